@@ -1,0 +1,68 @@
+#include "engine/listkit.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kSubstCap = 115;
+
+std::string_view Cut115(std::string_view s) { return s.substr(0, kSubstCap); }
+
+}  // namespace
+
+std::string LastChars(std::string_view s, int n) {
+  const std::size_t k = static_cast<std::size_t>(n & 0xFF);
+  if (k >= s.size()) return std::string(s);
+  return std::string(s.substr(s.size() - k));
+}
+
+std::string ReplaceLast(std::string_view s, std::string_view from, std::string_view to) {
+  from = Cut115(from);
+  to = Cut115(to);
+  std::string r(s);
+  if (from.empty()) return r.append(to);
+  const auto p = r.rfind(from);
+  if (p != std::string::npos) r.replace(p, from.size(), to);
+  return r;
+}
+
+std::string ReplaceFirst(std::string_view s, std::string_view from, std::string_view to) {
+  from = Cut115(from);
+  to = Cut115(to);
+  std::string r(s);
+  if (from.empty()) return r.append(to);
+  const auto p = r.find(from);
+  if (p != std::string::npos) r.replace(p, from.size(), to);
+  return r;
+}
+
+std::string_view SlashItemView(std::string_view list, int n) {
+  if (n < 1) n = 1;
+  std::size_t start = 0;
+  for (int i = 1;; ++i) {
+    const auto slash = list.find('/', start);
+    if (slash == std::string_view::npos) return {};
+    if (i == n) return list.substr(start, slash - start);
+    start = slash + 1;
+  }
+}
+
+std::string SlashItem(std::string_view list, int n) { return std::string(SlashItemView(list, n)); }
+
+int SlashCount(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), '/')); }
+
+std::string DelimitedField(int n, std::string_view delimiter, std::string_view s) {
+  for (int i = 0; i < n; ++i) {
+    const auto p = delimiter.empty() ? std::string_view::npos : s.find(delimiter);
+    if (p == std::string_view::npos) return {};
+    s.remove_prefix(p + delimiter.size());
+  }
+  if (!delimiter.empty()) {
+    const auto p = s.find(delimiter);
+    if (p != std::string_view::npos) s = s.substr(0, p);
+  }
+  return std::string(s);
+}
+
+}  // namespace engine

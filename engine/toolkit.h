@@ -1,0 +1,74 @@
+// The rule-notation and form-list toolkit that the engine and every language
+// module use.
+//
+// A rule string is a "/"-separated list of entries: a key alone ("U"), a key and
+// a number ("1c7", "F1090") or a key and a braced pair ("2b{s>fui}", "0c{>auf}").
+// Keys match as prefixes of an entry, at the start of the string or right after
+// a "/". A form list is a sequence of person cells, each closed by "/", with
+// alternatives inside a cell separated by ";" and the marks "*" (irregular),
+// "+" (spelling change), "_" (missing form) and "½" (archaic).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/listkit.h"
+#include "engine/state.h"
+#include "engine/text.h"
+
+namespace engine {
+
+// The number after key in the first entry of rules that begins with key; -1 when
+// no entry does. The number is read as far as it goes ("1c7" for "1c" is 7,
+// "2b{s>fui}" for "2b" is 0).
+int RuleValue(std::string_view key, std::string_view rules);
+
+// The braced pair after the first occurrence of key anywhere in rules: from is
+// the text between the character after the key and the first ">", to the text
+// between that ">" and the next "}". Both empty when the key does not occur.
+void ParseRule(std::string_view key, std::string_view rules, SStr<kCellCap>& from, SStr<kCellCap>& to);
+
+// ParseRule when key has an entry (RuleValue >= 0) and true; otherwise from and
+// to are emptied and the result is false.
+bool GetRule(std::string_view key, std::string_view rules, SStr<kCellCap>& from, SStr<kCellCap>& to);
+// GetRule into the engine's RuleFrom and RuleTo.
+bool GetRule(std::string_view key, std::string_view rules);
+
+// Alternative n (from 1; n taken modulo 256) of a cell whose alternatives are
+// separated by ";" (a "/" also separates).
+std::string AlternativeItem(std::string_view cell, int n);
+// The number of ";" and "/" in the cell, plus one.
+int AlternativeCount(std::string_view cell);
+// ReplaceLast applied to every alternative of the cell, rejoined with ";".
+std::string ReplaceLastInAlternatives(std::string_view cell, std::string_view from, std::string_view to);
+
+// s with every character c replaced by "/".
+std::string CharToSlash(char c, std::string_view s);
+// s without the marks "*", "+", "_" and "½".
+std::string StripMarks(std::string_view s);
+// mark in front of every alternative of a non-empty cell (after any leading
+// backslashes of the native-script marker); mark is cut to 8 characters.
+std::string PrefixAlternatives(std::string_view cell, std::string_view mark);
+// A cell (with its closing "/") without its archaic alternatives, unless all of
+// them are archaic. Assembled in ResultText.
+std::string DropArchaicAlternatives(std::string_view cell);
+// Respells s by the v{from>to} entries of rules, each applied while from occurs.
+std::string ApplyVRules(std::string_view s, std::string_view rules);
+
+// n modulo 256 in decimal with at least two digits ("04", "255").
+std::string TwoDigits(int n);
+
+// True when s occurs in the vowel list "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï".
+bool IsVowel(std::string_view s);
+bool IsVowel(char c);
+// The character after c in that vowel list ("a" gives "á"); "ï" gives "", any
+// character outside the list "@".
+std::string AccentVowel(char c);
+// The letter without its accent (à..ä → a and so on); others unchanged.
+char UnaccentChar(char c);
+
+// Archaic mark, as a character and as text.
+inline constexpr char kArchaic = '½';
+inline constexpr std::string_view kArchaicText = "½";
+
+}  // namespace engine

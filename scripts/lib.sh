@@ -1,0 +1,27 @@
+# Shared by the scripts of this folder: packages and build configuration.
+
+kolvane_packages="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
+  wine64 libwine-dev g++-mingw-w64-x86-64 mingw-w64-tools"
+
+# Installs the Debian packages that are not installed yet (apt-get update once).
+ensure_packages() {
+  local missing=""
+  for p in $kolvane_packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
+  done
+  [ -z "$missing" ] && return 0
+  echo "installing:$missing"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -q >/dev/null &&
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing >/dev/null
+}
+
+configure_native() {  # build-dir
+  cmake -S . -B "$1" -G Ninja >/dev/null
+}
+
+configure_windows() {  # build-dir (needs the native build's tools)
+  cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/tools" >/dev/null
+}
