@@ -1,0 +1,47 @@
+#include <array>
+
+#include "engine/module.h"
+
+// Every built module defines its slot table.
+#define LANGUAGE(id, code, name) \
+  namespace taiv_##code {        \
+  extern const engine::LanguageModule kModule; \
+  }
+#define PENDING(id, code, name)
+#include "languages/languages.def"
+#undef LANGUAGE
+#undef PENDING
+
+namespace engine {
+namespace {
+
+struct Entry {
+  const LanguageModule* module = nullptr;
+  bool listed = false;
+  std::string_view code;
+  std::string_view name;
+};
+
+std::array<Entry, 256> BuildTable() {
+  std::array<Entry, 256> t{};
+#define LANGUAGE(id, code, name) t[id] = {&taiv_##code::kModule, true, #code, name};
+#define PENDING(id, code, name) t[id] = {nullptr, true, #code, name};
+#include "languages/languages.def"
+#undef LANGUAGE
+#undef PENDING
+  return t;
+}
+
+const std::array<Entry, 256>& Table() {
+  static const std::array<Entry, 256> table = BuildTable();
+  return table;
+}
+
+}  // namespace
+
+const LanguageModule* ModuleFor(std::uint8_t langid) { return Table()[langid].module; }
+bool HasLanguageModule(std::uint8_t langid) { return Table()[langid].listed; }
+std::string_view LanguageCode(std::uint8_t langid) { return Table()[langid].code; }
+std::string_view LanguageName(std::uint8_t langid) { return Table()[langid].name; }
+
+}  // namespace engine
