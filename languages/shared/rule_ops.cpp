@@ -1,0 +1,134 @@
+#include "languages/shared/rule_ops.h"
+
+namespace rule_ops {
+
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::size_t n = 0;
+  for (auto p : parts) n += p.size();
+  std::string r;
+  r.reserve(n);
+  for (auto p : parts) r += p;
+  return r;
+}
+
+Rule FindRule(std::string_view key, std::string_view rules) {
+  Rule r;
+  r.value = engine::RuleValue(key, rules);
+  if (r.value >= 0) engine::ParseRule(key, rules, r.from, r.to);
+  return r;
+}
+
+void FillCells(Cells& cells, std::string_view text, int first, int last) {
+  for (int p = first; p <= last; ++p) cells[p] = text;
+}
+
+std::string JoinCells(Cells& cells, int n) {
+  std::string& r = engine::State().ResultText;
+  r.clear();
+  for (int p = 1; p <= n; ++p) {
+    r += cells[p].view();
+    r += '/';
+  }
+  return r;
+}
+
+void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
+                    std::string_view mark) {
+  ForPersons(persons, [&](int p) { cells[p] = Cat({mark, engine::ReplaceLast(cells[p], from, to)}); });
+}
+
+void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
+                            std::string_view mark) {
+  ForPersons(persons, [&](int p) {
+    cells[p] = Cat({cells[p], ";", mark, engine::ReplaceLast(cells[p], from, to)});
+  });
+}
+
+std::string ListItem(std::string_view list, int p, char sep) {
+  if (p < 1) p = 1;
+  std::size_t start = 0;
+  for (int i = 1;; ++i) {
+    const auto end = list.find(sep, start);
+    if (end == std::string_view::npos) return {};
+    if (i == p) return std::string(list.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+std::string PersonListCell(std::string_view stem, std::string_view from, std::string_view list, int p, char sep) {
+  return MapAlternatives(ListItem(list, p, sep),
+                         [&](std::string_view a) { return engine::ReplaceLast(stem, from, a); });
+}
+
+std::string_view AlternativeOf(std::string_view cell, int n) {
+  std::size_t start = 0;
+  for (int i = 1;; ++i) {
+    const auto end = std::min(cell.find(';', start), cell.size());
+    if (i == n) return cell.substr(start, end - start);
+    if (end >= cell.size()) return {};
+    start = end + 1;
+  }
+}
+
+const EndingClass* LastMatchingEnding(std::string_view word, std::span<const EndingClass> table) {
+  const EndingClass* found = nullptr;
+  for (const auto& row : table)
+    if (engine::EndsWith(word, row.ending)) found = &row;
+  return found;
+}
+
+const EndingClass* FirstMatchingEnding(std::string_view word, std::span<const EndingClass> table) {
+  for (const auto& row : table)
+    if (engine::EndsWith(word, row.ending)) return &row;
+  return nullptr;
+}
+
+bool RespellTail(std::string& stem, std::span<const SeamRule> rules) {
+  for (const auto& rule : rules) {
+    if (!rule.tail.empty() && engine::EndsWith(stem, rule.tail)) {
+      stem.replace(stem.size() - rule.tail.size(), rule.tail.size(), rule.replacement);
+      return true;
+    }
+  }
+  return false;
+}
+
+int LastVowelAt(std::string_view s, int n) {
+  for (n = std::min(n, engine::Len(s)); n > 0; --n)
+    if (engine::IsVowel(engine::At(s, n))) return n;
+  return 0;
+}
+
+std::string AccentAt(std::string_view s, int n) {
+  std::string r(s);
+  if (n < 1 || n > engine::Len(r)) return r;
+  r.replace(static_cast<std::size_t>(n - 1), 1, engine::AccentVowel(r[static_cast<std::size_t>(n - 1)]));
+  return r;
+}
+
+std::string Unaccent(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = engine::UnaccentChar(c);
+  return r;
+}
+
+std::string LastAccentedVowel(std::string_view word) {
+  constexpr std::string_view kAccented = "áéíóúàèìòù";
+  for (auto i = word.size(); i > 0; --i)
+    if (kAccented.find(word[i - 1]) != std::string_view::npos) return std::string(1, word[i - 1]);
+  return {};
+}
+
+std::string UnaccentVowel(std::string_view word, std::string_view vowel) {
+  if (vowel.size() != 1) return std::string(word);
+  switch (vowel[0]) {
+    case 'à': case 'á': return engine::ReplaceLast(word, vowel, "a");
+    case 'è': case 'é': return engine::ReplaceLast(word, vowel, "e");
+    case 'ì': case 'í': return engine::ReplaceLast(word, vowel, "i");
+    case 'ò': case 'ó': return engine::ReplaceLast(word, vowel, "o");
+    case 'ù': case 'ú': return engine::ReplaceLast(word, vowel, "u");
+    default: return std::string(word);
+  }
+}
+
+}  // namespace rule_ops

@@ -1,0 +1,197 @@
+// Rule operations shared by the Romance language modules and Latin.
+//
+// A module reads two rule strings side by side (its verb type's and the verb's
+// own), builds six person cells from a stem and its ending list, and respells
+// those cells with small "from > to" rules. The routines here do that without
+// the engine's process-wide RuleFrom/RuleTo, so a builder can hold several
+// rules at once, and they name the operations the module texts are written in:
+// "x > y in cells 1236", "the changed form as a further alternative", "item p
+// of a person list", "the class of the last ending that matches", "the first
+// seam rule that applies".
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/lookup.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "engine/text.h"
+#include "engine/toolkit.h"
+
+namespace rule_ops {
+
+using engine::SStr;
+
+// --- text -----------------------------------------------------------------------
+
+// The parts joined into one string (string views, SStr, std::string, literals).
+std::string Cat(std::initializer_list<std::string_view> parts);
+
+// --- one language's tables --------------------------------------------------------
+
+// The engine's tables bound to one language: the langid of its type table and
+// ending list, and the reflexive affix its database lookup adds. A module keeps
+// one constant of this and its Conj_ wrappers forward to it.
+struct LanguageTables {
+  int langid;
+  std::string_view affix;
+
+  std::string_view TypeRules(int type) const { return engine::TypeRules(langid, type); }
+  std::string_view SuffixItem(int n) const { return engine::SuffixItem(langid, n); }
+  std::string_view PronounItem(int reflexive, int person) const {
+    return engine::PronounItem(langid, reflexive, person);
+  }
+  // The caller's langid is passed through unchanged (the analysers pass the one
+  // they received); rules receive the verb's own rule string.
+  int LookupVerbType(int callerLangid, std::string_view verb, SStr<engine::kRulesCap>& rules) const {
+    return engine::LookupVerbType(callerLangid, verb, affix, rules);
+  }
+};
+
+// --- rule strings -----------------------------------------------------------------
+
+// One entry of a rule string, read into the caller's hands: its number
+// (RuleValue: -1 when the key has no entry) and its braced texts.
+struct Rule {
+  int value = -1;
+  SStr<engine::kCellCap> from;
+  SStr<engine::kCellCap> to;
+
+  bool found() const { return value >= 0; }
+  explicit operator bool() const { return found(); }
+  // ReplaceLast(s, from, to): an empty from appends to.
+  std::string ApplyTo(std::string_view s) const { return engine::ReplaceLast(s, from, to); }
+};
+
+// The entry of key in rules, found the way GetRule finds it (the key must begin
+// an entry; the texts come from its first occurrence), without touching
+// RuleFrom/RuleTo. A key without an entry gives value -1 and empty texts.
+Rule FindRule(std::string_view key, std::string_view rules);
+
+// Whether some entry of rules begins with key.
+inline bool Has(std::string_view key, std::string_view rules) { return engine::RuleValue(key, rules) >= 0; }
+// Whether key has an entry whose number is n ("1a" gives 5 in "1a5").
+inline bool Gives(std::string_view key, std::string_view rules, int n) {
+  return engine::RuleValue(key, rules) == n;
+}
+
+// --- person cells ---------------------------------------------------------------
+
+// A builder's person cells, 1 to 8, each cut at 115 characters; any other index
+// reaches a scratch cell, so a stray person number never leaves the array.
+using Cells = engine::FormSlotArray;
+
+// Cells first to last := text.
+void FillCells(Cells& cells, std::string_view text, int first = 1, int last = 6);
+
+// Cells 1 to n, each closed by "/": the form list. It is also left in the
+// engine's ResultText, where builders assemble their answers.
+std::string JoinCells(Cells& cells, int n = 6);
+
+// Person sets are written as their digits: "1236" is persons 1, 2, 3 and 6.
+template <class F>
+void ForPersons(std::string_view persons, F&& f) {
+  for (char c : persons)
+    if (c >= '1' && c <= '8') f(c - '0');
+}
+
+// "from > to in cells {persons}": each cell := mark + ReplaceLast(cell, from, to).
+void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
+                    std::string_view mark = {});
+
+// The changed form as a further alternative: each cell := cell + ";" + mark +
+// ReplaceLast(cell, from, to), the cell taken with all its alternatives.
+void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
+                            std::string_view mark = {});
+
+// --- lists -----------------------------------------------------------------------
+
+// Item p (from 1) of a list whose items are each closed by sep: a person list
+// "soy/eres/es/somos/sois/son/" or a comma list "dou,dás,dá,damos,dais,dão,".
+// Text after the last separator is never an item; "" past the end.
+std::string ListItem(std::string_view list, int p, char sep = '/');
+
+// A person-list cell: for every ";" alternative a of item p of list,
+// ReplaceLast(stem, from, a), the results joined with ";" (an empty item counts
+// as one empty alternative).
+std::string PersonListCell(std::string_view stem, std::string_view from, std::string_view list, int p,
+                           char sep = '/');
+
+// --- alternatives ---------------------------------------------------------------
+
+// Alternative n (from 1) of a cell, counting ";" only; "" past the last.
+std::string_view AlternativeOf(std::string_view cell, int n);
+
+// f applied to every ";" alternative of cell, the results rejoined with ";". An
+// empty cell is one empty alternative.
+template <class F>
+std::string MapAlternatives(std::string_view cell, F&& f) {
+  std::string r;
+  std::size_t start = 0;
+  while (true) {
+    const auto end = std::min(cell.find(';', start), cell.size());
+    r += f(cell.substr(start, end - start));
+    if (end >= cell.size()) break;
+    r += ';';
+    start = end + 1;
+  }
+  return r;
+}
+
+// --- class by ending ------------------------------------------------------------
+
+// One row of an infinitive-ending table: the ending, the class it gives and a
+// per-language flag (an accented ending, say).
+struct EndingClass {
+  std::string_view ending;
+  int cls;
+  int flag = 0;
+};
+
+// The last row whose ending ends word (the later rows win); nullptr when none.
+const EndingClass* LastMatchingEnding(std::string_view word, std::span<const EndingClass> table);
+// The first row whose ending ends word (tests tried in order); nullptr when none.
+const EndingClass* FirstMatchingEnding(std::string_view word, std::span<const EndingClass> table);
+
+// --- spelling at the seam of stem and ending -------------------------------------
+
+inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
+inline bool IsFrontVowel(char c) { return c != '\0' && kFrontVowels.find(c) != std::string_view::npos; }
+
+// One respelling of a stem's last letters before an ending: tail becomes
+// replacement ("c" > "qu" before a front vowel).
+struct SeamRule {
+  std::string_view tail;
+  std::string_view replacement;
+};
+
+// The first rule whose tail ends stem respells it and the result is true;
+// otherwise stem is unchanged and the result false. Where the mark goes is the
+// language's business.
+bool RespellTail(std::string& stem, std::span<const SeamRule> rules);
+
+// --- vowels and accents -----------------------------------------------------------
+
+// Position of the last letter of the vowel list at or before position n (1-based,
+// clamped to s); 0 when there is none.
+int LastVowelAt(std::string_view s, int n);
+
+// s with the letter at position n replaced by the next letter of the vowel list
+// (AccentVowel: "a" gives "á"); s unchanged when n lies outside it.
+std::string AccentAt(std::string_view s, int n);
+
+// s with every accented letter made plain (UnaccentChar).
+std::string Unaccent(std::string_view s);
+
+// The last of "áéíóúàèìòù" in word, as a one-letter text; "" when none.
+std::string LastAccentedVowel(std::string_view word);
+
+// word with the last occurrence of the accented vowel made plain ("è" or "é"
+// gives "e"); word unchanged for any other or an empty vowel.
+std::string UnaccentVowel(std::string_view word, std::string_view vowel);
+
+}  // namespace rule_ops

@@ -1,0 +1,137 @@
+#include "languages/shared/rule_ops.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace rule_ops {
+namespace {
+
+TEST(FindRule, ReadsNumberAndTextsWithoutTheSharedBuffers) {
+  engine::State().RuleFrom = "untouched";
+  const Rule strong = FindRule("2b", "1c7/1e6/2b{s>fui}/2c3");
+  EXPECT_TRUE(strong);
+  EXPECT_EQ(strong.value, 0);
+  EXPECT_EQ(strong.from.view(), "s");
+  EXPECT_EQ(strong.to.view(), "fui");
+  EXPECT_EQ(strong.ApplyTo("s"), "fui");
+  EXPECT_EQ(engine::State().RuleFrom.view(), "untouched");
+
+  const Rule numbered = FindRule("1a", "1a5");
+  EXPECT_EQ(numbered.value, 5);
+  EXPECT_TRUE(numbered.from.empty());
+
+  // A key met only inside an entry has no entry: no texts either.
+  const Rule missing = FindRule("c0", "1c0{u>ú}");
+  EXPECT_FALSE(missing);
+  EXPECT_EQ(missing.value, -1);
+  EXPECT_TRUE(missing.to.empty());
+
+  // An empty from-text appends.
+  EXPECT_EQ(FindRule("2b", "2b{>fui}").ApplyTo(""), "fui");
+
+  EXPECT_TRUE(Has("2c", "1a/2c1"));
+  EXPECT_TRUE(Gives("2c", "1a/2c1", 1));
+  EXPECT_FALSE(Gives("2c", "1a/2c1", 0));
+  EXPECT_FALSE(Has("3", "1a/2c1"));
+}
+
+TEST(Cells, ReplaceAndAddAlternativesInPersonSets) {
+  Cells c;
+  FillCells(c, "pens");
+  ReplaceInCells(c, "1236", "e", "ie", "*");
+  EXPECT_EQ(JoinCells(c), "*piens/*piens/*piens/pens/pens/*piens/");
+  EXPECT_EQ(engine::State().ResultText, "*piens/*piens/*piens/pens/pens/*piens/");
+
+  FillCells(c, "irgo");
+  AddReplacedAlternative(c, "16", "irg", "yerg");
+  EXPECT_EQ(c[1].view(), "irgo;yergo");
+  EXPECT_EQ(c[2].view(), "irgo");
+  // The whole cell is the text the rule changes, earlier alternatives included.
+  AddReplacedAlternative(c, "1", "o", "ó", "+");
+  EXPECT_EQ(c[1].view(), "irgo;yergo;+irgo;yergó");
+
+  // Digits outside 1 to 8 and other characters name no person.
+  ReplaceInCells(c, "09x", "i", "X");
+  EXPECT_EQ(JoinCells(c, 2), "irgo;yergo;+irgo;yergó/irgo/");
+}
+
+TEST(Lists, PersonAndCommaItems) {
+  EXPECT_EQ(ListItem("soy/eres/es/somos/sois/son/", 2), "eres");
+  EXPECT_EQ(ListItem("soy/eres/es/somos/sois/son/", 6), "son");
+  EXPECT_EQ(ListItem("soy/eres/es/somos/sois/son/", 7), "");
+  EXPECT_EQ(ListItem("a/b/c", 3), "");  // text after the last separator is no item
+  EXPECT_EQ(ListItem("a/b/", 0), "a");
+  EXPECT_EQ(ListItem("dou,dás,dá,damos,dais,dão,", 3, ','), "dá");
+  EXPECT_EQ(ListItem("dou,dás,", 4, ','), "");
+
+  EXPECT_EQ(PersonListCell("anem", "an", "*vau;*vaig/ves*//", 1), "*vauem;*vaigem");
+  EXPECT_EQ(PersonListCell("anem", "an", "*vau;*vaig/ves*//", 3), "em");  // empty item: one empty alternative
+}
+
+TEST(Alternatives, MapAndPick) {
+  const auto dropI = [](std::string_view a) { return engine::ReplaceLast(a, "i", ""); };
+  EXPECT_EQ(MapAlternatives("cantáis;*sois", dropI), "cantás;*sos");
+  EXPECT_EQ(MapAlternatives("", dropI), "");
+  EXPECT_EQ(MapAlternatives("a;;b", [](std::string_view a) { return Cat({"<", a, ">"}); }), "<a>;<>;<b>");
+  EXPECT_EQ(AlternativeOf("*ví;*guí", 1), "*ví");
+  EXPECT_EQ(AlternativeOf("*ví;*guí", 2), "*guí");
+  EXPECT_EQ(AlternativeOf("*ví;*guí", 3), "");
+  EXPECT_EQ(AlternativeOf("", 1), "");
+}
+
+TEST(EndingClasses, LastOrFirstMatchingRow) {
+  constexpr std::array<EndingClass, 4> table{{{"a", 1}, {"ea", 2}, {"ár", 1, 1}, {"r", 9}}};
+  EXPECT_EQ(LastMatchingEnding("vedea", table)->cls, 2);   // "a" then "ea": the later wins
+  EXPECT_EQ(FirstMatchingEnding("vedea", table)->cls, 1);
+  EXPECT_EQ(LastMatchingEnding("cantár", table)->cls, 9);
+  EXPECT_EQ(FirstMatchingEnding("cantár", table)->flag, 1);
+  EXPECT_EQ(LastMatchingEnding("xyz", table), nullptr);
+  EXPECT_EQ(LastMatchingEnding("", table), nullptr);
+}
+
+TEST(Seam, FirstMatchingTailIsRespelled) {
+  constexpr std::array<SeamRule, 4> rules{{{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}}};
+  std::string s = "venc";
+  EXPECT_TRUE(RespellTail(s, rules));
+  EXPECT_EQ(s, "venz");
+  s = "distingu";
+  EXPECT_TRUE(RespellTail(s, rules));
+  EXPECT_EQ(s, "disting");
+  s = "com";
+  EXPECT_FALSE(RespellTail(s, rules));
+  EXPECT_EQ(s, "com");
+  EXPECT_TRUE(IsFrontVowel('é'));
+  EXPECT_FALSE(IsFrontVowel('a'));
+  EXPECT_FALSE(IsFrontVowel('\0'));
+}
+
+TEST(Vowels, AccentingAndUnaccenting) {
+  EXPECT_EQ(LastVowelAt("cantem", 6), 5);
+  EXPECT_EQ(LastVowelAt("cantem", 4), 2);
+  EXPECT_EQ(LastVowelAt("xyz", 1), 0);
+  EXPECT_EQ(LastVowelAt("xyz", 99), 2);  // "y" is in the vowel list
+  EXPECT_EQ(AccentAt("canta", 2), "cánta");
+  EXPECT_EQ(AccentAt("canta", 0), "canta");
+  EXPECT_EQ(AccentAt("canta", 6), "canta");
+  EXPECT_EQ(Unaccent("ríó"), "rio");
+  EXPECT_EQ(LastAccentedVowel("sòmèt"), "è");
+  EXPECT_EQ(LastAccentedVowel("som"), "");
+  EXPECT_EQ(UnaccentVowel("pèrdèr", "è"), "pèrder");
+  EXPECT_EQ(UnaccentVowel("perd", ""), "perd");
+  EXPECT_EQ(UnaccentVowel("perd", "x"), "perd");
+}
+
+TEST(LanguageTables, ForwardsTheLanguagesLangidAndAffix) {
+  constexpr LanguageTables es{1, "se"};
+  EXPECT_EQ(es.TypeRules(0), "");
+  EXPECT_EQ(es.SuffixItem(0), "");
+  SStr<engine::kRulesCap> rules = "stale";
+  es.LookupVerbType(257, "", rules);
+  EXPECT_EQ(engine::State().CurrentLangId, 1);  // the caller's langid, kept to its low byte
+  EXPECT_TRUE(rules.empty());
+}
+
+}  // namespace
+}  // namespace rule_ops
