@@ -7,17 +7,36 @@ function(kolvane_cp1252 target)
   target_compile_options(${target} PRIVATE ${KOLVANE_CP1252_FLAGS})
 endfunction()
 
-# The path of a host tool: built here natively, taken from a native build when
-# cross-compiling.
+# A host tool: ${out} is its path (for COMMAND), ${out}_DEPENDS what a custom
+# command depends on (for DEPENDS). Built here natively; taken from the bin/
+# folder of a native build when cross-compiling.
 function(kolvane_host_tool out name)
   if(CMAKE_CROSSCOMPILING)
     if(NOT KOLVANE_HOST_TOOLS_DIR)
-      message(FATAL_ERROR "cross build: set KOLVANE_HOST_TOOLS_DIR to the tools/ folder of a native build")
+      message(FATAL_ERROR "cross build: set KOLVANE_HOST_TOOLS_DIR to the bin/ folder of a native build")
     endif()
     set(${out} "${KOLVANE_HOST_TOOLS_DIR}/${name}" PARENT_SCOPE)
+    set(${out}_DEPENDS "${KOLVANE_HOST_TOOLS_DIR}/${name}" PARENT_SCOPE)
   else()
     set(${out} "$<TARGET_FILE:${name}>" PARENT_SCOPE)
+    set(${out}_DEPENDS ${name} PARENT_SCOPE)
   endif()
+endfunction()
+
+# A source that gen_tables writes from data/<kind>.tsv (checked against the
+# languages of languages/languages.def) at the path given.
+function(kolvane_generate_table kind output)
+  kolvane_host_tool(gen_tables gen_tables)
+  get_filename_component(dir ${output} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND ${gen_tables} ${kind} ${CMAKE_SOURCE_DIR}/data/${kind}.tsv
+            ${CMAKE_SOURCE_DIR}/languages/languages.def ${output}
+    DEPENDS ${gen_tables_DEPENDS} ${CMAKE_SOURCE_DIR}/data/${kind}.tsv
+            ${CMAKE_SOURCE_DIR}/languages/languages.def
+    COMMENT "Generating ${output}"
+    VERBATIM)
 endfunction()
 
 # GoogleTest: the packaged libraries natively, built from the packaged sources

@@ -1,11 +1,39 @@
-// Placeholder until the generated tables land: every table is empty.
 #include "engine/tables.h"
+
+#include <cstdint>
+
+#include "engine/table_data.h"
 
 namespace engine {
 
-std::string_view TypeRules(int, int) { return {}; }
-std::string_view SuffixItem(int, int) { return {}; }
-std::string_view PronounItem(int, int, int) { return {}; }
-std::string_view AuxiliaryVerbs(int) { return {}; }
+using namespace table_data;
+
+std::string_view TypeRules(int langid, int type) {
+  if (langid < 0 || langid >= kLangSlots) return {};
+  const TypeRuleTableFn table = kTypeRuleTables[langid];
+  return table ? table(static_cast<std::uint16_t>(type)) : std::string_view();
+}
+
+std::string_view SuffixItem(int langid, int n) {
+  const auto id = static_cast<std::uint16_t>(langid);
+  const auto item = static_cast<std::uint16_t>(n);
+  if (id >= kLangSlots || item == 0) return {};
+  const auto& items = kSuffixLists[id].items;
+  return item <= items.size() ? items[item - 1] : std::string_view();
+}
+
+std::string_view PronounItem(int langid, int reflexive, int person) {
+  const auto id = static_cast<std::uint8_t>(langid);
+  // A langid without a list reads from base 0 and finds nothing.
+  static constexpr SuffixList kNoList{};
+  const SuffixList& list = id < kLangSlots ? kSuffixLists[id] : kNoList;
+  int n = list.base + static_cast<std::uint8_t>(person);
+  if (static_cast<std::uint8_t>(reflexive) != 0) n += list.persons;
+  return SuffixItem(id, n);
+}
+
+std::string_view AuxiliaryVerbs(int langid) {
+  return langid >= 0 && langid < kAuxiliarySlots ? kAuxiliaryVerbs[langid] : std::string_view();
+}
 
 }  // namespace engine

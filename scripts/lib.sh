@@ -23,5 +23,5 @@ configure_native() {  # build-dir
 
 configure_windows() {  # build-dir (needs the native build's tools)
   cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/tools" >/dev/null
+    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/bin" >/dev/null
 }
