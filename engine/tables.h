@@ -7,16 +7,21 @@
 namespace engine {
 
 // The rule string of verb type `type` of the language (type taken as its low 16
-// bits, unsigned); "" for type 0, a type the table lacks, or a langid without a
-// table. Whole entries, up to 255 characters.
+// bits, unsigned: 65539 asks for 3); "" for type 0, a type the table lacks, or
+// a langid that is not one of the 72 with a module (the whole langid counts).
+// Whole entries, up to 255 characters; a few are notes rather than rules.
 std::string_view TypeRules(int langid, int type);
 
-// Item n (from 1; n taken as unsigned 16 bits) of the language's ending list;
-// "" for 0, past the end, or a langid without a list.
+// Item n (from 1) of the language's ending list, langid and n each taken as
+// unsigned 16 bits; "" for 0, past the end, or a langid without a list. Items
+// may be empty.
 std::string_view SuffixItem(int langid, int n);
 
 // The pronoun of person (from 1) in the plain row, or the reflexive row when
-// reflexive is non-zero, of the language's list. All three taken as bytes.
+// reflexive is non-zero, of the language's list: SuffixItem(langid, base +
+// person), plus the row length for the reflexive row. All three arguments are
+// taken as bytes; person is not checked against the row (0 reads the item
+// before it). Some lists keep labels in these rows; they are answered as well.
 std::string_view PronounItem(int langid, int reflexive, int person);
 
 // The AuxiliaryVerbs entry of a langid (1 to 119): one infinitive, or two each
