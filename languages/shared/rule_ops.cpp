@@ -32,6 +32,10 @@ std::string JoinCells(Cells& cells, int n) {
   return r;
 }
 
+void MarkCells(Cells& cells, std::string_view persons, std::string_view mark) {
+  ForPersons(persons, [&](int p) { cells[p] = Cat({mark, cells[p]}); });
+}
+
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark) {
   ForPersons(persons, [&](int p) { cells[p] = Cat({mark, engine::ReplaceLast(cells[p], from, to)}); });
@@ -39,9 +43,7 @@ void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view fro
 
 void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                             std::string_view mark) {
-  ForPersons(persons, [&](int p) {
-    cells[p] = Cat({cells[p], ";", mark, engine::ReplaceLast(cells[p], from, to)});
-  });
+  ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, engine::ReplaceLast(cells[p], from, to)}); });
 }
 
 std::string ListItem(std::string_view list, int p, char sep) {
@@ -122,12 +124,23 @@ std::string LastAccentedVowel(std::string_view word) {
 std::string UnaccentVowel(std::string_view word, std::string_view vowel) {
   if (vowel.size() != 1) return std::string(word);
   switch (vowel[0]) {
-    case 'à': case 'á': return engine::ReplaceLast(word, vowel, "a");
-    case 'è': case 'é': return engine::ReplaceLast(word, vowel, "e");
-    case 'ì': case 'í': return engine::ReplaceLast(word, vowel, "i");
-    case 'ò': case 'ó': return engine::ReplaceLast(word, vowel, "o");
-    case 'ù': case 'ú': return engine::ReplaceLast(word, vowel, "u");
-    default: return std::string(word);
+    case 'à':
+    case 'á':
+      return engine::ReplaceLast(word, vowel, "a");
+    case 'è':
+    case 'é':
+      return engine::ReplaceLast(word, vowel, "e");
+    case 'ì':
+    case 'í':
+      return engine::ReplaceLast(word, vowel, "i");
+    case 'ò':
+    case 'ó':
+      return engine::ReplaceLast(word, vowel, "o");
+    case 'ù':
+    case 'ú':
+      return engine::ReplaceLast(word, vowel, "u");
+    default:
+      return std::string(word);
   }
 }
 

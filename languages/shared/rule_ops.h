@@ -75,9 +75,7 @@ Rule FindRule(std::string_view key, std::string_view rules);
 // Whether some entry of rules begins with key.
 inline bool Has(std::string_view key, std::string_view rules) { return engine::RuleValue(key, rules) >= 0; }
 // Whether key has an entry whose number is n ("1a" gives 5 in "1a5").
-inline bool Gives(std::string_view key, std::string_view rules, int n) {
-  return engine::RuleValue(key, rules) == n;
-}
+inline bool Gives(std::string_view key, std::string_view rules, int n) { return engine::RuleValue(key, rules) == n; }
 
 // --- person cells ---------------------------------------------------------------
 
@@ -99,6 +97,9 @@ void ForPersons(std::string_view persons, F&& f) {
     if (c >= '1' && c <= '8') f(c - '0');
 }
 
+// Each cell of the set := mark + cell ("_" in front of the forms a verb lacks).
+void MarkCells(Cells& cells, std::string_view persons, std::string_view mark);
+
 // "from > to in cells {persons}": each cell := mark + ReplaceLast(cell, from, to).
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark = {});
@@ -118,27 +119,36 @@ std::string ListItem(std::string_view list, int p, char sep = '/');
 // A person-list cell: for every ";" alternative a of item p of list,
 // ReplaceLast(stem, from, a), the results joined with ";" (an empty item counts
 // as one empty alternative).
-std::string PersonListCell(std::string_view stem, std::string_view from, std::string_view list, int p,
-                           char sep = '/');
+std::string PersonListCell(std::string_view stem, std::string_view from, std::string_view list, int p, char sep = '/');
 
 // --- alternatives ---------------------------------------------------------------
 
 // Alternative n (from 1) of a cell, counting ";" only; "" past the last.
 std::string_view AlternativeOf(std::string_view cell, int n);
 
-// f applied to every ";" alternative of cell, the results rejoined with ";". An
-// empty cell is one empty alternative.
+// Calls f with every ";" alternative of cell, in order. An empty cell is one
+// empty alternative.
 template <class F>
-std::string MapAlternatives(std::string_view cell, F&& f) {
-  std::string r;
+void ForEachAlternative(std::string_view cell, F&& f) {
   std::size_t start = 0;
   while (true) {
     const auto end = std::min(cell.find(';', start), cell.size());
-    r += f(cell.substr(start, end - start));
+    f(cell.substr(start, end - start));
     if (end >= cell.size()) break;
-    r += ';';
     start = end + 1;
   }
+}
+
+// f applied to every ";" alternative of cell, the results rejoined with ";".
+template <class F>
+std::string MapAlternatives(std::string_view cell, F&& f) {
+  std::string r;
+  bool first = true;
+  ForEachAlternative(cell, [&](std::string_view a) {
+    if (!first) r += ';';
+    first = false;
+    r += f(a);
+  });
   return r;
 }
 

@@ -83,7 +83,7 @@ TEST(Alternatives, MapAndPick) {
 
 TEST(EndingClasses, LastOrFirstMatchingRow) {
   constexpr std::array<EndingClass, 4> table{{{"a", 1}, {"ea", 2}, {"ár", 1, 1}, {"r", 9}}};
-  EXPECT_EQ(LastMatchingEnding("vedea", table)->cls, 2);   // "a" then "ea": the later wins
+  EXPECT_EQ(LastMatchingEnding("vedea", table)->cls, 2);  // "a" then "ea": the later wins
   EXPECT_EQ(FirstMatchingEnding("vedea", table)->cls, 1);
   EXPECT_EQ(LastMatchingEnding("cantár", table)->cls, 9);
   EXPECT_EQ(FirstMatchingEnding("cantár", table)->flag, 1);
