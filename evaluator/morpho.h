@@ -1,0 +1,34 @@
+// The morpho class without COM: a language, an inflected form, and the
+// candidate list of that form, worked out afresh on every read. The COM class
+// of radicor wraps it; the conjugation service uses it directly where there is
+// no COM.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "evaluator/rule_store.h"
+
+namespace evaluator {
+
+class Morpho {
+ public:
+  explicit Morpho(const StringStore& rules = RuleDatabase()) : rules_(&rules) {}
+
+  // The langid of the following queries; any value is accepted.
+  void SetLanguage(std::int32_t langid) { language_ = langid; }
+  // The inflected form, 8-bit text in code page 1252.
+  void SetInflectedForm(std::string_view ansiText) { form_ = ansiText; }
+  // The candidate list of the form ("" for an empty form or a language without
+  // rules). Throws EvalError, whose what() is the message, when the rule
+  // database cannot be read.
+  std::string GetInfinitiveRaw() const;
+
+ private:
+  const StringStore* rules_;
+  std::int32_t language_ = 0;
+  std::string form_;
+};
+
+}  // namespace evaluator

@@ -1,0 +1,114 @@
+// The rule database built into this program: its format and the guarantees the
+// scoring relies on. The counts come from the generated index itself, so these
+// tests hold for whatever languages are built.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "evaluator/eval_resource.h"
+#include "evaluator/morpho.h"
+#include "evaluator/rule_store.h"
+#include "evaluator/rule_strings.h"
+
+namespace evaluator {
+namespace {
+
+constexpr int kRuleLanguages[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 21, 22, 24, 25, 26, 27, 28, 31};
+
+std::string Read(int number) {
+  std::string scratch;
+  return std::string(RuleDatabase().Read(number, scratch));
+}
+
+bool IsNumber(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ENDING{TENSE.PERSON}>REPLACEMENT|COUNT with no separator inside a part.
+struct Entry {
+  std::string ending, tense, person, replacement, count;
+};
+bool Parse(std::string_view text, Entry& e) {
+  const auto open = text.find('{'), dot = text.find('.'), close = text.find("}>"), bar = text.find('|');
+  if (open == text.npos || dot == text.npos || close == text.npos || bar == text.npos) return false;
+  if (!(open < dot && dot < close && close < bar)) return false;
+  e = {std::string(text.substr(0, open)), std::string(text.substr(open + 1, dot - open - 1)),
+       std::string(text.substr(dot + 1, close - dot - 1)), std::string(text.substr(close + 2, bar - close - 2)),
+       std::string(text.substr(bar + 1))};
+  const auto clean = [](const std::string& s) { return s.find_first_of("/{}>|") == std::string::npos; };
+  return clean(e.ending) && clean(e.replacement) && IsNumber(e.tense) && IsNumber(e.person) &&
+         IsNumber(e.count) && e.count[0] != '0';
+}
+
+TEST(RuleDatabase, StoreReadsTheGeneratedStrings) {
+  // On Windows the store reads string resources; they must equal the table.
+  for (std::size_t n = 0; n < kRuleStrings.size(); ++n) ASSERT_EQ(Read(static_cast<int>(n)), kRuleStrings[n]) << n;
+  for (const int missing : {-1, static_cast<int>(kRuleStrings.size()), 65535, 65536, 1 << 30})
+    EXPECT_EQ(Read(missing), "") << missing;
+}
+
+TEST(RuleDatabase, IndexAndStringsAgree) {
+  const std::string index = Read(0);
+  ASSERT_EQ(std::count(index.begin(), index.end(), '/'), 110);
+  std::vector<long> numbers;
+  for (std::size_t start = 0, slash; (slash = index.find('/', start)) != std::string::npos; start = slash + 1) {
+    const std::string field = index.substr(start, slash - start);
+    ASSERT_TRUE(IsNumber(field)) << field;
+    numbers.push_back(std::stol(field));
+  }
+  EXPECT_EQ(numbers.front(), 0);
+  EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  const long total = numbers.back();
+  const long strings = (total + 9) / 10;
+  for (long s = 1; s <= strings; ++s) {
+    const std::string text = Read(static_cast<int>(s));
+    EXPECT_LE(text.size(), kMaxStringLength);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '/'), s < strings ? 10 : total - 10 * (strings - 1)) << s;
+  }
+  EXPECT_EQ(Read(static_cast<int>(strings + 1)), "");
+  EXPECT_EQ(static_cast<long>(kRuleStrings.size()), strings + 1);
+}
+
+TEST(RuleDatabase, EveryLanguageHasSortedWellFormedRulesThatScore) {
+  TEvalResource res;
+  for (int i = 1; i <= 124; ++i) {
+    const int count = res.EntryCount(i);
+    if (count <= 0) continue;
+    EXPECT_TRUE(std::find(std::begin(kRuleLanguages), std::end(kRuleLanguages), i) != std::end(kRuleLanguages)) << i;
+    const int first = res.FirstEntry(i), last = first + count - 1;
+    std::string previous;
+    bool scoringEmptyEnding = false;
+    for (int n = first; n <= last; ++n) {
+      const std::string text = res.EntryText(n);
+      Entry e;
+      ASSERT_TRUE(Parse(text, e)) << i << ": " << text;
+      EXPECT_LE(text.size(), 115u) << text;
+      EXPECT_LT(previous, text) << i;  // byte order of key + "{", then of the rest
+      previous = text;
+      scoringEmptyEnding |= e.ending.empty() && !e.replacement.empty();
+    }
+    EXPECT_TRUE(scoringEmptyEnding) << i;
+    // The first entry is found like any other; the last run stops at the language's end.
+    EXPECT_EQ(res.FindKey(first, last, res.EntryKey(first)), first) << i;
+    const std::string lastKey = res.EntryKey(last);
+    const int run = last - res.FindKey(first, last, lastKey) + 1;
+    const std::string rules = res.RulesFor(i, lastKey);
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), '/'), run) << i;
+  }
+}
+
+TEST(RuleDatabase, LanguagesWithoutRulesAnswerNothing) {
+  for (const int langid : {0, 11, 19, 23, 29, 32, 110, 124, 125, -1}) {
+    Morpho morpho;
+    morpho.SetLanguage(langid);
+    morpho.SetInflectedForm("cantamos");
+    EXPECT_EQ(morpho.GetInfinitiveRaw(), "") << langid;
+  }
+}
+
+}  // namespace
+}  // namespace evaluator
