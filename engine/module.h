@@ -24,7 +24,8 @@ using AnalyseFn = void (*)(std::uint8_t langid, std::string_view verb, VerbRecor
 using BuildFn = std::string (*)(VerbRecord r);
 // The participle builder; kind 0 to 3 reaches only the Finnish one.
 using ParticipleFn = std::string (*)(VerbRecord r, int kind);
-// Language-specific tense numbers: the sub-tense the dispatch hands over.
+// Language-specific tense numbers: the sub-tense the dispatch hands over. (The
+// module of langid 56 serves them with a builder it calls BuildConditional.)
 using TenseFn = std::string (*)(VerbRecord r, int subTense);
 // Turkish language-specific tenses: group, variant and the tense id itself.
 using GroupTenseFn = std::string (*)(VerbRecord r, int group, int variant, int tenseId);
@@ -85,5 +86,21 @@ bool HasLanguageModule(std::uint8_t langid);
 // otherwise.
 std::string_view LanguageCode(std::uint8_t langid);
 std::string_view LanguageName(std::uint8_t langid);
+
+// Tests: the registry serves `module` for the langid (as one of the languages
+// with a module) while this object lives, then what it served before. Not for
+// use while other threads conjugate.
+class ScopedModuleOverride {
+ public:
+  ScopedModuleOverride(std::uint8_t langid, const LanguageModule* module);
+  ~ScopedModuleOverride();
+  ScopedModuleOverride(const ScopedModuleOverride&) = delete;
+  ScopedModuleOverride& operator=(const ScopedModuleOverride&) = delete;
+
+ private:
+  std::uint8_t langid_;
+  const LanguageModule* saved_;
+  bool savedListed_;
+};
 
 }  // namespace engine

@@ -32,8 +32,8 @@ std::array<Entry, 256> BuildTable() {
   return t;
 }
 
-const std::array<Entry, 256>& Table() {
-  static const std::array<Entry, 256> table = BuildTable();
+std::array<Entry, 256>& Table() {
+  static std::array<Entry, 256> table = BuildTable();
   return table;
 }
 
@@ -43,5 +43,16 @@ const LanguageModule* ModuleFor(std::uint8_t langid) { return Table()[langid].mo
 bool HasLanguageModule(std::uint8_t langid) { return Table()[langid].listed; }
 std::string_view LanguageCode(std::uint8_t langid) { return Table()[langid].code; }
 std::string_view LanguageName(std::uint8_t langid) { return Table()[langid].name; }
+
+ScopedModuleOverride::ScopedModuleOverride(std::uint8_t langid, const LanguageModule* module)
+    : langid_(langid), saved_(Table()[langid].module), savedListed_(Table()[langid].listed) {
+  Table()[langid].module = module;
+  Table()[langid].listed = true;
+}
+
+ScopedModuleOverride::~ScopedModuleOverride() {
+  Table()[langid_].module = saved_;
+  Table()[langid_].listed = savedListed_;
+}
 
 }  // namespace engine

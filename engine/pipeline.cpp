@@ -1,0 +1,42 @@
+// The engine's entry points.
+#include "engine/pipeline.h"
+
+#include "engine/module.h"
+
+namespace engine {
+namespace {
+
+std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
+  VerbRecord r = FreshRecord(langid, verb);
+  const SStr<kStemCap> stem = r.Stem;  // the analysis rewrites r.Stem
+  IdentifyVerb(stem, r);
+  if (r.VerbType == 0) return {};
+  std::string forms = ConjugateTense(r, tenseid);
+  if (!pronoun) return forms;
+  return BuildPronouns(r, tenseid, forms);
+}
+
+}  // namespace
+
+std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
+  const RequestScope request;
+  return InflectCore(langid, tenseid, verb, pronoun);
+}
+
+std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb) {
+  const RequestScope request;
+  VerbRecord r = FreshRecord(langid, verb);
+  if (!HasLanguageModule(langid)) return 0;
+  const SStr<kStemCap> stem = r.Stem;
+  IdentifyVerb(stem, r);
+  return r.VerbType;
+}
+
+int FootnoteOf(std::uint8_t langid, std::string_view verb) {
+  const RequestScope request;
+  VerbRecord r = FreshRecord(langid, verb);
+  const SStr<kStemCap> stem = r.Stem;
+  return IdentifyVerb(stem, r);
+}
+
+}  // namespace engine

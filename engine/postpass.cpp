@@ -1,0 +1,279 @@
+#include "engine/postpass.h"
+
+#include <algorithm>
+
+#include "engine/state.h"
+#include "engine/toolkit.h"
+
+namespace engine {
+namespace {
+
+// Calls fn(i, cell) for every cell of a form list, i from 1; text after the
+// last "/" is not a cell.
+template <class Fn>
+void ForEachCell(std::string_view list, Fn fn) {
+  std::size_t start = 0;
+  for (int i = 1;; ++i) {
+    const auto slash = list.find('/', start);
+    if (slash == std::string_view::npos) return;
+    fn(i, list.substr(start, slash - start));
+    start = slash + 1;
+  }
+}
+
+// Calls fn(alternative) for every ";"-separated alternative of a cell.
+template <class Fn>
+void ForEachAlternative(std::string_view cell, Fn fn) {
+  std::size_t start = 0;
+  while (true) {
+    const auto end = std::min(cell.find(';', start), cell.size());
+    fn(cell.substr(start, end - start));
+    if (end >= cell.size()) return;
+    start = end + 1;
+  }
+}
+
+bool HasArchaic(std::string_view s) { return s.find(kArchaic) != std::string_view::npos; }
+
+// The list up to and including its last "/" ("" when it has none): what a pass
+// that keeps every cell as it is returns.
+std::string_view ClosedCells(std::string_view list) {
+  const auto last = list.rfind('/');
+  return last == std::string_view::npos ? std::string_view() : list.substr(0, last + 1);
+}
+
+std::string_view WithoutClosingSlash(std::string_view cell) {
+  return (!cell.empty() && cell.back() == '/') ? cell.substr(0, cell.size() - 1) : cell;
+}
+
+std::string Finish(std::string&& out) {
+  State().ResultText = out;
+  return std::move(out);
+}
+
+// The plural of a Finnish participle: in every alternative the last-but-one
+// letter becomes "e" and the last "e" is doubled ("ollut" -> "olleet").
+std::string FinnishPlural(std::string_view participle) {
+  std::string r;
+  bool first = true;
+  ForEachAlternative(participle, [&](std::string_view alt) {
+    std::string a(alt);
+    // An alternative of fewer than two letters has no last-but-one letter to change.
+    if (a.size() >= 2) a[a.size() - 2] = 'e';
+    if (!first) r += ';';
+    r += ReplaceLast(a, "e", "ee");
+    first = false;
+  });
+  return r;
+}
+
+// The auxiliary infinitive that the German-type styles move to the end.
+std::string_view MovedInfinitive(std::uint8_t style, std::string_view firstAuxCell) {
+  const std::string_view last4 =
+      firstAuxCell.size() >= 4 ? firstAuxCell.substr(firstAuxCell.size() - 4) : firstAuxCell;
+  switch (style) {
+    case 22: return last4 == "sein" ? "sein" : "haben";
+    case 24: return last4 == "zijn" ? "zijn" : "hebben";
+    default: return last4 == "wees" ? "wees" : "hê";
+  }
+}
+
+std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::string_view participle,
+                              std::uint8_t style) {
+  const std::string_view inf = hint == "x" ? MovedInfinitive(style, SlashItemView(aux, 1)) : std::string_view();
+  std::string p(participle);
+  if (const auto slash = p.rfind('/'); slash != std::string::npos) p.erase(slash, 1);
+  std::string out;
+  ForEachCell(aux, [&](int, std::string_view cell) {
+    std::string a(cell);
+    if (!inf.empty())
+      if (const auto at = a.rfind(inf); at != std::string::npos) a.erase(at, inf.size());
+    out += a;
+    out += ' ';
+    out += p;
+    out += ' ';
+    out += inf;
+    out += '/';
+  });
+  std::string collapsed;
+  collapsed.reserve(out.size());
+  for (char c : out)
+    if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) collapsed += c;
+  if (!collapsed.empty() && collapsed.front() == ' ') collapsed.erase(0, 1);
+  return collapsed;
+}
+
+bool IsPlainStyle(std::uint8_t style) {
+  switch (style) {
+    case 1: case 2: case 7: case 12: case 13: case 16: case 20: case 21:
+    case 25: case 26: case 28: case 119:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Which persons an impersonal verb keeps: U cells 3 and 6, I cell 3 only.
+enum class Impersonal { None, U, I };
+
+Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
+  if (RuleValue("U", typeRules) >= 0 || RuleValue("U", ownRules) >= 0) return Impersonal::U;
+  if (RuleValue("I", typeRules) >= 0 || RuleValue("I", ownRules) >= 0) return Impersonal::I;
+  return Impersonal::None;
+}
+
+std::string Impersonalise(std::string_view list, Impersonal kind) {
+  std::string out;
+  out.reserve(list.size() + 8);
+  ForEachCell(list, [&](int i, std::string_view cell) {
+    const SStr<kCellCap> c(cell);
+    const bool keep = i == 3 || (kind == Impersonal::U && i == 6);
+    out += keep ? c.str() : PrefixAlternatives(c, "_");
+    out += '/';
+  });
+  return out;
+}
+
+// The person mask of the missing-tense rules for a tense; false when none applies.
+bool MissingMask(std::string_view rules, std::uint8_t tense, SStr<6>& mask) {
+  const std::string tt = TwoDigits(tense);
+  if (RuleValue("y" + tt, rules) >= 0) {
+    mask = "000000";
+    return true;
+  }
+  if (GetRule("z" + tt, rules)) {
+    mask = State().RuleTo.view();
+    return true;
+  }
+  if (RuleValue("Y", rules) >= 0 && RuleValue("Y" + tt, rules) < 0) {
+    mask = "000000";
+    return true;
+  }
+  return false;
+}
+
+std::string ApplyMask(std::string_view list, std::uint8_t tense, const SStr<6>& mask) {
+  const int count = tense <= 20 ? 6 : 1;
+  std::string out;
+  for (int i = 1; i <= count; ++i) {
+    const SStr<kCellCap> cell(SlashItemView(list, i));
+    out += mask.at(i) == '0' ? PrefixAlternatives(cell, "_") : cell.str();
+    out += '/';
+  }
+  return out;
+}
+
+std::string Dearchaise(std::string_view list) {
+  std::string out;
+  out.reserve(list.size());
+  ForEachCell(list, [&](int, std::string_view cell) {
+    bool first = true;
+    ForEachAlternative(cell, [&](std::string_view alt) {
+      if (HasArchaic(alt)) return;
+      if (!first) out += ';';
+      out += alt;
+      first = false;
+    });
+    out += '/';
+  });
+  return out;
+}
+
+}  // namespace
+
+std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, std::string_view participle,
+                                 std::uint8_t style, std::uint8_t auxChoice, std::uint8_t mood) {
+  std::string p = Opt().OptLAll_ArchaicParticiples ? std::string(participle) : DropArchaicAlternatives(participle);
+  const std::string a = StripMarks(aux);
+  p = StripMarks(p);
+  const std::string h = StripMarks(hint);
+
+  std::string out;
+  if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(a, h, p, style));
+
+  // Every other style closes each cell itself: the participle's own "/" would
+  // close the cell in the plain styles, and a participle without one must not
+  // run the cells together.
+  const std::string_view part = WithoutClosingSlash(p);
+  if (IsPlainStyle(style)) {
+    const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
+    ForEachCell(a, [&](int i, std::string_view cell) {
+      if (archaicFifth && i == 5) out += kArchaic;
+      out.append(cell).append(" ").append(part).append("/");
+    });
+  } else if (style == 3 || style == 8) {
+    ForEachCell(a, [&](int i, std::string_view cell) {
+      out.append(cell).append(" ").append(part);
+      if (auxChoice == 2 && i >= 4) out += 's';
+      out += '/';
+    });
+  } else if (style == 4) {
+    ForEachCell(a, [&](int i, std::string_view cell) {
+      out.append(cell).append(" ").append(part);
+      if (auxChoice == 2 && i >= 4) out.back() = 'i';
+      out += '/';
+    });
+  } else if (style == 10) {
+    const std::string plural = FinnishPlural(part);
+    ForEachCell(a, [&](int i, std::string_view cell) {
+      const std::string_view pp = i >= 4 ? std::string_view(plural) : part;
+      const bool empty = (mood == 1 && i >= 3) || (h == "36" && mood == 0 && i != 3 && i != 6);
+      if (!empty) out.append(cell).append(" ").append(pp);
+      out += '/';
+    });
+  }
+  return Finish(std::move(out));
+}
+
+std::string MarkImpersonal(std::string_view typeRules, std::string_view ownRules, std::string_view list) {
+  const Impersonal kind = ImpersonalKind(typeRules, ownRules);
+  return kind == Impersonal::None ? std::string(list) : Impersonalise(list, kind);
+}
+
+void MarkImpersonalIn(std::string& list, std::string_view typeRules, std::string_view ownRules) {
+  const Impersonal kind = ImpersonalKind(typeRules, ownRules);
+  if (kind != Impersonal::None) list = Impersonalise(list, kind);
+}
+
+std::string MarkMissingTense(std::string_view rules, std::uint8_t tense, std::string_view list) {
+  SStr<6> mask;
+  if (!MissingMask(rules, tense, mask) || list.empty()) return std::string(list);
+  return ApplyMask(list, tense, mask);
+}
+
+void MarkMissingTenseIn(std::string& list, std::string_view rules, std::uint8_t tense) {
+  if (rules.empty()) return;  // no key can apply
+  SStr<6> mask;
+  if (MissingMask(rules, tense, mask) && !list.empty()) list = ApplyMask(list, tense, mask);
+}
+
+std::string FilterArchaic(std::string_view list) {
+  if (Opt().OptLAll_archaism || !HasArchaic(list)) return Finish(std::string(ClosedCells(list)));
+  return Finish(Dearchaise(list));
+}
+
+void FilterArchaicIn(std::string& list) {
+  if (Opt().OptLAll_archaism || !HasArchaic(list)) {
+    list.resize(ClosedCells(list).size());
+    return;
+  }
+  list = Dearchaise(list);
+}
+
+std::string MarkAllArchaic(std::string_view list) {
+  std::string out;
+  out.reserve(list.size() + 12);
+  ForEachCell(list, [&](int, std::string_view cell) {
+    bool first = true;
+    ForEachAlternative(cell, [&](std::string_view alt) {
+      if (!first) out += ';';
+      out += kArchaic;
+      out += alt;
+      first = false;
+    });
+    out += '/';
+  });
+  return Finish(std::move(out));
+}
+
+}  // namespace engine
