@@ -38,12 +38,12 @@ class SStr {
 
   SStr& assign(std::string_view s) {
     len_ = static_cast<std::uint8_t>(std::min<std::size_t>(s.size(), N));
-    std::memmove(buf_, s.data(), len_);
+    if (len_ != 0) std::memmove(buf_, s.data(), len_);  // an empty view may hold no pointer
     return *this;
   }
   SStr& operator+=(std::string_view s) {
     const std::size_t n = std::min<std::size_t>(s.size(), N - len_);
-    std::memmove(buf_ + len_, s.data(), n);
+    if (n != 0) std::memmove(buf_ + len_, s.data(), n);
     len_ = static_cast<std::uint8_t>(len_ + n);
     return *this;
   }
