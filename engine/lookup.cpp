@@ -1,14 +1,97 @@
-// Placeholder until the verb database lands: no verb is found, nothing guessed.
 #include "engine/lookup.h"
 
-namespace engine {
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 
-int LookupVerbType(int langid, std::string_view, std::string_view, SStr<kRulesCap>& rules) {
-  State().CurrentLangId = static_cast<std::uint8_t>(langid & 0xFF);
-  rules.clear();
-  return 0;
+#include "engine/prefix.h"
+#include "engine/verbdb.h"
+
+namespace engine {
+namespace {
+
+// The languages whose database may spell a reflexive verb as verb + affix.
+constexpr std::uint8_t kAffixBehind[] = {1, 2, 6, 7, 20, 21, 22, 24, 25, 26, 28, 29, 30, 65, 67, 77, 96, 103, 110};
+
+// The database may list a reflexive verb with its affix, in front of or behind
+// the verb as the language writes it; these are the spellings the search also
+// accepts. Returns how many of the two are in use.
+int AffixedSpellings(std::uint8_t langid, std::string_view verb, std::string_view affix, SStr<kTextCap>& first,
+                     SStr<kTextCap>& second) {
+  if (std::find(std::begin(kAffixBehind), std::end(kAffixBehind), langid) != std::end(kAffixBehind)) {
+    first = verb;
+    first += affix;
+    return 1;
+  }
+  switch (langid) {
+    case 3:
+      first = affix;
+      first += verb;
+      return 1;
+    case 4:  // "lavare" with "si" is "lavarsi"
+      first = verb.substr(0, verb.empty() ? 0 : verb.size() - 1);
+      first += affix;
+      return 1;
+    case 5:
+      first = affix;
+      first += ' ';
+      first += verb;
+      return 1;
+    case 8:
+    case 55:
+      first = affix;
+      first += verb;
+      second = "s'";
+      second += verb;
+      return 2;
+    default: return 0;
+  }
 }
 
-int GuessVerbType(int, std::string_view) { return 0; }
+// The prefix codes of the languages with verb prefixes; "" for the others.
+std::string PrefixCodes(std::uint8_t langid, std::string_view verb) {
+  switch (langid) {
+    case 22: return GermanPrefixCodes(0, verb);
+    case 24: return DutchPrefixCodes(verb);
+    case 27: return MiddleGermanPrefixCodes(verb);
+    case 67: return AfrikaansPrefixCodes(0, verb);
+    case 96: return YiddishPrefixCodes(0, verb);
+    default: return {};
+  }
+}
+
+bool SaysAnythingAboutPrefixes(std::string_view rules) {
+  for (std::string_view key : {"N", "0c", "0d", "0e"}) {
+    if (rules.find(key) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int LookupVerbType(int langid, std::string_view verb, std::string_view affix, SStr<kRulesCap>& rules) {
+  const std::uint8_t lang = NarrowLangId(langid);
+  State().CurrentLangId = lang;
+  const SStr<kStemCap> bare(verb);
+  const SStr<kStemCap> reflexive(affix);
+
+  SStr<kTextCap> first, second;
+  const int spellings = AffixedSpellings(lang, bare, reflexive, first, second);
+  const std::string_view alternatives[] = {first, second};
+
+  int stored = 0;
+  int type;
+  if (DbFindVerb(langid, bare, std::span(alternatives, static_cast<std::size_t>(spellings)), rules, stored)) {
+    type = std::abs(stored);
+  } else {
+    rules.clear();
+    type = 0;
+  }
+  if (type == 0) type = GuessVerbType(langid, bare);
+
+  // Own rules that name a prefix (or say "N": none) settle the prefixes.
+  if (!SaysAnythingAboutPrefixes(rules)) rules += PrefixCodes(lang, bare);
+  return type;
+}
 
 }  // namespace engine

@@ -1,0 +1,368 @@
+#include "engine/verbdb.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <shared_mutex>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "engine/verbdb_format.h"
+
+namespace engine {
+namespace {
+
+namespace fmt = verbdb_format;
+
+// A whole file mapped read-only. Others may read and write the file while it is
+// mapped; every read below checks its bounds against the size seen at opening.
+class FileMap {
+ public:
+  FileMap() = default;
+  FileMap(const FileMap&) = delete;
+  FileMap& operator=(const FileMap&) = delete;
+  ~FileMap() { Close(); }
+
+#ifdef _WIN32
+  template <typename Char>
+  bool Open(const Char* path) {
+    Close();
+    if constexpr (sizeof(Char) == 1) {
+      file_ = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    } else {
+      file_ = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+    LARGE_INTEGER size;
+    if (file_ == INVALID_HANDLE_VALUE || !GetFileSizeEx(file_, &size) || size.QuadPart <= 0 ||
+        static_cast<std::uint64_t>(size.QuadPart) > SIZE_MAX) {
+      Close();
+      return false;
+    }
+    mapping_ = CreateFileMappingW(file_, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    const void* view = mapping_ ? MapViewOfFile(mapping_, FILE_MAP_READ, 0, 0, 0) : nullptr;
+    if (!view) {
+      Close();
+      return false;
+    }
+    data_ = static_cast<const unsigned char*>(view);
+    size_ = static_cast<std::uint64_t>(size.QuadPart);
+    return true;
+  }
+
+  void Close() {
+    if (data_) UnmapViewOfFile(data_);
+    if (mapping_) CloseHandle(mapping_);
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+    data_ = nullptr;
+    size_ = 0;
+    mapping_ = nullptr;
+    file_ = INVALID_HANDLE_VALUE;
+  }
+#else
+  bool Open(const char* path) {
+    Close();
+    // Non-blocking, so that a FIFO at the path cannot hang the open.
+    fd_ = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st;
+    if (fd_ < 0 || fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        static_cast<std::uint64_t>(st.st_size) > SIZE_MAX) {
+      Close();
+      return false;
+    }
+    void* view = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (view == MAP_FAILED) {
+      Close();
+      return false;
+    }
+    data_ = static_cast<const unsigned char*>(view);
+    size_ = static_cast<std::uint64_t>(st.st_size);
+    return true;
+  }
+
+  void Close() {
+    if (data_) munmap(const_cast<unsigned char*>(data_), static_cast<std::size_t>(size_));
+    if (fd_ >= 0) ::close(fd_);
+    data_ = nullptr;
+    size_ = 0;
+    fd_ = -1;
+  }
+#endif
+
+  const unsigned char* data() const { return data_; }
+  std::uint64_t size() const { return size_; }
+
+ private:
+  const unsigned char* data_ = nullptr;
+  std::uint64_t size_ = 0;
+#ifdef _WIN32
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+  HANDLE mapping_ = nullptr;
+#else
+  int fd_ = -1;
+#endif
+};
+
+// One record, copied out of the file so that its fields are read once.
+struct Record {
+  unsigned char bytes[fmt::kMaxRecordSize];
+  int recLen;
+
+  std::string_view Name() const { return {reinterpret_cast<const char*>(bytes + 1), bytes[0]}; }
+  int Type() const { return Int16(fmt::kTypeOffset); }
+  int More() const { return Int16(fmt::kMoreOffset); }
+  std::int32_t Link() const {
+    const unsigned char* p = bytes + recLen + fmt::kLinkOffset;
+    return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                                     std::uint32_t{p[3]} << 24);
+  }
+
+ private:
+  int Int16(int offset) const {
+    const unsigned char* p = bytes + recLen + offset;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
+  }
+};
+
+constexpr int kDirectorySize = fmt::kMaxLangId + 1;
+
+struct Reader {
+  FileMap file;
+  int recLen = 0;
+  int recordSize = 0;
+  std::array<std::uint16_t, kDirectorySize> counts{};
+  std::array<std::int32_t, kDirectorySize> firstRecords{};
+  std::array<SStr<fmt::kLanguageNameCap>, kDirectorySize> names{};
+
+  void ClearDirectory() {
+    counts.fill(0);
+    firstRecords.fill(0);
+    for (auto& n : names) n.clear();
+  }
+
+  void Close() {
+    file.Close();
+    recLen = 0;
+    recordSize = 0;
+    ClearDirectory();
+  }
+
+  int Count(int langid) const { return langid >= 1 && langid <= fmt::kMaxLangId ? counts[langid] : 0; }
+
+  // Where record k (from 0) starts in the file; nullptr when it does not lie
+  // wholly inside the file.
+  const unsigned char* RecordAt(std::int64_t k) const {
+    if (!file.data() || k < 0) return nullptr;
+    const auto size = static_cast<std::uint64_t>(recordSize);
+    const std::uint64_t at = static_cast<std::uint64_t>(k) * size;
+    if (at > file.size() || file.size() - at < size) return nullptr;
+    return file.data() + at;
+  }
+
+  // Record k, copied. False when it lies outside the file or its name length
+  // exceeds the name field: such a record is not readable.
+  bool ReadRecord(std::int64_t k, Record& r) const {
+    const unsigned char* p = RecordAt(k);
+    if (!p) return false;
+    std::memcpy(r.bytes, p, static_cast<std::size_t>(recordSize));
+    r.recLen = recLen;
+    return r.bytes[0] <= recLen;
+  }
+
+  // The record number of verb n (from 1) of the language; -1 when n is out of range.
+  std::int64_t VerbRecord(int langid, int n) const {
+    return n >= 1 && n <= Count(langid) ? std::int64_t{firstRecords[langid]} + n - 1 : -1;
+  }
+
+  void Prefetch(std::int64_t k) const {
+    if (const unsigned char* p = RecordAt(k)) __builtin_prefetch(p);
+  }
+
+  bool ReadVerb(int langid, int n, Record& r) const { return ReadRecord(VerbRecord(langid, n), r); }
+
+  // The name of verb n, read in place (the length is read once, so the view
+  // stays inside the record whatever happens to the file meanwhile).
+  bool VerbName(int langid, int n, std::string_view& name) const {
+    const unsigned char* p = RecordAt(VerbRecord(langid, n));
+    if (!p) return false;
+    const int length = p[0];
+    if (length > recLen) return false;
+    name = {reinterpret_cast<const char*>(p + 1), static_cast<std::size_t>(length)};
+    return true;
+  }
+
+  // A verb's own rule text, from its Link.
+  SStr<fmt::kRuleTextCap> RuleText(std::int32_t link) const {
+    SStr<fmt::kRuleTextCap> text;
+    if (link >= fmt::kFootnoteLinkBase) {
+      text = "F" + std::to_string(link - fmt::kFootnoteLinkBase);
+    } else if (link > 0) {
+      // The chain ends at a record with More 0, at the end of the file or at an
+      // unreadable record; once the text is full nothing more can change it.
+      Record r;
+      for (std::int64_t k = link - 1; text.size() < text.capacity() && ReadRecord(k, r); ++k) {
+        text += r.Name();
+        if (r.More() == 0) break;
+      }
+    }
+    return text;
+  }
+
+  void ReadDirectory() {
+    Record r;
+    for (std::int64_t k = 1; ReadRecord(k, r) && !r.Name().empty(); ++k) {
+      const int langid = static_cast<unsigned char>(r.Name()[0]);
+      if (langid < 1 || langid > fmt::kMaxLangId || r.More() < 0) continue;
+      counts[langid] = static_cast<std::uint16_t>(r.More());
+      firstRecords[langid] = r.Link();
+      names[langid] = r.Name().substr(1);
+    }
+  }
+
+  struct Search {
+    int found = 0;  // the matching verb, 0 when none
+    int lo = 0;     // when none: the last verb that sorts before the word (0: none)
+  };
+
+  // The binary search over the language's verbs, steered by word; a probe
+  // matches when its name is word or one of the alternatives. A probe that
+  // cannot be read matches nothing and steers upwards.
+  Search Find(int langid, std::string_view word, std::span<const std::string_view> alternatives) const {
+    Search s;
+    int hi = Count(langid) + 1;
+    do {
+      const int mid = (s.lo + hi) / 2;
+      // The next probe is one of these two: fetch both while this one is compared.
+      Prefetch(VerbRecord(langid, (s.lo + mid) / 2));
+      Prefetch(VerbRecord(langid, (mid + hi) / 2));
+      std::string_view name;
+      if (VerbName(langid, mid, name)) {
+        if (name == word || std::find(alternatives.begin(), alternatives.end(), name) != alternatives.end()) {
+          s.found = mid;
+          return s;
+        }
+        if (word < name) {  // unsigned bytes, a prefix first
+          hi = mid;
+          continue;
+        }
+      }
+      s.lo = mid;
+    } while (hi - s.lo > 1);
+    return s;
+  }
+};
+
+// The process-wide reader. Queries share the lock; open and close take it alone.
+std::shared_mutex g_lock;
+Reader g_reader;
+
+template <typename Char>
+int Open(const Char* path) {
+  std::unique_lock lock(g_lock);
+  Reader& r = g_reader;
+  r.Close();
+  if (!r.file.Open(path)) return -1;
+  const int byte6 = r.file.size() > fmt::kRecLenOffset ? r.file.data()[fmt::kRecLenOffset] : -1;
+  if (byte6 < fmt::kRecLenBias || byte6 > fmt::kRecLenBias + fmt::kMaxRecLen) {
+    r.Close();
+    return -1;
+  }
+  r.recLen = byte6 - fmt::kRecLenBias;
+  r.recordSize = r.recLen + fmt::kFixedFields;
+  r.ReadDirectory();
+  return 0;
+}
+
+}  // namespace
+
+int OpenVerbDatabase(std::string_view path) { return Open(std::string(path).c_str()); }
+
+#ifdef _WIN32
+int OpenVerbDatabase(const wchar_t* path) { return path ? Open(path) : -1; }
+#endif
+
+void CloseVerbDatabase() {
+  std::unique_lock lock(g_lock);
+  g_reader.Close();
+}
+
+void ClearVerbDirectory() {
+  std::unique_lock lock(g_lock);
+  g_reader.ClearDirectory();
+}
+
+std::string DbLanguageName(int langid) {
+  std::shared_lock lock(g_lock);
+  return langid >= 1 && langid <= fmt::kMaxLangId ? g_reader.names[langid].str() : std::string();
+}
+
+int DbVerbCount(int langid) {
+  std::shared_lock lock(g_lock);
+  return g_reader.Count(langid);
+}
+
+bool DbVerbEntry(int langid, int n, SStr<kRulesCap>& rules, std::string& name, int& type) {
+  std::shared_lock lock(g_lock);
+  Record r;
+  if (!g_reader.ReadVerb(langid, static_cast<std::int16_t>(n & 0xFFFF), r)) {
+    name.clear();
+    return false;
+  }
+  name = r.Name();
+  rules = g_reader.RuleText(r.Link());
+  type = r.Type();
+  return true;
+}
+
+std::string DbVerbName(int langid, int n) {
+  std::shared_lock lock(g_lock);
+  std::string_view name;
+  return g_reader.VerbName(langid, static_cast<std::int16_t>(n & 0xFFFF), name) ? std::string(name)
+                                                                                : std::string();
+}
+
+int DbVerbType(int langid, int n) {
+  std::shared_lock lock(g_lock);
+  Record r;
+  return g_reader.ReadVerb(langid, static_cast<std::int16_t>(n & 0xFFFF), r) ? r.Type() : 0;
+}
+
+bool DbVerbExists(int langid, std::string_view word) {
+  if (word.empty()) return false;
+  std::shared_lock lock(g_lock);
+  return g_reader.Find(langid, word, {}).found != 0;
+}
+
+std::string DbNearestVerb(int langid, std::string_view word) {
+  if (word.empty()) return {};
+  std::shared_lock lock(g_lock);
+  const Reader::Search s = g_reader.Find(langid, word, {});
+  std::string_view name;
+  return g_reader.VerbName(langid, s.found ? s.found : s.lo + 1, name) ? std::string(name) : std::string();
+}
+
+bool DbFindVerb(int langid, std::string_view verb, std::span<const std::string_view> alternatives,
+                SStr<kRulesCap>& rules, int& type) {
+  std::shared_lock lock(g_lock);
+  const Reader::Search s = g_reader.Find(langid, verb, alternatives);
+  Record r;
+  if (!s.found || !g_reader.ReadVerb(langid, s.found, r)) return false;
+  rules = g_reader.RuleText(r.Link());
+  type = r.Type();
+  return true;
+}
+
+}  // namespace engine
