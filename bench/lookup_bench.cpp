@@ -2,6 +2,7 @@
 // runs once for every conjugation.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>

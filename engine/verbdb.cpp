@@ -274,7 +274,7 @@ int Open(const Char* path) {
   std::unique_lock lock(g_lock);
   Reader& r = g_reader;
   r.Close();
-  if (!r.file.Open(path)) return -1;
+  if (!path || !r.file.Open(path)) return -1;
   const int byte6 = r.file.size() > fmt::kRecLenOffset ? r.file.data()[fmt::kRecLenOffset] : -1;
   if (byte6 < fmt::kRecLenBias || byte6 > fmt::kRecLenBias + fmt::kMaxRecLen) {
     r.Close();
@@ -288,10 +288,14 @@ int Open(const Char* path) {
 
 }  // namespace
 
-int OpenVerbDatabase(std::string_view path) { return Open(std::string(path).c_str()); }
+int OpenVerbDatabase(std::string_view path) {
+  // A path with a NUL in it would name some other file.
+  const std::string name(path);
+  return Open(path.find('\0') == std::string_view::npos ? name.c_str() : nullptr);
+}
 
 #ifdef _WIN32
-int OpenVerbDatabase(const wchar_t* path) { return path ? Open(path) : -1; }
+int OpenVerbDatabase(const wchar_t* path) { return Open(path); }
 #endif
 
 void CloseVerbDatabase() {

@@ -24,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/text/cp1252.h"
+
 namespace {
 
 // --- errors --------------------------------------------------------------------
@@ -43,65 +45,12 @@ struct Where {
 
 // --- text ----------------------------------------------------------------------
 
-// The code-page-1252 byte of a Unicode code point, if it has one.
-std::optional<unsigned char> Cp1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  static const std::map<char32_t, unsigned char> kHigh = {
-      {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-      {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-      {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-      {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-      {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-      {0x017E, 0x9E}, {0x0178, 0x9F},
-  };
-  const auto it = kHigh.find(c);
-  if (it == kHigh.end()) return std::nullopt;
-  return it->second;
-}
-
-std::string CodePoint(char32_t c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
-}
-
 // UTF-8 text to code page 1252; refuses malformed UTF-8, control characters and
 // characters the code page lacks.
 std::string ToCp1252(std::string_view s, const Where& at) {
   std::string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    char32_t c;
-    int extra;
-    if (b < 0x80) {
-      c = b, extra = 0;
-    } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F, extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F, extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-      c = b & 0x07, extra = 3;
-    } else {
-      Fail(at, "malformed UTF-8");
-    }
-    if (i + extra >= s.size()) Fail(at, "malformed UTF-8");
-    for (int k = 1; k <= extra; ++k) {
-      const auto cb = static_cast<unsigned char>(s[i + k]);
-      if ((cb & 0xC0) != 0x80) Fail(at, "malformed UTF-8");
-      c = (c << 6) | (cb & 0x3F);
-    }
-    static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (c < kLeast[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) Fail(at, "malformed UTF-8");
-    if (c < 0x20 || c == 0x7F) Fail(at, "control character " + CodePoint(c) + " in a text");
-    const auto byte = Cp1252Byte(c);
-    if (!byte) {
-      Fail(at, "character " + CodePoint(c) + " \"" + std::string(s.substr(i, extra + 1)) +
-                   "\" is not in code page 1252");
-    }
-    out += static_cast<char>(*byte);
-    i += extra + 1;
-  }
+  const std::string problem = tools_text::Utf8ToCp1252(s, out);
+  if (!problem.empty()) Fail(at, problem);
   return out;
 }
 

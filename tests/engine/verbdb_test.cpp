@@ -105,6 +105,11 @@ TEST(VerbDatabase, EveryVerbOfALargeLanguageIsFound) {
 
 TEST(VerbDatabase, MissingOrClosedDatabaseHasNoVerbs) {
   EXPECT_EQ(OpenVerbDatabase("/nonexistent/folder/verb.db"), -1);
+  {
+    FixtureDb db(kSpanish);
+    EXPECT_EQ(OpenVerbDatabase(testing::TempFile("").path() + std::string(1, '\0') + "x"), -1);
+    EXPECT_EQ(DbVerbCount(1), 0);  // a failed open leaves no database open
+  }
   EXPECT_EQ(DbVerbCount(1), 0);
   EXPECT_EQ(DbLanguageName(1), "");
   EXPECT_FALSE(DbVerbExists(1, "comer"));

@@ -1,3 +1,5 @@
+#include "tools/verbdb/writer.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -8,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-#include "tools/verbdb/writer.h"
+#include "tools/text/cp1252.h"
 
 namespace verbdb {
 namespace {
@@ -46,7 +48,8 @@ TEST(VerbList, RefusesWhatItCannotStoreAndNamesTheLine) {
     std::u8string_view line;
     std::string_view message;
   } cases[] = {
-      {u8"1\tdrăga\t1", "es.tsv:1: verb \"dr\xC4\x83ga\": character U+0103 (\xC4\x83) is not in code page 1252"},
+      {u8"1\tdrăga\t1", "es.tsv:1: verb \"dr\xC4\x83ga\": character U+0103 \"\xC4\x83\" is not in code page 1252"},
+      {u8"1\tam\u0001ar\t1", "es.tsv:1: verb \"am\x01" "ar\": control character U+0001 in a text"},
       {u8"1\tamar\t1\t1c{a>ā}", "es.tsv:1: own rules \"1c{a>\xC4\x81}\": character U+0101"},
       {u8"0\tamar\t1", "es.tsv:1: langid \"0\" is not a number from 1 to 124"},
       {u8"125\tamar\t1", "langid \"125\" is not a number"},
@@ -65,14 +68,13 @@ TEST(VerbList, RefusesWhatItCannotStoreAndNamesTheLine) {
     ASSERT_EQ(errors.size(), 1u) << c.message;
     EXPECT_THAT(errors[0], HasSubstr(c.message));
   }
-  std::string out, why;
-  EXPECT_FALSE(Utf8ToCp1252("a\xC3", out, why));
-  EXPECT_EQ(why, "malformed UTF-8 at byte 2");
-  EXPECT_FALSE(Utf8ToCp1252("\xC0\xAF", out, why));      // overlong
-  EXPECT_FALSE(Utf8ToCp1252("\xED\xA0\x80", out, why));  // surrogate
-  EXPECT_FALSE(Utf8ToCp1252(U8(u8"\u0081"), out, why));  // C1 control, no place in the code page
-  EXPECT_TRUE(Utf8ToCp1252(U8(u8"ŸžŒ™"), out, why));
-  EXPECT_EQ(out, "\x9F\x9E\x8C\x99");
+  std::string out;
+  EXPECT_EQ(tools_text::Utf8ToCp1252("a\xC3", out), "malformed UTF-8");
+  EXPECT_EQ(tools_text::Utf8ToCp1252("\xC0\xAF", out), "malformed UTF-8");      // overlong
+  EXPECT_EQ(tools_text::Utf8ToCp1252("\xED\xA0\x80", out), "malformed UTF-8");  // surrogate
+  EXPECT_THAT(tools_text::Utf8ToCp1252(U8(u8"\u0081"), out), HasSubstr("U+0081"));  // C1: not in the code page
+  EXPECT_EQ(tools_text::Utf8ToCp1252(U8(u8"ŸžŒ™€"), out), "");
+  EXPECT_EQ(out, "\x9F\x9E\x8C\x99\x80");
 }
 
 TEST(LanguageList, NamesMayBeEmpty) {

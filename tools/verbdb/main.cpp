@@ -7,7 +7,6 @@
 // languages.tsv is a language list). Problems go to standard error, one line
 // each, and the exit status is 1; FILE is then left as it was.
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>

@@ -8,64 +8,12 @@
 #include <utility>
 
 #include "engine/verbdb_format.h"
+#include "tools/text/cp1252.h"
 
 namespace verbdb {
 namespace {
 
 namespace fmt = engine::verbdb_format;
-
-// Code page 1252 bytes 0x80 to 0x9F; 0 where the code page has no character.
-constexpr char32_t kHighControls[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-// The code page 1252 byte of a code point; -1 when there is none.
-int Cp1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
-  for (int i = 0; i < 32; ++i) {
-    if (kHighControls[i] != 0 && kHighControls[i] == c) return 0x80 + i;
-  }
-  return -1;
-}
-
-// "U+0101" for c = 0x101.
-std::string CodePointName(char32_t c) {
-  std::string hex;
-  for (; c != 0 || hex.size() < 4; c >>= 4) hex.insert(hex.begin(), "0123456789ABCDEF"[c & 0xF]);
-  return "U+" + hex;
-}
-
-// Decodes one UTF-8 sequence at s[i]; advances i. Returns false on a malformed one.
-bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& c) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  int extra;
-  char32_t min;
-  if (b0 < 0x80) {
-    c = b0;
-    ++i;
-    return true;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1, c = b0 & 0x1F, min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2, c = b0 & 0x0F, min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3, c = b0 & 0x07, min = 0x10000;
-  } else {
-    return false;
-  }
-  if (i + extra >= s.size()) return false;
-  for (int k = 1; k <= extra; ++k) {
-    const unsigned char b = byte(i + k);
-    if ((b & 0xC0) != 0x80) return false;
-    c = (c << 6) | (b & 0x3F);
-  }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-  i += extra + 1;
-  return true;
-}
 
 std::vector<std::string_view> Split(std::string_view s, char sep) {
   std::vector<std::string_view> parts;
@@ -109,9 +57,9 @@ bool ParseLangId(std::string_view field, int& langid) { return ParseInt(field, 1
 // UTF-8 field to code page 1252; adds a message naming what when it fails.
 bool Convert(std::string_view field, const char* what, const std::string& where, std::string& out,
              std::vector<std::string>& errors) {
-  std::string why;
-  if (Utf8ToCp1252(field, out, why)) return true;
-  errors.push_back(where + ": " + what + " \"" + std::string(field) + "\": " + why);
+  const std::string problem = tools_text::Utf8ToCp1252(field, out);
+  if (problem.empty()) return true;
+  errors.push_back(where + ": " + what + " \"" + std::string(field) + "\": " + problem);
   return false;
 }
 
@@ -173,26 +121,6 @@ class ImageWriter {
 };
 
 }  // namespace
-
-bool Utf8ToCp1252(std::string_view utf8, std::string& out, std::string& error) {
-  out.clear();
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t start = i;
-    char32_t c = 0;
-    if (!DecodeUtf8(utf8, i, c)) {
-      error = "malformed UTF-8 at byte " + std::to_string(start + 1);
-      return false;
-    }
-    const int b = Cp1252Byte(c);
-    if (b < 0) {
-      error = "character " + CodePointName(c) + " (" + std::string(utf8.substr(start, i - start)) +
-              ") is not in code page 1252";
-      return false;
-    }
-    out += static_cast<char>(b);
-  }
-  return true;
-}
 
 void ParseVerbList(std::string_view utf8, std::string_view origin, Source& source,
                    std::vector<std::string>& errors) {

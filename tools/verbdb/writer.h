@@ -39,10 +39,6 @@ struct Source {
   std::vector<Verb> verbs;
 };
 
-// Converts UTF-8 to code page 1252. On malformed UTF-8 or a character that the
-// code page lacks returns false and describes the problem in error.
-bool Utf8ToCp1252(std::string_view utf8, std::string& out, std::string& error);
-
 // Parse a verb list or a language list and append its items to source. Each
 // problem adds one message "origin:line: ..." to errors; the lines without
 // problems are still taken.

@@ -1,0 +1,15 @@
+// UTF-8 data text to code page 1252, the engine's text, for the host tools that
+// turn data/ into binary files and sources.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tools_text {
+
+// Converts utf8 into out. Returns "" on success, otherwise the problem:
+// "malformed UTF-8", "control character U+0009 in a text", or
+// "character U+0103 "ă" is not in code page 1252".
+std::string Utf8ToCp1252(std::string_view utf8, std::string& out);
+
+}  // namespace tools_text
