@@ -250,11 +250,12 @@ struct Reader {
       Prefetch(VerbRecord(langid, (mid + hi) / 2));
       std::string_view name;
       if (VerbName(langid, mid, name)) {
-        if (name == word || std::find(alternatives.begin(), alternatives.end(), name) != alternatives.end()) {
+        const int order = word.compare(name);  // unsigned bytes, a prefix first
+        if (order == 0 || std::find(alternatives.begin(), alternatives.end(), name) != alternatives.end()) {
           s.found = mid;
           return s;
         }
-        if (word < name) {  // unsigned bytes, a prefix first
+        if (order < 0) {
           hi = mid;
           continue;
         }
