@@ -1,5 +1,3 @@
-#include "tools/verbdb/writer.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "tools/text/cp1252.h"
+#include "tools/verbdb/writer.h"
 
 namespace verbdb {
 namespace {
@@ -49,7 +48,9 @@ TEST(VerbList, RefusesWhatItCannotStoreAndNamesTheLine) {
     std::string_view message;
   } cases[] = {
       {u8"1\tdrăga\t1", "es.tsv:1: verb \"dr\xC4\x83ga\": character U+0103 \"\xC4\x83\" is not in code page 1252"},
-      {u8"1\tam\u0001ar\t1", "es.tsv:1: verb \"am\x01" "ar\": control character U+0001 in a text"},
+      {u8"1\tam\u0001ar\t1",
+       "es.tsv:1: verb \"am\x01"
+       "ar\": control character U+0001 in a text"},
       {u8"1\tamar\t1\t1c{a>ā}", "es.tsv:1: own rules \"1c{a>\xC4\x81}\": character U+0101"},
       {u8"0\tamar\t1", "es.tsv:1: langid \"0\" is not a number from 1 to 124"},
       {u8"125\tamar\t1", "langid \"125\" is not a number"},
@@ -70,11 +71,12 @@ TEST(VerbList, RefusesWhatItCannotStoreAndNamesTheLine) {
   }
   std::string out;
   EXPECT_EQ(tools_text::Utf8ToCp1252("a\xC3", out), "malformed UTF-8");
-  EXPECT_EQ(tools_text::Utf8ToCp1252("\xC0\xAF", out), "malformed UTF-8");      // overlong
-  EXPECT_EQ(tools_text::Utf8ToCp1252("\xED\xA0\x80", out), "malformed UTF-8");  // surrogate
+  EXPECT_EQ(tools_text::Utf8ToCp1252("\xC0\xAF", out), "malformed UTF-8");          // overlong
+  EXPECT_EQ(tools_text::Utf8ToCp1252("\xED\xA0\x80", out), "malformed UTF-8");      // surrogate
   EXPECT_THAT(tools_text::Utf8ToCp1252(U8(u8"\u0081"), out), HasSubstr("U+0081"));  // C1: not in the code page
   EXPECT_EQ(tools_text::Utf8ToCp1252(U8(u8"ŸžŒ™€"), out), "");
   EXPECT_EQ(out, "\x9F\x9E\x8C\x99\x80");
+  EXPECT_EQ(tools_text::Cp1252ToUtf8("\x9F\x9E\x8C\x99\x80\xE9\x81"), U8(u8"ŸžŒ™€é\uFFFD"));
 }
 
 TEST(LanguageList, NamesMayBeEmpty) {
@@ -109,6 +111,10 @@ std::vector<std::string> BuildErrors(const Source& source, int nameCapacity = 0)
 TEST(VerbDatabaseWriter, RefusesWhatTheFormatCannotHold) {
   EXPECT_THAT(BuildErrors(Parsed(u8"1\tSpanish\n", u8"1\tamar\t1\n1\tcomer\t2\n1\tamar\t3\n")),
               ElementsAre("verbs.tsv:3: verb \"amar\" of langid 1 is listed again (also at verbs.tsv:1)"));
+  // Messages quote names in UTF-8, as the lists write them.
+  EXPECT_THAT(BuildErrors(Parsed(u8"1\tSpanish\n", u8"1\tañadir\t1\n1\tañadir\t1\n")),
+              ElementsAre(std::string(
+                  U8(u8"verbs.tsv:2: verb \"añadir\" of langid 1 is listed again (also at verbs.tsv:1)"))));
   EXPECT_THAT(BuildErrors(Parsed(u8"1\tSpanish\n", u8"2\tfalar\t1\n")),
               ElementsAre("verbs.tsv:1: langid 2 has no line in the language list"));
   EXPECT_THAT(BuildErrors(Parsed(u8"1\tSpanish\n1\tCastilian\n", u8"")),

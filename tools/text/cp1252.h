@@ -12,4 +12,8 @@ namespace tools_text {
 // "character U+0103 "ă" is not in code page 1252".
 std::string Utf8ToCp1252(std::string_view utf8, std::string& out);
 
+// Code page 1252 text as UTF-8 (for messages); a byte the code page leaves
+// undefined becomes U+FFFD.
+std::string Cp1252ToUtf8(std::string_view text);
+
 }  // namespace tools_text

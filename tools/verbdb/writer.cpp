@@ -202,11 +202,11 @@ bool BuildDatabase(const Source& source, int nameCapacity, std::string& image, s
                        it->second->origin + ")");
     }
     if (l.name.size() > static_cast<std::size_t>(fmt::kLanguageNameCap)) {
-      errors.push_back(l.origin + ": language name \"" + l.name + "\" is longer than " +
+      errors.push_back(l.origin + ": language name \"" + tools_text::Cp1252ToUtf8(l.name) + "\" is longer than " +
                        std::to_string(fmt::kLanguageNameCap) + " characters");
     } else if (l.name.size() + 1 > static_cast<std::size_t>(recLen)) {
-      errors.push_back(l.origin + ": language name \"" + l.name + "\" does not fit names of " +
-                       std::to_string(recLen) + " characters");
+      errors.push_back(l.origin + ": language name \"" + tools_text::Cp1252ToUtf8(l.name) +
+                       "\" does not fit names of " + std::to_string(recLen) + " characters");
     }
   }
 
@@ -217,11 +217,11 @@ bool BuildDatabase(const Source& source, int nameCapacity, std::string& image, s
       errors.push_back(v.origin + ": langid " + std::to_string(v.langid) + " has no line in the language list");
     }
     if (v.name.size() > static_cast<std::size_t>(recLen)) {
-      errors.push_back(v.origin + ": verb \"" + v.name + "\" is longer than " + std::to_string(recLen) +
-                       " characters");
+      errors.push_back(v.origin + ": verb \"" + tools_text::Cp1252ToUtf8(v.name) + "\" is longer than " +
+                       std::to_string(recLen) + " characters");
     }
     if (v.rules.size() > static_cast<std::size_t>(fmt::kOwnRulesCap)) {
-      errors.push_back(v.origin + ": own rules of \"" + v.name + "\" are longer than " +
+      errors.push_back(v.origin + ": own rules of \"" + tools_text::Cp1252ToUtf8(v.name) + "\" are longer than " +
                        std::to_string(fmt::kOwnRulesCap) + " characters");
     }
     verbs[v.langid].push_back(&v);
@@ -232,8 +232,9 @@ bool BuildDatabase(const Source& source, int nameCapacity, std::string& image, s
     });
     for (std::size_t i = 1; i < list.size(); ++i) {
       if (list[i]->name == list[i - 1]->name) {
-        errors.push_back(list[i]->origin + ": verb \"" + list[i]->name + "\" of langid " + std::to_string(langid) +
-                         " is listed again (also at " + list[i - 1]->origin + ")");
+        errors.push_back(list[i]->origin + ": verb \"" + tools_text::Cp1252ToUtf8(list[i]->name) +
+                         "\" of langid " + std::to_string(langid) + " is listed again (also at " +
+                         list[i - 1]->origin + ")");
       }
     }
     if (list.size() > static_cast<std::size_t>(fmt::kMaxVerbsPerLanguage)) {
@@ -259,7 +260,6 @@ bool BuildDatabase(const Source& source, int nameCapacity, std::string& image, s
 
   // Rule texts, each stored once, in pieces of recLen characters.
   std::map<std::string_view, std::int32_t> ruleLinks;
-  std::vector<std::pair<const Verb*, std::int32_t>> verbLinks;
   for (const auto& [langid, list] : verbs) {
     for (const Verb* v : list) {
       std::int32_t link = 0;
