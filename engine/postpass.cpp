@@ -35,6 +35,14 @@ void ForEachAlternative(std::string_view cell, Fn fn) {
 
 bool HasArchaic(std::string_view s) { return s.find(kArchaic) != std::string_view::npos; }
 
+// s without its marks: s itself when it has none, else a stripped copy in scratch.
+std::string_view Unmarked(std::string_view s, std::string& scratch) {
+  constexpr char kMarks[] = {'*', '+', '_', kArchaic};
+  if (s.find_first_of(std::string_view(kMarks, sizeof kMarks)) == std::string_view::npos) return s;
+  scratch = StripMarks(s);
+  return scratch;
+}
+
 // The list up to and including its last "/" ("" when it has none): what a pass
 // that keeps every cell as it is returns.
 std::string_view ClosedCells(std::string_view list) {
@@ -117,6 +125,8 @@ bool IsPlainStyle(std::uint8_t style) {
 enum class Impersonal { None, U, I };
 
 Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
+  if (typeRules.find_first_of("UI") == std::string_view::npos && ownRules.find_first_of("UI") == std::string_view::npos)
+    return Impersonal::None;
   if (RuleValue("U", typeRules) >= 0 || RuleValue("U", ownRules) >= 0) return Impersonal::U;
   if (RuleValue("I", typeRules) >= 0 || RuleValue("I", ownRules) >= 0) return Impersonal::I;
   return Impersonal::None;
@@ -136,6 +146,7 @@ std::string Impersonalise(std::string_view list, Impersonal kind) {
 
 // The person mask of the missing-tense rules for a tense; false when none applies.
 bool MissingMask(std::string_view rules, std::uint8_t tense, SStr<6>& mask) {
+  if (rules.find_first_of("yzY") == std::string_view::npos) return false;
   const std::string tt = TwoDigits(tense);
   if (RuleValue("y" + tt, rules) >= 0) {
     mask = "000000";
@@ -183,13 +194,19 @@ std::string Dearchaise(std::string_view list) {
 
 std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, std::string_view participle,
                                  std::uint8_t style, std::uint8_t auxChoice, std::uint8_t mood) {
-  std::string p = Opt().OptLAll_ArchaicParticiples ? std::string(participle) : DropArchaicAlternatives(participle);
-  const std::string a = StripMarks(aux);
-  p = StripMarks(p);
-  const std::string h = StripMarks(hint);
+  // A participle without archaic alternatives that closes its cell comes out of
+  // DropArchaicAlternatives as it went in; only the others need it.
+  std::string dropped, pScratch, aScratch, hScratch;
+  std::string_view p0 = participle;
+  if (!Opt().OptLAll_ArchaicParticiples && (HasArchaic(participle) || (!participle.empty() && participle.back() != '/')))
+    p0 = dropped = DropArchaicAlternatives(participle);
+  const std::string_view a = Unmarked(aux, aScratch);
+  const std::string_view p = Unmarked(p0, pScratch);
+  const std::string_view h = Unmarked(hint, hScratch);
 
-  std::string out;
   if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(a, h, p, style));
+  std::string out;
+  out.reserve(a.size() + static_cast<std::size_t>(SlashCount(a)) * (p.size() + 3));
 
   // Every other style closes each cell itself: the participle's own "/" would
   // close the cell in the plain styles, and a participle without one must not
@@ -242,7 +259,6 @@ std::string MarkMissingTense(std::string_view rules, std::uint8_t tense, std::st
 }
 
 void MarkMissingTenseIn(std::string& list, std::string_view rules, std::uint8_t tense) {
-  if (rules.empty()) return;  // no key can apply
   SStr<6> mask;
   if (MissingMask(rules, tense, mask) && !list.empty()) list = ApplyMask(list, tense, mask);
 }

@@ -60,8 +60,12 @@ std::uint8_t GlobalOption(Option o) {
 }
 
 Options SnapshotOptions() {
+  // Taken on every request: field by field, without the name switch.
   Options r;
-  for (int i = 0; i < kOptionCount; ++i) r[static_cast<Option>(i)] = g_block[i].load(std::memory_order_relaxed);
+  int i = 0;
+#define OPTION(name, kind) r.name = g_block[i++].load(std::memory_order_relaxed);
+#include "engine/options.def"
+#undef OPTION
   return r;
 }
 

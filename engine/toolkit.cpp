@@ -59,11 +59,11 @@ int RuleValue(std::string_view key, std::string_view rules) {
   if (!key.empty() && StartsWith(rules, key)) {
     after = key.size();
   } else {
-    std::string slashKey = "/";
-    slashKey += key;
-    const auto p = rules.find(slashKey);
+    // The first "/" followed by the key (no copy: this runs for every rule read).
+    std::size_t p = rules.find('/');
+    while (p != std::string_view::npos && !rules.substr(p + 1).starts_with(key)) p = rules.find('/', p + 1);
     if (p == std::string_view::npos) return -1;
-    after = p + slashKey.size();
+    after = p + 1 + key.size();
   }
   std::string_view rest = rules.substr(after);
   rest = rest.substr(0, rest.find('/'));

@@ -1,6 +1,7 @@
 // The entry points, identification, the auxiliary and the tenses that
 // ConjugateTense assembles itself, run against recording modules.
 #include "engine/pipeline.h"
+#include "engine/postpass.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,17 @@ TEST_F(Pipeline, SpanishSubjunctiveVariantsSetTheVariantForOneCall) {
   EXPECT_NE(InflectVerb(1, 28, "v", false).find("v3C1"), std::string::npos);
   RequestScope request;
   EXPECT_EQ(Opt().EspPastSubjunctiveVariant, 5);
+}
+
+TEST_F(Pipeline, SpanishArchaicCompoundFutureSubjunctive) {
+  const ScopedModuleOverride esp(1, &test::kRecordingModule);
+  const std::string plain = InflectVerb(1, 16, "v", false);
+  ASSERT_EQ(SlashCount(plain), 6);
+  SetOption(Option::optLEsp_archaic, 1);
+  EXPECT_EQ(InflectVerb(1, 16, "v", false), "//////");
+  EXPECT_EQ(InflectVerb(1, 15, "v", false).find("½"), std::string::npos);  // the indicative stays
+  SetOption(Option::OptLAll_archaism, 1);
+  EXPECT_EQ(InflectVerb(1, 16, "v", false), MarkAllArchaic(plain));
 }
 
 TEST_F(Pipeline, RomanianPeriphrasticTenses) {

@@ -1,0 +1,97 @@
+// Conjugation throughput: every tense id of a language's tense tree for a list
+// of its verbs, on one thread and on eight, reported as form-list cells per
+// second. Every language whose module is built is measured, one benchmark per
+// language ("Conjugate/esp").
+#include <benchmark/benchmark.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/module.h"
+#include "engine/pipeline.h"
+#include "engine/toolkit.h"
+#include "service/tense_names.h"
+
+namespace {
+
+// The tense ids a tree offers: the numbers in the parentheses of its nodes.
+std::vector<std::uint16_t> TenseIds(std::string_view tree) {
+  std::vector<std::uint16_t> ids;
+  bool inIds = false;
+  int value = -1;
+  for (char c : tree) {
+    if (c == '(') {
+      inIds = true;
+      value = -1;
+    } else if (inIds && std::isdigit(static_cast<unsigned char>(c))) {
+      value = (value < 0 ? 0 : value * 10) + (c - '0');
+    } else if (inIds && (c == '|' || c == ')')) {
+      if (value >= 0) ids.push_back(static_cast<std::uint16_t>(value));
+      value = -1;
+      inIds = c == '|';
+    }
+  }
+  return ids;
+}
+
+// Verbs to conjugate: common and irregular verbs of each language, as a
+// dictionary user looks them up.
+std::vector<std::string_view> VerbsOf(std::uint8_t langid) {
+  switch (langid) {
+    case 1:
+      return {"cantar", "comer", "vivir", "ser",    "estar",  "haber",   "tener", "ir",
+              "hacer",  "decir", "poner", "venir",  "lavarse", "reír",   "leer",  "seguir",
+              "pensar", "volver", "pedir", "conocer", "buscar", "llegar", "dormir", "oír"};
+    default:
+      return {};
+  }
+}
+
+struct Workload {
+  std::uint8_t langid;
+  std::vector<std::uint16_t> tenses;
+  std::vector<std::string_view> verbs;
+  std::int64_t cells = 0;  // cells of one pass over every verb and tense
+};
+
+void Conjugate(benchmark::State& state, const Workload* w) {
+  std::int64_t passes = 0;
+  for (auto _ : state) {
+    for (std::string_view verb : w->verbs)
+      for (std::uint16_t t : w->tenses) benchmark::DoNotOptimize(engine::InflectVerb(w->langid, t, verb, false));
+    ++passes;
+  }
+  state.counters["cells"] = benchmark::Counter(static_cast<double>(passes * w->cells), benchmark::Counter::kIsRate);
+  state.counters["tenses"] = benchmark::Counter(
+      static_cast<double>(passes * static_cast<std::int64_t>(w->verbs.size() * w->tenses.size())),
+      benchmark::Counter::kIsRate);
+}
+
+std::vector<Workload>& Workloads() {
+  static std::vector<Workload> all;
+  return all;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int langid = 1; langid < 256; ++langid) {
+    const auto l = static_cast<std::uint8_t>(langid);
+    if (engine::ModuleFor(l) == nullptr) continue;
+    Workload w{l, TenseIds(service::TTenseNames::TenseTree(l)), VerbsOf(l)};
+    if (w.tenses.empty() || w.verbs.empty()) continue;
+    for (std::string_view verb : w.verbs)
+      for (std::uint16_t t : w.tenses) w.cells += engine::SlashCount(engine::InflectVerb(l, t, verb, false));
+    Workloads().push_back(std::move(w));
+  }
+  for (const Workload& w : Workloads()) {
+    const std::string name = "Conjugate/" + std::string(engine::LanguageCode(w.langid));
+    benchmark::RegisterBenchmark(name.c_str(), Conjugate, &w)->Threads(1)->Threads(8)->UseRealTime();
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
