@@ -500,6 +500,36 @@ constexpr auto kImperative =
         .set({9}, {When::Always, false, 19})
         .set({10}, {When::Always, true});
 
+// The gerund and the present participle: one cell each, compound forms
+// through the auxiliary unless the langid builds them itself, composed unless
+// the langid's answer stands as it is.
+struct SingleCellGroup {
+  const ByLang<Slot>& builders;
+  const LangSet& noAux;
+  const LangSet& notComposed;
+  int kind;                   // participle kind of the auxiliary path
+  std::uint8_t tense;         // missing-tense numbers of the simple and compound forms
+  std::uint8_t compoundTense;
+};
+
+std::string SingleCell(VerbRecord r, const SingleCellGroup& g) {
+  const VerbRules rules(r);
+  const std::uint8_t langid = r.LangId;
+  const std::uint8_t auxChoice = r.AuxChoice;
+  const bool compound = r.Compound == 1;
+  std::string participle;
+  if (compound && !g.noAux.has(langid)) {
+    participle = ConjugateParticiple(r, g.kind);
+    LoadAuxiliary(r);
+  }
+  std::string out = Call(g.builders[langid], r);
+  if (compound && !g.notComposed.has(langid))
+    out = ComposeCompoundTense(out, "", participle, langid, auxChoice, r.Mood);
+  MarkMissingTenseIn(out, rules.own, compound ? g.compoundTense : g.tense);
+  FilterArchaicIn(out);
+  return out;
+}
+
 }  // namespace
 
 // --- the nominal forms -------------------------------------------------------------------
@@ -536,39 +566,11 @@ std::string ConjugatePersonalInfinitive(VerbRecord r) {
 }
 
 std::string ConjugateGerund(VerbRecord r) {
-  const VerbRules rules(r);
-  const std::uint8_t langid = r.LangId;
-  const std::uint8_t auxChoice = r.AuxChoice;
-  const bool compound = r.Compound == 1;
-  std::string participle;
-  if (compound && !kGerundNoAux.has(langid)) {
-    participle = ConjugateParticiple(r, 2);
-    LoadAuxiliary(r);
-  }
-  std::string out = Call(kGerund[langid], r);
-  if (compound && !kGerundNotComposed.has(langid))
-    out = ComposeCompoundTense(out, "", participle, langid, auxChoice, r.Mood);
-  MarkMissingTenseIn(out, rules.own, compound ? 32 : 22);
-  FilterArchaicIn(out);
-  return out;
+  return SingleCell(r, {kGerund, kGerundNoAux, kGerundNotComposed, 2, 22, 32});
 }
 
 std::string ConjugatePresentParticiple(VerbRecord r) {
-  const VerbRules rules(r);
-  const std::uint8_t langid = r.LangId;
-  const std::uint8_t auxChoice = r.AuxChoice;
-  const bool compound = r.Compound == 1;
-  std::string participle;
-  if (compound && !kPresPartNoAux.has(langid)) {
-    participle = ConjugateParticiple(r, 1);
-    LoadAuxiliary(r);
-  }
-  std::string out = Call(kPresentParticiple[langid], r);
-  if (compound && !kPresPartNotComposed.has(langid))
-    out = ComposeCompoundTense(out, "", participle, langid, auxChoice, r.Mood);
-  MarkMissingTenseIn(out, rules.own, compound ? 34 : 24);
-  FilterArchaicIn(out);
-  return out;
+  return SingleCell(r, {kPresentParticiple, kPresPartNoAux, kPresPartNotComposed, 1, 24, 34});
 }
 
 // --- the finite tenses -------------------------------------------------------------------
