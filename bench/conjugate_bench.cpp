@@ -1,10 +1,12 @@
 // Conjugation throughput: every tense id of a language's tense tree for a list
 // of its verbs, on one thread and on eight, reported as form-list cells per
 // second. Every language whose module is built is measured, one benchmark per
-// language ("Conjugate/esp").
+// language ("Conjugate/esp"), with the verb database beside the program open.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/toolkit.h"
+#include "engine/verbdb.h"
 #include "service/tense_names.h"
 
 namespace {
@@ -36,9 +39,8 @@ std::vector<std::uint16_t> TenseIds(std::string_view tree) {
   return ids;
 }
 
-// Verbs to conjugate: common and irregular verbs of each language, as a
-// dictionary user looks them up.
-std::vector<std::string_view> VerbsOf(std::uint8_t langid) {
+// Verbs for a language whose verb database lists none yet.
+std::vector<std::string_view> SampleVerbs(std::uint8_t langid) {
   switch (langid) {
     case 1:
       return {"cantar", "comer", "vivir", "ser",    "estar",  "haber",   "tener", "ir",
@@ -49,17 +51,29 @@ std::vector<std::string_view> VerbsOf(std::uint8_t langid) {
   }
 }
 
+// Verbs to conjugate: up to 48 verbs spread over the language's list in the
+// verb database, else a sample.
+std::vector<std::string> VerbsOf(std::uint8_t langid) {
+  std::vector<std::string> verbs;
+  const int count = engine::DbVerbCount(langid);
+  const int take = std::min(count, 48);
+  for (int i = 0; i < take; ++i) verbs.push_back(engine::DbVerbName(langid, 1 + i * count / take));
+  if (verbs.empty())
+    for (std::string_view v : SampleVerbs(langid)) verbs.emplace_back(v);
+  return verbs;
+}
+
 struct Workload {
   std::uint8_t langid;
   std::vector<std::uint16_t> tenses;
-  std::vector<std::string_view> verbs;
+  std::vector<std::string> verbs;
   std::int64_t cells = 0;  // cells of one pass over every verb and tense
 };
 
 void Conjugate(benchmark::State& state, const Workload* w) {
   std::int64_t passes = 0;
   for (auto _ : state) {
-    for (std::string_view verb : w->verbs)
+    for (const std::string& verb : w->verbs)
       for (std::uint16_t t : w->tenses) benchmark::DoNotOptimize(engine::InflectVerb(w->langid, t, verb, false));
     ++passes;
   }
@@ -77,12 +91,14 @@ std::vector<Workload>& Workloads() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The verb database beside the program, as the service opens it beside the library.
+  engine::OpenVerbDatabase((std::filesystem::path(argv[0]).parent_path() / "verb.db").string());
   for (int langid = 1; langid < 256; ++langid) {
     const auto l = static_cast<std::uint8_t>(langid);
     if (engine::ModuleFor(l) == nullptr) continue;
     Workload w{l, TenseIds(service::TTenseNames::TenseTree(l)), VerbsOf(l)};
     if (w.tenses.empty() || w.verbs.empty()) continue;
-    for (std::string_view verb : w.verbs)
+    for (const std::string& verb : w.verbs)
       for (std::uint16_t t : w.tenses) w.cells += engine::SlashCount(engine::InflectVerb(l, t, verb, false));
     Workloads().push_back(std::move(w));
   }
