@@ -118,7 +118,6 @@ struct Route {
   std::uint8_t kind = 0;           // participle kind on the aux path
   AllArchaic allArchaic = AllArchaic::Never;
 
-  constexpr Route With(Slot s) const { Route r = *this; r.b = s; return r; }
   constexpr Route Subjunctive(Slot s, std::int8_t sel) const {
     Route r = *this;
     r.subjunctive = s;
