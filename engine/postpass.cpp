@@ -35,6 +35,15 @@ void ForEachAlternative(std::string_view cell, Fn fn) {
 
 bool HasArchaic(std::string_view s) { return s.find(kArchaic) != std::string_view::npos; }
 
+// s, or a copy of it in keep when s lies in ResultText (which the composition
+// overwrites before it has read its arguments).
+std::string_view Detached(std::string_view s, std::string& keep) {
+  const std::string& rt = State().ResultText;
+  if (s.empty() || s.data() < rt.data() || s.data() >= rt.data() + rt.capacity()) return s;
+  keep.assign(s);
+  return keep;
+}
+
 // s without its marks: s itself when it has none, else a stripped copy in scratch.
 std::string_view Unmarked(std::string_view s, std::string& scratch) {
   constexpr char kMarks[] = {'*', '+', '_', kArchaic};
@@ -196,6 +205,9 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
                                  std::uint8_t style, std::uint8_t auxChoice, std::uint8_t mood) {
   // A participle without archaic alternatives that closes its cell comes out of
   // DropArchaicAlternatives as it went in; only the others need it.
+  std::string auxCopy, participleCopy;
+  aux = Detached(aux, auxCopy);
+  participle = Detached(participle, participleCopy);
   std::string dropped, pScratch, aScratch, hScratch;
   std::string_view p0 = participle;
   if (!Opt().OptLAll_ArchaicParticiples && (HasArchaic(participle) || (!participle.empty() && participle.back() != '/')))

@@ -35,6 +35,18 @@ TEST_F(PostPass, ParticipleWithoutItsClosingSlashStillClosesEveryCell) {
   EXPECT_EQ(ComposeCompoundTense("he/has/", "", "cantado", 1, 1, 0), "he cantado/has cantado/");
 }
 
+TEST_F(PostPass, ArgumentsMayLieInTheResultText) {
+  std::string& rt = State().ResultText;
+  rt = "he/has/";
+  EXPECT_EQ(ComposeCompoundTense(rt, "", "cantado;½cantao/", 1, 1, 0), "he cantado/has cantado/");
+  rt = "cantado;½cantao/";
+  EXPECT_EQ(ComposeCompoundTense("he/has/", "", rt, 1, 1, 0), "he cantado/has cantado/");
+  rt = "a;½b/c/";
+  EXPECT_EQ(FilterArchaic(rt), "a/c/");
+  rt = "a;b/";
+  EXPECT_EQ(MarkAllArchaic(rt), "½a;½b/");
+}
+
 TEST_F(PostPass, PortugueseArchaicOptionMarksTheFifthCell) {
   Opt().optLPor_archaic = 1;
   EXPECT_EQ(ComposeCompoundTense("a/b/c/d/e/f/", "", "p/", 2, 1, 0), "a p/b p/c p/d p/½e p/f p/");
