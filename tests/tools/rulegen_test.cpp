@@ -8,6 +8,15 @@
 namespace rulegen {
 namespace {
 
+TEST(TenseIds, ListsEveryIdOfTheTreeOnce) {
+  EXPECT_EQ(TenseIds("Nominal forms(20||21||22)/Indicative/+Present(0|10)/Past(2|12)/-Imperative(8)/"),
+            (std::vector<int>{20, 21, 22, 0, 10, 2, 12, 8}));
+  EXPECT_EQ(TenseIds("Present(41|141|42|142)/Past(41|141|42|142)/Optative Present (110)/"),
+            (std::vector<int>{41, 141, 42, 142, 110}));
+  EXPECT_TRUE(TenseIds("").empty());
+  EXPECT_TRUE(TenseIds("Heading/").empty());
+}
+
 TEST(DeriveRule, SplitsFormAndInfinitiveAfterTheirCommonPrefix) {
   struct Case {
     const char* form;
@@ -97,6 +106,8 @@ TEST(GeneratedSources, EscapeEveryByteTheirCompilerWouldReadOtherwise) {
   const std::string cpp = CppTable(strings, "x");
   EXPECT_NE(cpp.find("    \"caf\\351 \\042q\\042 \\134 \\200\\077/\",\n"), std::string::npos) << cpp;
   EXPECT_EQ(rc.rfind("// generated from x by gen_rules; do not edit\n", 0), 0u);
+  // A byte the code page leaves undefined comes back as itself.
+  EXPECT_NE(ResourceScript({"0/", std::string(1, '\x81')}, "x").find("L\"\\x0081\""), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "tools/rulegen/rule_database.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <set>
 #include <stdexcept>
 
 #include "engine/toolkit.h"
+#include "tools/text/cp1252.h"
 
 namespace rulegen {
 namespace {
@@ -27,16 +29,6 @@ std::string_view CodeOf(std::string_view rule) {
   return rule.substr(open, close - open + 1);
 }
 
-// Windows code page 1252 to UTF-16 for the bytes 0x80 to 0x9F (the others are
-// their own code points); the five bytes the code page leaves unassigned map to
-// the C1 control of the same number, as Windows does.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t Widen(unsigned char c) { return c >= 0x80 && c < 0xA0 ? kCp1252High[c - 0x80] : c; }
-
 std::string Banner(std::string_view source, std::string_view comment) {
   std::string b(comment);
   b += " generated from ";
@@ -46,6 +38,29 @@ std::string Banner(std::string_view source, std::string_view comment) {
 }
 
 }  // namespace
+
+std::vector<int> TenseIds(std::string_view tree) {
+  std::vector<int> ids;
+  const auto add = [&ids](std::string_view id) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), value);
+    if (!id.empty() && ec == std::errc() && end == id.data() + id.size() &&
+        std::find(ids.begin(), ids.end(), value) == ids.end())
+      ids.push_back(value);
+  };
+  for (std::size_t start = 0, slash; (slash = tree.find('/', start)) != std::string_view::npos; start = slash + 1) {
+    const std::string_view node = tree.substr(start, slash - start);
+    const auto open = node.rfind('(');
+    if (open == std::string_view::npos || node.back() != ')') continue;
+    for (std::string_view group = node.substr(open + 1, node.size() - open - 2);;) {
+      const auto bar = group.find('|');
+      add(group.substr(0, bar));
+      if (bar == std::string_view::npos) break;
+      group.remove_prefix(bar + 1);
+    }
+  }
+  return ids;
+}
 
 std::string DeriveRule(std::string_view form, std::string_view infinitive, int tense, int person) {
   if (!IsWord(form) || !IsWord(infinitive)) return {};
@@ -162,7 +177,7 @@ std::string ResourceScript(const std::vector<std::string>& strings, std::string_
         out += ch;
       } else {
         char hex[7];
-        std::snprintf(hex, sizeof hex, "\\x%04X", static_cast<unsigned>(Widen(c)));
+        std::snprintf(hex, sizeof hex, "\\x%04X", static_cast<unsigned>(tools_text::Cp1252ToUtf16(c)));
         out += hex;
       }
     }

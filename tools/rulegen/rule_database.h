@@ -25,6 +25,10 @@ inline constexpr int kEntriesPerString = 10;
 // (and the evaluator reads 115 characters of an entry).
 inline constexpr std::size_t kMaxEntryLength = 101;
 
+// The tense ids a tense-name tree offers ("Present(0|10)/Past(2|12)/" gives 0,
+// 10, 2, 12), each once, in the order of the tree.
+std::vector<int> TenseIds(std::string_view tree);
+
 // The rule of one form of infinitive (without its count); "" when the form
 // gives none.
 std::string DeriveRule(std::string_view form, std::string_view infinitive, int tense, int person);

@@ -96,4 +96,10 @@ std::string Utf8ToCp1252(std::string_view utf8, std::string& out) {
   return {};
 }
 
+char16_t Cp1252ToUtf16(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  const char32_t c = kHigh[byte - 0x80];
+  return static_cast<char16_t>(c != 0 ? c : byte);
+}
+
 }  // namespace tools_text

@@ -16,4 +16,9 @@ std::string Utf8ToCp1252(std::string_view utf8, std::string& out);
 // undefined becomes U+FFFD.
 std::string Cp1252ToUtf8(std::string_view text);
 
+// The UTF-16 code unit of a code page 1252 byte as Windows converts it: the five
+// bytes the code page leaves undefined become the C1 control of the same number,
+// so that every byte comes back unchanged.
+char16_t Cp1252ToUtf16(unsigned char byte);
+
 }  // namespace tools_text
