@@ -213,7 +213,8 @@ std::string StressBeforeEnclitic(std::string_view a, int n) {
   return std::string(a);
 }
 
-// Step 12 of the present: the endings of the class.
+// The present endings of the class: through the seam, or plainly where a
+// first-person stem must not be respelled (conozco, hago, caigo).
 void AddPresentEndings(Present& c, std::string_view tr, int cls) {
   if (cls < 1 || cls > 3) return;
   bool plain = false;
@@ -249,7 +250,7 @@ void AddPresentEndings(Present& c, std::string_view tr, int cls) {
   c.subj[1] = c.subj[3];
 }
 
-// Step 14 of the present: whole irregular forms ("1e" n).
+// Whole irregular present forms ("1e" n): estoy, he, soy, voy, sé.
 void ApplyWholeForms(Present& c, const VerbRecord& r, int n) {
   const std::string_view stem = r.Stem;
   switch (n) {
@@ -300,7 +301,7 @@ void ApplyWholeForms(Present& c, const VerbRecord& r, int n) {
   }
 }
 
-// Step 15 of the present: the alternatives of special types.
+// Present alternatives of special types (irgo;yergo, raigo;rayo, ...).
 void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
   const std::string stem(r.Stem.view());
   switch (r.VerbType) {
@@ -509,7 +510,8 @@ std::string ChooseRaSe(std::string_view cell, int k, int variant) {
   }
 }
 
-// Step 6 of the preterite: the alternatives of special types.
+// Alternatives of special types in the preterite and the subjunctives built on
+// it (plugo, the archaic -iy- forms, ...).
 void AddPreteriteAlternatives(Cells& c, const VerbRecord& r) {
   const std::string_view stem = r.Stem;
   const bool preterite = r.Mood == 0;
