@@ -1,0 +1,567 @@
+// French (langid 3).
+//
+// The analyser keeps the whole infinitive in Stem (parler, recevoir, rendre);
+// every builder cuts the ending itself. The short stem drops the last two
+// letters, three for the -oir types (recev, fin, rend); the future keeps the
+// infinitive. A verb type's rule string says how the verb departs from the
+// regular pattern: "1*" stem changes of the present, each for a fixed set of
+// persons, "1s"/"1t" whole present forms, "2a" the passé-simple stem, "3a" the
+// imperfect stem, "4a" the participle, "5a"/"5x" the future stem and a second
+// future. "E" and "A" choose the auxiliary. The verb's own rules respell the
+// infinitive ("0a", "0b"), give whole participles ("4a", "4b") and the present
+// participle ("6a"), and choose the auxiliary ("E", "A", "I").
+//
+// Marks: AddEnding puts "+" in front of a form whose seam it respelled; a whole
+// form from a "1s"/"1t" list gets "*" behind it; irregular stems bring their own
+// "*" or "+" inside the substituted text of the type rules.
+#include "languages/romance/french.h"
+
+#include <initializer_list>
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cat;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Has;
+
+namespace conj_Fra {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{3, "se "};
+
+bool InRange(int type, int first, int last) { return type >= first && type <= last; }
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+int VerbClass(int type) {
+  if (type <= 0 || type >= 127) return 0;
+  if (InRange(type, 3, 31) || type == 34 || type == 41 || type == 47 || type == 50 || type == 117 || type == 118 ||
+      type == 123)
+    return 1;
+  if (type == 32 || type == 33 || type == 46 || type == 51 || InRange(type, 91, 94) || type == 119) return 2;
+  if (type == 57 || type == 58 || type == 60 || type == 61 || type == 69) return 4;
+  return 3;
+}
+
+char AddCircumflex(char c) {
+  switch (c) {
+    case 'a': return 'â';
+    case 'e': return 'ê';
+    case 'i': return 'î';
+    case 'o': return 'ô';
+    case 'u': return 'û';
+    default: return c;
+  }
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending) {
+  if (ending.empty()) return std::string(stem);
+  const char c = engine::LastChar(stem);
+  const char v = ending.front();
+  if (!engine::IsVowel(v)) return Cat({stem, ending});
+  if (c == 'c' && !rule_ops::IsFrontVowel(v))  // commenc + ons: +commençons
+    return Cat({"+", engine::DropLast(stem, 1), "ç", ending});
+  if (c == 'g' && !rule_ops::IsFrontVowel(v))  // mang + ons: +mangeons
+    return Cat({"+", stem, "e", ending});
+  if (c == 'u' && engine::EndsWith(stem, "gu") && v == 'e')  // argu + e: +arguë
+    return Cat({"+", stem, "ë", ending.substr(1)});
+  return Cat({stem, ending});
+}
+
+}  // namespace conj_Fra
+
+namespace taiv_Fra {
+namespace {
+
+using conj_Fra::AddEnding;
+using conj_Fra::SuffixItem;
+
+bool IsOneOf(int type, std::initializer_list<int> types) {
+  for (int t : types)
+    if (t == type) return true;
+  return false;
+}
+
+bool InRange(int type, int first, int last) { return type >= first && type <= last; }
+
+// The -oir types, whose short stem loses three letters.
+bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type == 125 || type == 126; }
+
+// The infinitive without its last two letters, three for the -oir types
+// (recevoir: recev, finir: fin, rendre: rend).
+std::string ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2); }
+
+std::string Item(int n) { return std::string(SuffixItem(n)); }
+
+// The circumflex on a form's second-to-last letter (connaît, croîs).
+std::string CircumflexOnSecondToLast(std::string_view form) {
+  std::string s(form);
+  if (s.size() >= 2) s[s.size() - 2] = conj_Fra::AddCircumflex(s[s.size() - 2]);
+  return s;
+}
+
+// The passé-simple ending set of a type: 1 -ai, 2 -us, 3 -is; 0 the imperfect
+// endings (type 0 only).
+int PreteriteSet(int type) {
+  if (InRange(type, 3, 31) || type == 117 || type == 118 || type == 123) return 1;
+  if (IsOneOf(type, {1, 2, 42, 45, 64, 68, 69, 70, 71, 72, 85, 87, 88, 90, 91, 93, 94, 96, 106, 107, 108, 110, 111,
+                     113, 116, 120, 125, 126}) ||
+      InRange(type, 52, 61))
+    return 2;
+  if (IsOneOf(type, {43, 44, 62, 63, 65, 66, 67, 86, 89, 92, 95, 109, 112, 114, 115, 119, 121, 122, 124}) ||
+      InRange(type, 32, 41) || InRange(type, 46, 51) || InRange(type, 73, 84) || InRange(type, 97, 105))
+    return 3;
+  return 0;
+}
+
+// --- the present ------------------------------------------------------------------
+
+// Present cells hold at most 36 characters.
+constexpr int kPresentCellCap = 36;
+
+// The two rows of the present, always built together.
+struct Present {
+  Cells ind;   // T1 to T6
+  Cells subj;  // S1 to S6
+
+  void Clip() {
+    for (int p = 1; p <= 6; ++p) {
+      ind[p] = engine::Left(ind[p], kPresentCellCap);
+      subj[p] = engine::Left(subj[p], kPresentCellCap);
+    }
+  }
+};
+
+// The present-stem keys of the type rules and the cells each one changes, in the
+// order they apply: persons of the indicative, persons of the subjunctive.
+struct StemKey {
+  std::string_view key;
+  std::string_view ind;
+  std::string_view subj;
+};
+constexpr StemKey kStemKeys[] = {
+    {"1a", "1236", "1236"}, {"1b", "4", ""},     {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
+    {"1f", "123", ""},      {"1g", "", "123"},   {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
+};
+
+// Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
+// "*" behind.
+void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
+  for (int p = 1; p <= 6; ++p)
+    cells[p] = Cat({engine::ReplaceLast(cells[p], rule.from, rule_ops::ListItem(rule.to, p, ',')), "*"});
+}
+
+// The endings of one row: items first+1 to first+6, by plain concatenation or
+// through AddEnding.
+void AddRowEndings(Cells& cells, int first, bool plain) {
+  for (int p = 1; p <= 6; ++p)
+    cells[p] = plain ? Cat({cells[p], SuffixItem(first + p)}) : AddEnding(cells[p], SuffixItem(first + p));
+}
+
+// Each cell of the set gets a further alternative: "mark" + f(cell).
+template <class F>
+void AddAlternative(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
+  rule_ops::ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, f(p, cells[p].view())}); });
+}
+
+// The rules of single verb types, after the endings.
+void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
+  switch (type) {
+    case 8:  // argue;+arguë
+      c.ind[5] = engine::StripMarks(engine::ReplaceLast(c.ind[5], "ë", "e"));
+      [[fallthrough]];
+    case 11:  // paye;pai*e: the form without the seam change first
+      rule_ops::ForPersons("1236", [&](int p) {
+        c.ind[p] = Cat({h, SuffixItem(p), ";", c.ind[p]});
+        c.subj[p] = Cat({h, SuffixItem(p + 6), ";", c.subj[p]});
+      });
+      break;
+    case 33: {  // hais, +haïssons, +haïsse
+      const int at = engine::Len(h) + 1;
+      const auto diaeresis = [&](SStr<engine::kCellCap>& cell) {
+        std::string s(cell.view());
+        if (at <= engine::Len(s)) s.replace(static_cast<std::size_t>(at - 1), 1, "ï");
+        cell = Cat({"+", s});
+      };
+      rule_ops::ForPersons("456", [&](int p) { diaeresis(c.ind[p]); });
+      rule_ops::ForPersons("123456", [&](int p) { diaeresis(c.subj[p]); });
+      break;
+    }
+    case 46:  // faillis;*faux, faillissons;*faillons
+      AddAlternative(c.ind, "123", "*",
+                     [&](int p, std::string_view) { return Cat({engine::ReplaceLast(h, "ill", "u"), SuffixItem(p + 30)}); });
+      AddAlternative(c.ind, "456", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
+      AddAlternative(c.subj, "123456", "*",
+                     [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
+      break;
+    case 49:
+    case 91:
+    case 92:
+    case 94:
+    case 110:  // connaît
+      c.ind[3] = CircumflexOnSecondToLast(c.ind[3]);
+      break;
+    case 51: {  // +ouïs;*ois, +ouïssons;*oyons
+      const int at = engine::Len(h) + 1;
+      for (Cells* row : {&c.ind, &c.subj})
+        for (int p = 1; p <= 6; ++p) {
+          std::string s((*row)[p].view());
+          if (at <= engine::Len(s)) s.replace(static_cast<std::size_t>(at - 1), 1, "ï");
+          (*row)[p] = s;
+        }
+      const std::string plural = engine::ReplaceLast(h, "u", "y");
+      const std::string singular = engine::ReplaceLast(h, "u", "i");
+      AddAlternative(c.ind, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 24)}); });
+      AddAlternative(c.subj, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 6)}); });
+      AddAlternative(c.ind, "1236", "*", [&](int p, std::string_view) { return Cat({singular, SuffixItem(p + 24)}); });
+      AddAlternative(c.subj, "1236", "*", [&](int p, std::string_view) { return Cat({singular, SuffixItem(p + 6)}); });
+      rule_ops::MarkCells(c.ind, "123456", "+");
+      rule_ops::MarkCells(c.subj, "123456", "+");
+      break;
+    }
+    case 58:  // peux;puis
+      c.ind[1] = Cat({c.ind[1], ";", engine::ReplaceLast(c.ind[1], "eu*x", "*uis")});
+      break;
+    case 65:  // assieds;*assois, asseyons;*assoyons
+      AddAlternative(c.ind, "45", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oy"); });
+      AddAlternative(c.subj, "45", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oy"); });
+      AddAlternative(c.ind, "1236", "*", [](int p, std::string_view cell) {
+        // The third plural has no "ied": its alternative comes from its "ey" (assoient).
+        return p == 6 ? engine::ReplaceLast(cell, "ey", "oi") : engine::ReplaceLast(cell, "ied", "oi");
+      });
+      c.ind[3] = Cat({c.ind[3], "t"});
+      AddAlternative(c.subj, "1236", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oi"); });
+      break;
+    case 68:  // pleut
+      rule_ops::ReplaceInCells(c.ind, "123", "v", "");
+      break;
+    case 70:
+    case 71:  // échoit;échet
+      c.ind[3] = Cat({c.ind[3], ";", engine::ReplaceLast(engine::StripMarks(c.ind[3]), "oi", "e*")});
+      c.ind[6] = Cat({c.ind[6], ";", engine::ReplaceLast(engine::StripMarks(c.ind[6]), "oi", "é*")});
+      break;
+    case 82:
+      c.ind[3] = Cat({c.ind[3], "t"});
+      break;
+    case 93:  // croîs, croît
+      for (int p = 1; p <= 3; ++p) c.ind[p] = CircumflexOnSecondToLast(c.ind[p]);
+      break;
+    case 95:
+      rule_ops::ReplaceInCells(c.subj, "45", "y", "ii");
+      break;
+    case 102:  // dites
+      c.ind[5] = Cat({"*", c.ind[3], "es"});
+      break;
+    case 109:  // faisons, faites, font
+      c.ind[4] = Cat({"*", engine::ReplaceLast(c.ind[4], "ss", "is")});
+      c.ind[5] = Cat({"*", engine::ReplaceLast(c.ind[5], "ss*ez", "*ites")});
+      c.ind[6] = Cat({"*", engine::ReplaceLast(c.ind[6], "e", "o")});
+      break;
+    case 113:
+      if (h != "déclo" && h != "éclo" && h != "enclo") c.ind[3] = CircumflexOnSecondToLast(c.ind[3]);
+      break;
+    case 116:
+      if (h == "par") {
+        c.ind[1] = Cat({engine::ReplaceLast(c.ind[1], "s", ""), ";_*pair"});
+        c.subj[1] = Cat({c.subj[1], ";_*paire"});
+      }
+      break;
+    case 117:  // appell*e;+appèle
+    case 118: {  // jett*e;+jète
+      const std::string_view from = type == 117 ? "ell*" : "ett*";
+      const std::string_view to = type == 117 ? "èl" : "èt";
+      rule_ops::AddReplacedAlternative(c.ind, "1236", from, to, "+");
+      rule_ops::AddReplacedAlternative(c.subj, "1236", from, to, "+");
+      break;
+    }
+    case 122:  // the second conjugation as a further alternative
+      AddAlternative(c.ind, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 12)}); });
+      AddAlternative(c.subj, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 18)}); });
+      break;
+    case 124:
+      c.ind[3] = engine::ReplaceLast(c.ind[3], "i", "ît");
+      break;
+    default:
+      break;
+  }
+}
+
+// Both rows of the present of r.
+Present BuildPresentRows(const VerbRecord& r) {
+  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const std::string h = ShortStem(r);
+  const int cls = r.ConjClass;
+  Present c;
+  rule_ops::FillCells(c.ind, h);
+  rule_ops::FillCells(c.subj, h);
+  c.Clip();
+
+  for (const StemKey& k : kStemKeys) {
+    if (const auto rule = FindRule(k.key, tr)) {
+      rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to);
+      rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to);
+      c.Clip();
+    }
+  }
+
+  const auto whole = FindRule("1s", tr);
+  if (whole) ApplyWholeForms(c.ind, whole);
+  const auto wholeSubj = FindRule("1t", tr);
+  if (wholeSubj) ApplyWholeForms(c.subj, wholeSubj);
+  c.Clip();
+
+  const bool plain = r.VerbType == 3;
+  if (!whole) {
+    switch (cls) {
+      case 1: AddRowEndings(c.ind, 0, plain); break;
+      case 2: AddRowEndings(c.ind, 12, false); break;
+      case 3: AddRowEndings(c.ind, 24, false); break;
+      case 4: AddRowEndings(c.ind, 30, false); break;
+      default: break;
+    }
+  }
+  if (!wholeSubj) {
+    switch (cls) {
+      case 1: AddRowEndings(c.subj, 6, plain); break;
+      case 2: AddRowEndings(c.subj, 18, false); break;
+      case 3:
+      case 4: AddRowEndings(c.subj, 6, false); break;
+      default: break;
+    }
+  }
+  c.Clip();
+
+  if (Has("1i", tr)) c.ind[3] = Cat({"*", engine::DropLast(c.ind[3], 1)});  // rend, not rendt
+
+  ApplyPresentTypeRules(c, r.VerbType, h);
+  c.Clip();
+  return c;
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.VerbType = 0;
+  if (engine::StartsWith(r.Stem, "se ")) {
+    r.Stem = engine::CopyFrom(r.Stem, 4);
+    r.Reflexive = 1;
+  } else if (engine::StartsWith(r.Stem, "s'")) {
+    r.Stem = engine::CopyFrom(r.Stem, 3);
+    r.Reflexive = 1;
+  } else {
+    r.Reflexive = 0;
+  }
+  r.VerbType = static_cast<std::uint8_t>(conj_Fra::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.ConjClass = static_cast<std::uint8_t>(conj_Fra::VerbClass(r.VerbType));
+
+  r.AuxChoice = 1;
+  if (r.VerbType > 0) {
+    const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+    if (Has("E", tr)) r.AuxChoice = 2;
+    else if (Has("A", tr)) r.AuxChoice = 1;
+    if (Has("E", r.OwnRules)) r.AuxChoice = 2;
+    else if (Has("A", r.OwnRules)) r.AuxChoice = 1;
+    else if (Has("I", r.OwnRules)) r.AuxChoice = 3;
+    if (r.Reflexive) r.AuxChoice = 2;
+  }
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  std::string cell(r.Stem.view());
+  if (const auto respelling = FindRule("0a", r.OwnRules)) cell = respelling.ApplyTo(cell);
+  if (const auto second = FindRule("0b", r.OwnRules)) cell = Cat({cell, ";", second.to});
+  return Cat({cell, "/"});
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  std::string form = ShortStem(r);
+  if (const auto rule = FindRule("4a", tr)) {
+    form = rule.ApplyTo(form);
+  } else if (InRange(type, 1, 31) || IsOneOf(type, {117, 118, 123})) {
+    form += "é";
+  } else if (InRange(type, 32, 51) || IsOneOf(type, {119, 122})) {
+    form += "i";
+  } else if (InRange(type, 52, 116) || IsOneOf(type, {120, 121}) || InRange(type, 124, 126)) {
+    form += "u";
+  }
+  if (const auto own = FindRule("4a", r.OwnRules)) form = own.to.str();
+  if (const auto second = FindRule("4b", r.OwnRules)) form = Cat({form, ";", second.to});
+  if (r.Reflexive) form.insert(0, "_");
+  return Cat({form, "/"});
+}
+
+std::string BuildPresent(VerbRecord r) {
+  Present c = BuildPresentRows(r);
+  return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
+}
+
+std::string BuildImperative(VerbRecord r) {
+  const int type = r.VerbType;
+  VerbRecord copy = r;
+  copy.Mood = IsOneOf(type, {1, 2, 59}) ? 1 : 0;
+  Present present = BuildPresentRows(copy);
+  Cells& pres = copy.Mood == 0 ? present.ind : present.subj;
+
+  Cells cells;
+  if (type == 31) cells[2] = pres[3];                                            // va
+  else if (type == 58) cells[2] = rule_ops::AlternativeOf(pres[1], 1);           // peux
+  else cells[2] = pres[1];
+  cells[4] = pres[4];
+  cells[5] = pres[5];
+
+  if (type == 57) {  // veux;veuille, voulons;veuillons
+    cells[2] = Cat({cells[2], ";*", present.subj[3]});
+    for (int p = 4; p <= 5; ++p)
+      cells[p] = Cat({cells[p], ";*", engine::ReplaceLast(present.subj[p], "ouli", "euill")});
+  }
+  if (type == 59) rule_ops::ReplaceInCells(cells, "45", "i", "");  // sachions: sachons
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2);
+  Cells cells;
+  rule_ops::FillCells(cells, h);
+  if (const auto rule = FindRule("3a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to);
+  for (int p = 1; p <= 6; ++p) cells[p] = AddEnding(cells[p], SuffixItem(36 + p));
+
+  switch (type) {
+    case 46:  // faillissais;*faillais
+      AddAlternative(cells, "123456", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
+      break;
+    case 51:  // ouïssais;*oyais
+      AddAlternative(cells, "123456", "*",
+                     [](int, std::string_view cell) { return engine::ReplaceLast(cell, "uïss", "y"); });
+      break;
+    case 65:  // asseyais;+assoyais
+      AddAlternative(cells, "123456", "+",
+                     [&](int p, std::string_view) { return Cat({engine::ReplaceLast(h, "e", "oy"), SuffixItem(36 + p)}); });
+      break;
+    case 95:
+      for (int p = 4; p <= 5; ++p) cells[p] = engine::ReplaceLast(engine::StripMarks(cells[p]), "y", "*ii");
+      break;
+    default:
+      break;
+  }
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  const std::string h = ShortStem(r);
+  Cells cells;
+  rule_ops::FillCells(cells, h);
+  if (const auto rule = FindRule("2a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to, "*");
+
+  const int set = PreteriteSet(type);
+  for (int p = 1; p <= 6; ++p) {
+    std::string ending = Item(36 + 6 * set + p);
+    if ((type == 33 || type == 51 || type == 93) && !ending.empty()) {  // haïs, ouïs, crûs
+      ending.replace(0, 1, type == 93 ? "û" : "ï");
+      cells[p] = Cat({"+", cells[p]});
+    } else if (type == 40) {  // vins, vînmes
+      engine::Insert("n", ending, 2);
+    }
+    cells[p] = AddEnding(cells[p], ending);
+  }
+  if (type == 49)
+    for (int p = 1; p <= 6; ++p) cells[p] = Cat({"*", rule_ops::ListItem("jui/jeüs/jut/jeümes/jeüstes/jurent/", p)});
+
+  if (r.Mood == 1) {
+    // The imperfect subjunctive, from the third plural: parlèrent gives the
+    // thematic vowel a and the stem parl.
+    const std::string third(cells[6].view());
+    char v = engine::At(third, engine::Len(third) - 4);
+    if (v == 'è') v = 'a';
+    const std::string s = engine::DropLast(third, 5);
+    const std::string former3 = AddEnding(s, Cat({std::string(1, conj_Fra::AddCircumflex(v)), SuffixItem(63)}));
+    for (int p = 1; p <= 6; ++p)
+      cells[p] = p == 3 ? former3 : AddEnding(s, Cat({std::string(1, v), SuffixItem(60 + p)}));
+    if (type == 40) cells[3] = Cat({engine::ReplaceLast(cells[3], "i", "î"), "+"});
+    if (type == 44) cells[3] = Cat({engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
+    if (type == 93)
+      AddAlternative(cells, "12456", "*",
+                     [](int, std::string_view cell) { return engine::ReplaceLast(engine::StripMarks(cell), "û", "u"); });
+  } else {
+    if (type == 97 && (h == "lui" || h == "relui" || h == "entre-lui"))
+      AddAlternative(cells, "123456", "", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "is", "*"); });
+    if (type == 116 && h == "par") cells[1] = Cat({"_*parui;_", cells[1]});
+  }
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  std::string stem(r.Stem.view());
+  if (InRange(type, 52, 62) || type == 116) stem = Cat({"*", engine::ReplaceLast(stem, "oir", "r")});
+  else if (InRange(type, 73, 115) || type == 121 || type == 124) stem = engine::ReplaceLast(stem, "e", "");
+  else if (type == 125 || type == 126) stem = Cat({"*", engine::ReplaceLast(stem, "oir", "")});
+
+  Cells cells;
+  rule_ops::FillCells(cells, stem);
+  if (const auto rule = FindRule("5a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to, "*");
+  const int first = r.FutureSelector != 0 ? 66 : 36;
+  for (int p = 1; p <= 6; ++p) cells[p] = Cat({cells[p], SuffixItem(first + p)});
+
+  if (const auto second = FindRule("5x", tr))  // payerai;pai*erai
+    AddAlternative(cells, "123456", "", [&](int, std::string_view cell) {
+      return second.ApplyTo(engine::StripMarks(cell));
+    });
+  if (type == 51)  // ouïrai;or*rai;oi*rai
+    for (int p = 1; p <= 6; ++p)
+      cells[p] = Cat({cells[p], ";", engine::ReplaceLast(cells[p], "uï", "r*"), ";",
+                      engine::ReplaceLast(cells[p], "uï", "i*")});
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildPresentParticiple(VerbRecord r) {
+  const int type = r.VerbType;
+  const std::string past = BuildPast(r);
+  std::string form = engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(engine::SlashItem(past, 6), 1), 30),
+                                         "aient", "ant");
+  switch (type) {
+    case 1: form = Cat({"*", engine::ReplaceLast(form, "v", "y")}); break;               // *ayant
+    case 46: form = Cat({form, ";*", engine::ReplaceLast(form, "iss", "*")}); break;    // faillissant;*faillant
+    case 51: form = engine::ReplaceLast(form, "uïss", "y"); break;                       // oyant
+    case 59: form = engine::ReplaceLast(form, "v", "*ch"); break;                        // sa*chant
+    case 65: form = Cat({form, ";", engine::ReplaceLast(form, "e", "o")}); break;        // asseyant;assoyant
+    case 70:
+    case 71:
+    case 72: form = Cat({"*", engine::ReplaceLast(form, "oy", "é")}); break;             // *échéant
+    default: break;
+  }
+  if (const auto own = FindRule("6a", r.OwnRules)) form = own.to.str();
+  return Cat({form, "/"});
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildPresentParticiple = BuildPresentParticiple,
+};
+
+}  // namespace taiv_Fra

@@ -1,0 +1,776 @@
+// Italian (langid 4).
+//
+// The analyser leaves the infinitive without its reflexive "si" and its class
+// ending in Stem (parl for parlare, po for porre, f for fare); the builders add
+// endings from the Italian ending list, through AddEnding (which respells the
+// seam) unless a type asks for plain concatenation ("1d" in the present, "3d" in
+// the future). A verb type's rule string says how the verb departs from the
+// regular pattern: "1*" present stem changes, each for a fixed set of persons,
+// "1s"/"1t" whole present forms, "2*" the passato remoto (whole forms, strong
+// stems, -etti alternatives), "3*" the future, "4*" the participle, "7*" the
+// imperative. "E" and "A" choose the auxiliary. The verb's own rules respell
+// the stem ("0a", "0x"), add a second infinitive ("0b"), give whole participles
+// ("4a", "4b") and the present participle ("5a", "5b").
+//
+// Marks: AddEnding puts "+" in front of a form it respelled; whole forms of the
+// "1s", "1t", "2s" lists get "*" in front; irregular stems bring their own "*"
+// inside the substituted text of the type rules; "½" marks an archaic
+// alternative.
+#include "languages/romance/italian.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cat;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Has;
+
+namespace conj_ita {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{4, "si"};
+
+constexpr std::array<rule_ops::EndingClass, 4> kInfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 3}, {"rre", 2}}};
+
+// Class 1 before e and i: cerc + erò gives +cercherò, mangi + iamo +mangiamo.
+constexpr std::array<rule_ops::SeamRule, 5> kBeforeFrontVowel{
+    {{"c", "ch"}, {"g", "gh"}, {"ci", "c"}, {"gi", "g"}, {"gli", "gl"}}};
+// Classes 2 and 3 before a back vowel: cuc + o gives +cucio.
+constexpr std::array<rule_ops::SeamRule, 1> kBeforeBackVowel{{{"c", "ci"}}};
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+int VerbClass(std::string_view infinitive) {
+  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  return row ? row->cls : 0;
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  const char v = engine::At(ending, 1);
+  std::string s(stem);
+  if (cls == 1 && rule_ops::IsFrontVowel(v)) {
+    if (rule_ops::RespellTail(s, kBeforeFrontVowel)) s.insert(0, "+");
+  } else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(v)) {
+    if (rule_ops::RespellTail(s, kBeforeBackVowel)) s.insert(0, "+");
+  }
+  return Cat({s, ending});
+}
+
+}  // namespace conj_ita
+
+namespace taiv_Ita {
+namespace {
+
+using conj_ita::AddEnding;
+using conj_ita::SuffixItem;
+
+bool IsOneOf(int type, std::initializer_list<int> types) {
+  for (int t : types)
+    if (t == type) return true;
+  return false;
+}
+
+std::string Item(int n) { return std::string(SuffixItem(n)); }
+
+// Each cell of the set gets a further alternative: mark + f(person, cell).
+template <class F>
+void AddAlternative(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
+  rule_ops::ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, f(p, cells[p].view())}); });
+}
+
+// Each cell of the set := f(person, cell).
+template <class F>
+void Rewrite(Cells& cells, std::string_view persons, F&& f) {
+  rule_ops::ForPersons(persons, [&](int p) { cells[p] = f(p, cells[p].view()); });
+}
+
+// "last from becomes to" as a function of a cell.
+auto Replace(std::string_view from, std::string_view to, std::string_view mark = {}) {
+  return [=](int, std::string_view cell) { return Cat({mark, engine::ReplaceLast(cell, from, to)}); };
+}
+
+// --- the present ------------------------------------------------------------------
+
+constexpr int kPresentCellCap = 36;
+
+// The two rows of the present, always built together.
+struct Present {
+  Cells ind;   // T1 to T6
+  Cells subj;  // S1 to S6
+
+  void Clip() {
+    for (int p = 1; p <= 6; ++p) {
+      ind[p] = engine::Left(ind[p], kPresentCellCap);
+      subj[p] = engine::Left(subj[p], kPresentCellCap);
+    }
+  }
+};
+
+// The present-stem keys and the cells each one changes, in the order they apply.
+struct StemKey {
+  std::string_view key;
+  std::string_view ind;
+  std::string_view subj;
+};
+constexpr StemKey kStemKeys[] = {
+    {"1a", "1236", "1236"}, {"1c", "6", "6"},        {"1e", "4", "45"},   {"1f", "16", ""},
+    {"1g", "", "1236"},     {"1j", "146", "123456"}, {"1i", "45", "45"},  {"1k", "16", "1236"},
+    {"1m", "23", ""},       {"1n", "24", "123456"},
+};
+
+// The ending of person p of a row (first+1 to first+6) attached to a cell.
+std::string Attach(std::string_view cell, int item, int cls, bool plain) {
+  return plain ? Cat({cell, SuffixItem(item)}) : AddEnding(cell, SuffixItem(item), cls);
+}
+
+// The rules of single verb types, after the endings.
+void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h) {
+  Cells& t = c.ind;
+  Cells& s = c.subj;
+  switch (r.VerbType) {
+    case 2:
+      if (h == "riav") {
+        t[1] = engine::ReplaceLast(t[1], "ho", "ò");
+        Rewrite(t, "23456", Replace("ha", "à"));
+      }
+      break;
+    case 19:  // inviamo
+      Rewrite(t, "4", Replace("ii", "i", "+"));
+      Rewrite(s, "45", Replace("ii", "i", "+"));
+      break;
+    case 20:
+      t[1] = Cat({"*", h, "èo"});
+      rule_ops::FillCells(s, Cat({"*", h, "èa"}), 1, 3);
+      break;
+    case 22:  // fo;faccio, fai, fa, facciamo, fate, fanno
+    case 99:
+      if (r.VerbType == 22) t[1] = Cat({h, SuffixItem(1), ";", t[1]});
+      t[2] = Cat({"*", engine::ReplaceLast(t[2], "i", "ai")});
+      t[3] = engine::StripMarks(engine::ReplaceLast(t[3], "e", "a"));
+      t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
+      t[6] = Cat({"*", engine::ReplaceLast(t[6], "ccio", "n")});
+      break;
+    case 23:
+      AddAlternative(t, "16", "", Replace("l", "g*"));
+      AddAlternative(s, "1236", "", Replace("l", "g*"));
+      break;
+    case 24:
+      Rewrite(t, "24", Replace("ii", "i", "+"));
+      Rewrite(s, "123456", Replace("ii", "i", "+"));
+      break;
+    case 29:
+      t[3] = Cat({t[3], ";", h, SuffixItem(15)});
+      break;
+    case 62:  // vado;vo, vai, va, vanno, vada
+      Rewrite(s, "1236", Replace("i", "a"));
+      t[1] = Cat({t[1], ";", engine::ReplaceLast(engine::StripMarks(t[1]), "ad", "*")});
+      t[2] = engine::ReplaceLast(t[2], "d", "");
+      t[3] = engine::ReplaceLast(t[3], "da", "");
+      t[6] = engine::ReplaceLast(t[6], "da", "n");
+      break;
+    case 65:
+      if (engine::EndsWith(h, "copr")) AddAlternative(t, "1", "", Replace("co", "*cuo"));
+      break;
+    case 71:  // dite
+    case 85:
+    case 104:
+      t[5] = engine::ReplaceLast(engine::StripMarks(t[5]), "ic", "");
+      break;
+    case 72:
+      if (h != "b*ev") {
+        Rewrite(t, "123456", [](int, std::string_view cell) { return engine::ReplaceLast(engine::StripMarks(cell), "ve", ""); });
+        Rewrite(s, "123456", [](int, std::string_view cell) { return engine::ReplaceLast(engine::StripMarks(cell), "ve", ""); });
+      }
+      break;
+    case 77:
+      AddAlternative(t, "1236", "*", Replace("pi", "pisc"));
+      AddAlternative(s, "1236", "*", Replace("pi", "pisc"));
+      Rewrite(t, "24", Replace("ii", "i"));
+      break;
+    case 84:  // dai, dà, dànno, dia
+      t[2] = engine::ReplaceLast(t[2], "i", "*ai");
+      t[3] = engine::ReplaceLast(t[3], "a", "*à");
+      t[6] = engine::ReplaceLast(t[6], "a", "*àn");
+      Rewrite(s, "1236", Replace("i", "*ia"));
+      break;
+    case 89:
+      AddAlternative(t, "4", "*", Replace("l", "gl"));
+      AddAlternative(s, "45", "*", Replace("l", "gl"));
+      break;
+    case 90:  // devo;debbo
+      t[1] = Cat({"*devo;", t[1]});
+      t[6] = Cat({"*devono;", t[6]});
+      break;
+    case 109:
+      AddAlternative(t, "1", "+", Replace("c", "ci"));
+      AddAlternative(s, "1236", "+", Replace("c", "ci"));
+      break;
+    case 115: {
+      const std::string first(t[1].view());
+      t[1] = Cat({first, ";", engine::ReplaceLast(first, "oc", "uoc"), ";", h, SuffixItem(1)});
+      AddAlternative(t, "6", "", Replace("oc", "uoc"));
+      AddAlternative(s, "16", "", Replace("oc", "uoc"));
+      AddAlternative(s, "1236", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 24)}); });
+      break;
+    }
+    case 116:
+      Rewrite(t, "4", Replace("ii", "i", "+"));
+      Rewrite(s, "45", Replace("ii", "i", "+"));
+      AddAlternative(t, "146", "", Replace("i", "j"));
+      AddAlternative(s, "1236", "", Replace("i", "j"));
+      AddAlternative(s, "45", "", [](int, std::string_view cell) {
+        return engine::ReplaceLast(engine::StripMarks(cell), "i", "ri");
+      });
+      break;
+    case 117:
+      t[4] = Cat({h, SuffixItem(10), ";", t[4]});
+      t[5] = Cat({h, SuffixItem(11), ";", t[5]});
+      s[4] = Cat({h, SuffixItem(28), ";", s[4]});
+      s[5] = Cat({h, SuffixItem(29), ";", s[5]});
+      AddAlternative(t, "1", "*", Replace("uo", "o"));
+      break;
+    case 123:
+      t[3] = engine::ReplaceLast(t[3], "oe", "ò");
+      break;
+    case 133:
+      if (h == "assal") {
+        AddAlternative(t, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 12)}); });
+        AddAlternative(s, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 24)}); });
+      }
+      break;
+    case 134: {  // so, sai, sa, sanno
+      Rewrite(t, "4", Replace("ii", "i"));
+      Rewrite(s, "45", Replace("ii", "i"));
+      const std::string root = engine::ReplaceLast(h, "ap", "");
+      t[1] = Cat({"*", root, SuffixItem(7)});
+      t[2] = Cat({"*", engine::ReplaceLast(t[2], "p", "")});
+      t[3] = Cat({"*", engine::ReplaceLast(t[3], "pe", "")});
+      // The third plural is formed like the others (sanno, not sappiono).
+      t[6] = Cat({"*", root, "anno"});
+      break;
+    }
+    case 135:
+    case 146:
+    case 159:
+      t[2] = engine::ReplaceLast(t[2], "ii", "+i");
+      break;
+    case 138: {  // siedo;seggo
+      const std::string gg = engine::ReplaceLast(h, "d", "gg");
+      AddAlternative(t, "16", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 6)}); });
+      AddAlternative(s, "1236", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 24)}); });
+      if (h == "possed") {
+        Rewrite(s, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 24), ";", cell}); });
+        Rewrite(t, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 6), ";", cell}); });
+      }
+      break;
+    }
+    case 139:
+      t[1] = Cat({h, SuffixItem(1), ";", t[1]});
+      t[2] = Cat({h, SuffixItem(2), ";*", engine::ReplaceLast(t[2], "i", "ai")});
+      t[3] = Cat({h, SuffixItem(3)});
+      t[4] = Cat({h, SuffixItem(4), ";", t[4]});
+      t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
+      t[6] = Cat({h, SuffixItem(6), ";*", engine::ReplaceLast(t[6], "ccio", "n")});
+      Rewrite(s, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 18), ";", cell}); });
+      break;
+    case 142:  // stai, stanno, stia
+      Rewrite(s, "1236", Replace("i", "*ia"));
+      t[2] = engine::ReplaceLast(t[2], "i", "*ai");
+      t[6] = engine::ReplaceLast(t[6], "n", "*nn");
+      break;
+    case 148: {
+      AddAlternative(t, "23", "", Replace("ra", "*ragg"));
+      const auto twice = [](std::string_view cell) {
+        return Cat({cell, ";", engine::ReplaceLast(cell, "ra", "*ragg"), ";", engine::ReplaceLast(cell, "ra", "*raggh")});
+      };
+      t[4] = twice(t[4]);
+      Rewrite(s, "45", [&](int, std::string_view cell) { return twice(cell); });
+      break;
+    }
+    case 151:
+      if (engine::EndsWith(h, "val")) {
+        const auto twice = [](int, std::string_view cell) {
+          return Cat({cell, ";", engine::ReplaceLast(cell, "i", "ghi*"), ";", engine::ReplaceLast(cell, "l", "*gl")});
+        };
+        Rewrite(t, "4", twice);
+        Rewrite(s, "45", twice);
+        AddAlternative(t, "6", "", Replace("lg", "gli*"));
+        AddAlternative(s, "1236", "", Replace("lg", "gli*"));
+      }
+      break;
+    case 152:
+      AddAlternative(t, "16", "", Replace("d", "*gg"));
+      AddAlternative(s, "1236", "", Replace("d", "*gg"));
+      break;
+    case 156: {
+      const std::string first(t[1].view());
+      t[1] = Cat({first, ";", engine::ReplaceLast(first, "o*glio", "*ò"), ";", engine::ReplaceLast(first, "o*glio", "½uò")});
+      t[3] = engine::ReplaceLast(t[3], "o", "ol");
+      break;
+    }
+    case 162:  // taccio;tacio
+      AddAlternative(t, "146", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 6), 2); });
+      AddAlternative(s, "123456", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 24), 2); });
+      break;
+    default:
+      break;
+  }
+}
+
+// Both rows of the present of r.
+Present BuildPresentRows(const VerbRecord& r) {
+  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const int cls = r.ConjClass;
+  std::string h(r.Stem.view());
+  if (const auto rule = FindRule("1h", tr)) h = rule.ApplyTo(h);
+
+  Present c;
+  rule_ops::FillCells(c.ind, h);
+  rule_ops::FillCells(c.subj, h);
+  c.Clip();
+  for (const StemKey& k : kStemKeys) {
+    if (const auto rule = FindRule(k.key, tr)) {
+      rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to);
+      rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to);
+      c.Clip();
+    }
+  }
+
+  const auto whole = FindRule("1s", tr);
+  const auto wholeSubj = FindRule("1t", tr);
+  if (whole)
+    Rewrite(c.ind, "123456", [&](int p, std::string_view cell) {
+      return Cat({"*", engine::ReplaceLast(cell, whole.from, rule_ops::ListItem(whole.to, p, ','))});
+    });
+  if (wholeSubj)
+    Rewrite(c.subj, "123456", [&](int p, std::string_view cell) {
+      return Cat({"*", engine::ReplaceLast(cell, wholeSubj.from, rule_ops::ListItem(wholeSubj.to, p, ','))});
+    });
+  c.Clip();
+
+  const bool plain = Has("1d", tr);
+  const int indFirst = cls >= 1 && cls <= 3 ? (cls - 1) * 6 : -1;
+  const int subjFirst = cls == 1 ? 18 : (cls == 2 || cls == 3) ? 24 : -1;
+  if (!whole && indFirst >= 0)
+    Rewrite(c.ind, "123456", [&](int p, std::string_view cell) { return Attach(cell, indFirst + p, cls, plain); });
+  if (!wholeSubj && subjFirst >= 0)
+    Rewrite(c.subj, "123456", [&](int p, std::string_view cell) { return Attach(cell, subjFirst + p, cls, plain); });
+  c.Clip();
+
+  if (const auto second = FindRule("1b", tr)) {  // applaudo;applaud*isco
+    const std::string alt = second.ApplyTo(h);
+    rule_ops::ForPersons("1236", [&](int p) {
+      c.ind[p] = indFirst >= 0 ? Attach(Cat({c.ind[p], ";", alt}), indFirst + p, cls, plain) : Cat({c.ind[p], ";", alt});
+      c.subj[p] =
+          subjFirst >= 0 ? Attach(Cat({c.subj[p], ";", alt}), subjFirst + p, cls, plain) : Cat({c.subj[p], ";", alt});
+    });
+    c.Clip();
+  }
+
+  ApplyPresentTypeRules(c, r, h);
+  c.Clip();
+  return c;
+}
+
+// The stem of the imperfect and the gerund of some types; the class may change.
+std::string ImperfectStem(std::string h, int type, int& cls) {
+  switch (type) {
+    case 22:
+    case 99:
+    case 139:  // facevo
+      cls = 2;
+      return Cat({h, "*ac"});
+    case 72:  // bevevo
+      return h == "b" ? Cat({h, "*ev"}) : h;
+    case 83:
+    case 113:
+    case 115:
+    case 117:  // cocevo
+      return engine::ReplaceLast(h, "uo", "*o");
+    case 122:  // ponevo
+      return Cat({h, "*n"});
+    case 125:  // conducevo
+      return Cat({h, "*c"});
+    default:
+      return h;
+  }
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.ClassFlag = engine::EndsWith(r.Stem, "rre") ? 1 : 0;
+  if (engine::EndsWith(r.Stem, "si")) {  // lavarsi: lavare
+    r.Stem = Cat({engine::DropLast(r.Stem, 2), "e"});
+    r.Reflexive = 1;
+  } else {
+    r.Reflexive = 0;
+  }
+  r.VerbType = static_cast<std::uint8_t>(conj_ita::LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (const auto rule = FindRule("0a", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
+  if (const auto rule = FindRule("0x", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
+  r.ConjClass = static_cast<std::uint8_t>(conj_ita::VerbClass(r.Stem));
+  if (r.VerbType == 0 && r.ConjClass >= 1 && r.ConjClass <= 3) r.VerbType = static_cast<std::uint8_t>(r.ConjClass + 2);
+  if (IsOneOf(r.VerbType, {22, 99, 122, 125, 139})) r.ConjClass = 2;
+  r.Stem = engine::DropLast(r.Stem, 3);
+
+  r.AuxChoice = r.Reflexive ? 2 : 1;
+  if (r.VerbType > 0) {
+    const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+    if (Has("E", tr)) r.AuxChoice = 2;
+    else if (Has("A", tr)) r.AuxChoice = 1;
+    else if (Has("E", r.OwnRules)) r.AuxChoice = 2;
+    else if (Has("A", r.OwnRules)) r.AuxChoice = 1;
+    else if (Has("2", r.OwnRules)) r.AuxChoice = 3;  // an own passato-remoto entry
+  }
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  std::string ending;
+  if (r.ClassFlag == 1) ending = "rre";
+  else if (IsOneOf(r.VerbType, {22, 99, 139})) ending = "are";
+  else if (r.ConjClass == 1) ending = "are";
+  else if (r.ConjClass == 2) ending = "ere";
+  else if (r.ConjClass == 3) ending = "ire";
+  if (r.Reflexive) ending = Cat({engine::DropLast(ending, 1), "si"});  // lavarsi
+  std::string form = Cat({r.Stem, ending});
+  if (const auto respelling = FindRule("0a", r.OwnRules))
+    form = engine::ReplaceLast(engine::StripMarks(form), respelling.to, respelling.from);
+  if (const auto second = FindRule("0b", r.OwnRules)) form = Cat({form, ";", second.to});
+  return Cat({form, "/"});
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  std::string form(r.Stem.view());
+  if (r.VerbType == 27) form = engine::ReplaceLast(form, "v", "*");
+  else if (r.VerbType == 83) form = engine::ReplaceLast(form, "uo", "*o");
+  else if (r.VerbType == 141 && engine::EndsWith(form, "ng")) form = Cat({engine::DropLast(form, 2), "gn"});
+
+  if (Has("4a", tr) || Has("4a", r.OwnRules)) {
+    if (const auto rule = FindRule("4a", tr)) form = rule.ApplyTo(form);
+    if (const auto own = FindRule("4a", r.OwnRules)) form = own.to.str();
+  } else if (r.ConjClass == 1) {
+    form += "ato";
+  } else if (r.ConjClass == 2) {
+    form = AddEnding(form, "uto", 2);
+  } else if (r.ConjClass == 3) {
+    form += "ito";
+  }
+  if (const auto second = FindRule("4b", tr)) form = Cat({form, ";", second.ApplyTo(form)});
+  if (const auto own = FindRule("4b", r.OwnRules)) form = Cat({form, ";*", own.to});
+  if (r.Reflexive) form.insert(0, "_");
+  return Cat({form, "/"});
+}
+
+std::string BuildPresent(VerbRecord r) {
+  Present c = BuildPresentRows(r);
+  return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
+}
+
+std::string BuildImperative(VerbRecord r) {
+  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  const std::string stem(r.Stem.view());
+  Present pres = BuildPresentRows(r);  // both moods: the indicative and the subjunctive
+
+  Cells cells;
+  cells[2] = (r.ConjClass == 1 && !Has("7c", tr)) ? pres.ind[3] : pres.ind[2];  // parla, credi
+  cells[4] = pres.ind[4];
+  cells[5] = pres.ind[5];
+  cells[3] = pres.subj[3];
+  cells[6] = pres.subj[6];
+
+  if (Has("7a", tr)) cells[2] = Cat({"*", engine::DropLast(pres.subj[2], 1)});  // abbi
+  if (Has("7b", tr)) cells[5] = Cat({"*", pres.subj[5]});                        // abbiate
+  if (type == 1) cells[2] = Cat({"*", engine::ReplaceLast(stem, "ess", "sii")});  // sii
+  if (type == 116 || type == 123) rule_ops::MarkCells(cells, "123456", "_");
+  if (type == 139) cells[2] = engine::ReplaceLast(cells[2], "fi", "*fa");
+  if (type == 159 && engine::EndsWith(stem, "togli"))
+    cells[2] = Cat({cells[2], ";*", engine::ReplaceLast(stem, "gli", "'")});
+
+  if (const auto rule = FindRule("7c", tr)) cells[2] = Cat({rule.ApplyTo(stem), ";", cells[2]});  // fa';fai
+  if (const auto rule = FindRule("7d", tr)) cells[2] = rule.ApplyTo(stem);                         // di'
+  if (const auto rule = FindRule("7e", tr)) cells[4] = Cat({cells[4], ";", rule.ApplyTo(cells[4])});
+
+  if (r.Reflexive) {  // lavati, laviamoci, lavatevi
+    rule_ops::ForPersons("245", [&](int p) {
+      const std::string_view pronoun = conj_ita::PronounItem(1, p);
+      cells[p] = rule_ops::MapAlternatives(cells[p], [&](std::string_view a) { return Cat({a, pronoun}); });
+    });
+  }
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const int type = r.VerbType;
+  int cls = r.ConjClass;
+  std::string h(r.Stem.view());
+  if (type == 77) {
+    h = Cat({"*", engine::ReplaceLast(h, "i", "")});
+    cls = 3;
+  } else if (type == 85 || type == 104) {
+    h = Cat({h, "*ic"});
+    cls = 2;
+  } else if (type == 93) {
+    h = engine::ReplaceLast(h, "g", "*ig");
+  } else {
+    h = ImperfectStem(h, type, cls);
+  }
+
+  Cells cells;
+  for (int p = 1; p <= 6; ++p) cells[p] = Cat({h, SuffixItem(6 * cls + 24 + p)});
+  if (type == 1)  // ero, eri, era
+    for (int p = 1; p <= 6; ++p)
+      cells[p] = Cat({"*", engine::ReplaceLast(h, "ess", rule_ops::ListItem("ero/eri/era/eravamo/eravate/erano/", p))});
+  if (type == 71)  // divo;dicevo
+    for (int p = 1; p <= 6; ++p)
+      cells[p] = Cat({h, SuffixItem(6 * cls + 24 + p), ";*", engine::ReplaceLast(h, "d", "dic"), SuffixItem(36 + p)});
+  if (type == 77) AddAlternative(cells, "123456", "", Replace("pi", "pie"));
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  int cls = r.ConjClass;
+  std::string h(r.Stem.view());
+  if (const auto rule = FindRule("2b", tr)) h = engine::Left(rule.ApplyTo(h), engine::kStemCap);
+  Cells cells;
+  rule_ops::FillCells(cells, h);
+
+  if (const auto rule = FindRule("2c", tr))
+    Rewrite(cells, "136", [&](int p, std::string_view cell) {
+      return Cat({"*", engine::ReplaceLast(cell, rule.from, rule_ops::ListItem(rule.to, p, ','))});
+    });
+  if (type == 77) {
+    rule_ops::FillCells(cells, engine::ReplaceLast(h, "i", "*"));
+    cls = 3;
+  }
+  if (IsOneOf(type, {84, 85, 104, 142})) cls = 2;
+  if (type == 141 && engine::EndsWith(h, "ng")) Rewrite(cells, "136", Replace("ng", "gn"));
+
+  const auto regular = [&](int p) { return AddEnding(h, SuffixItem(42 + 6 * cls + p), cls); };
+  const auto whole = FindRule("2s", tr);
+  const auto strong = FindRule("2t", tr);
+  if (whole)  // fui, fosti, fu
+    Rewrite(cells, "123456", [&](int p, std::string_view cell) {
+      return Cat({"*", engine::ReplaceLast(cell, whole.from, rule_ops::ListItem(whole.to, p, ','))});
+    });
+  if (strong) {  // ebbi, avesti, ebbe
+    Rewrite(cells, "136", [&](int p, std::string_view cell) {
+      return engine::ReplaceLast(cell, strong.from, rule_ops::ListItem(strong.to, p, ','));
+    });
+    Rewrite(cells, "245", [&](int p, std::string_view) { return regular(p); });
+  }
+  if (!whole && !strong)
+    Rewrite(cells, "123456", [&](int p, std::string_view cell) {
+      return AddEnding(cell, SuffixItem(42 + 6 * cls + p), cls);
+    });
+  if (Has("2u", tr)) AddAlternative(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
+  if (Has("2a", tr))  // credetti
+    AddAlternative(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
+
+  const auto strongS = [&](std::string_view stem) {
+    return [stem](int p, std::string_view) { return Cat({stem, "*", SuffixItem(114 + p)}); };
+  };
+  const auto strongFirst = [&](std::string_view stem, int first) {
+    return [stem, first](int p, std::string_view cell) { return Cat({stem, "*", SuffixItem(first + p), ";", cell}); };
+  };
+  switch (type) {
+    case 25:
+    case 116:
+      AddAlternative(cells, "136", "", strongS(h));
+      break;
+    case 27:
+      AddAlternative(cells, "136", "", strongS(engine::ReplaceLast(h, "v", "")));
+      break;
+    case 64:
+      AddAlternative(cells, "136", "", [&](int p, std::string_view) { return Cat({h, "*", SuffixItem(108 + p)}); });
+      AddAlternative(cells, "136", "", strongS(h));
+      break;
+    case 65:
+      AddAlternative(cells, "136", "", strongS(engine::ReplaceLast(h, "r", "er")));
+      break;
+    case 71:  // dissi
+      AddAlternative(cells, "136", "", strongS(Cat({h, "is"})));
+      break;
+    case 72:
+      if (h != "b*ev") {
+        Rewrite(cells, "123456", [](int, std::string_view cell) {
+          return engine::ReplaceLast(engine::StripMarks(cell), "ev", "");
+        });
+        rule_ops::MarkCells(cells, "136", "*");
+        h = engine::DropLast(h, 2);
+      }
+      AddAlternative(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(120 + p)}); });
+      break;
+    case 74:
+    case 78:
+      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "d", "s"), 114));
+      break;
+    case 84:
+      cells[3] = Cat({cells[3], ";", h, "*ètte"});
+      break;
+    case 93:
+    case 127:
+    case 136:
+      AddAlternative(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(54 + p)}); });
+      break;
+    case 118:
+    case 161:
+      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "d", ""), 114));
+      break;
+    case 124:
+      if (h == "propend")
+        Rewrite(cells, "136", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(54 + p), ";", cell}); });
+      break;
+    case 142:
+      rule_ops::MarkCells(cells, "123456", "*");
+      break;
+    case 156:
+      AddAlternative(cells, "136", "", Replace("l", "s"));
+      break;
+    case 157:
+      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "ig", ""), 72));
+      break;
+    case 158:
+      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "g", ""), 114));
+      break;
+    case 160:
+      AddAlternative(cells, "136", "", Replace("is", "ess"));
+      break;
+    default:
+      break;
+  }
+
+  if (r.Mood == 1) {  // the imperfect subjunctive, from the 2nd plural: parlaste gives parlassi
+    const std::string s = engine::Left(engine::DropLast(cells[5], 3), engine::kStemCap);
+    for (int p = 1; p <= 6; ++p) cells[p] = Cat({s, engine::CopyFrom(SuffixItem(60 + 6 * cls + p), 2)});
+  } else if (type == 23) {
+    AddAlternative(cells, "245", "*", Replace("l", "g"));
+  }
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  int cls = r.ConjClass;
+  std::string h(r.Stem.view());
+  if (type == 72) {
+    h = h == "b" ? Cat({h, "*er"}) : engine::ReplaceLast(h, "ev", "*er");
+  } else if (type == 77) {
+    h = engine::ReplaceLast(h, "i", "*");
+    cls = 3;
+  } else if (type == 93) {
+    h = engine::ReplaceLast(h, "g", "*ig");
+  }
+  if (const auto rule = FindRule("3b", tr)) h = rule.ApplyTo(h);
+
+  const bool future = r.FutureSelector != 0;
+  const bool contracted = Has("3a", tr);
+  const bool plain = Has("3d", tr);
+  Cells cells;
+  for (int p = 1; p <= 6; ++p) {
+    std::string ending;
+    if (cls == 1 || cls == 2) ending = Item((future ? 84 : 96) + p);
+    else if (cls == 3) ending = Item((future ? 90 : 102) + p);
+    if (contracted && !ending.empty()) ending = Cat({"*", engine::CopyFrom(ending, 2)});  // sa*rò
+    cells[p] = plain ? Cat({h, ending}) : AddEnding(h, ending, cls);
+  }
+
+  switch (type) {
+    case 23:
+      AddAlternative(cells, "123456", "*", Replace("l", "g"));
+      break;
+    case 64:
+      if (engine::EndsWith(h, "spar") || engine::EndsWith(h, "appar"))
+        AddAlternative(cells, "123456", engine::kArchaicText, Replace("ri", "r"));
+      break;
+    case 72:
+      if (h != "b*er")
+        Rewrite(cells, "123456", [&](int p, std::string_view cell) { return Cat({r.Stem, SuffixItem(96 + p), ";", cell}); });
+      break;
+    case 103:
+      if (!future)
+        Rewrite(cells, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(96 + p), ";", cell}); });
+      break;
+    case 112:
+    case 149:
+      AddAlternative(cells, "123456", "*", Replace("ir", "r"));
+      break;
+    case 135:
+    case 159:
+      AddAlternative(cells, "123456", "*", Replace("glie", "r"));
+      break;
+    case 138:
+      AddAlternative(cells, "123456", "*", Replace("ed", "ied"));
+      break;
+    default:
+      break;
+  }
+  return rule_ops::JoinCells(cells);
+}
+
+std::string BuildGerund(VerbRecord r) {
+  const int type = r.VerbType;
+  int cls = r.ConjClass;
+  std::string form(r.Stem.view());
+  if (type == 20) form += "i";
+  else if (type == 71 || type == 85 || type == 104) form += "*ic";  // dicendo
+  else form = ImperfectStem(form, type, cls);
+
+  if (cls == 1) form = AddEnding(form, "ando", 1);
+  else if (cls == 2 || cls == 3) form = AddEnding(form, "endo", cls);
+  if (r.Reflexive) form += "si";  // lavandosi
+  if (type == 138) form = Cat({form, ";*", engine::ReplaceLast(form, "de", "gge")});  // sedendo;seggendo
+  return Cat({form, "/"});
+}
+
+std::string BuildPresentParticiple(VerbRecord r) {
+  const int type = r.VerbType;
+  std::string form = engine::ReplaceLast(rule_ops::AlternativeOf(BuildGerund(r), 1), "do", "te");
+  std::erase(form, '/');
+  if (const auto rule = FindRule("5a", r.OwnRules)) form = rule.ApplyTo(form);
+  else if (const auto second = FindRule("5b", r.OwnRules)) form = Cat({form, ";", second.to});
+  switch (type) {
+    case 26: form = engine::ReplaceLast(form, "s", "*r"); break;
+    case 103: form = Cat({form, ";½", engine::ReplaceLast(form, "o", "au")}); break;
+    case 116: form = engine::ReplaceLast(form, "en", "*ven"); break;
+    case 133: form = Cat({form, ";", engine::ReplaceLast(form, "en", "*ien")}); break;
+    case 134: form = engine::ReplaceLast(form, "en", "*ien"); break;
+    default: break;
+  }
+  return Cat({form, "/"});
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildGerund = BuildGerund,
+    .BuildPresentParticiple = BuildPresentParticiple,
+};
+
+}  // namespace taiv_Ita
