@@ -2,42 +2,62 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/pipeline.h"
+#include "tests/engine/verbdb_fixture.h"
 
 namespace {
 
 using engine::VerbRecord;
+using engine::testing::FixtureDb;
 
 // Tense ids.
 constexpr int kPresent = 0, kSubjunctive = 1, kImperfect = 2, kPastSubjunctive = 3, kPassatoRemoto = 4, kFuture = 5,
-              kConditional = 7, kImperative = 8, kInfinitive = 20, kGerund = 21, kParticiple = 22,
+              kConditional = 7, kImperative = 8, kPerfect = 10, kInfinitive = 20, kGerund = 21, kParticiple = 22,
               kPresentParticiple = 23;
 
-// A verb as the analyser leaves it once the verb database has given its type
-// (type 0: the class default, as for a verb the database lacks).
-VerbRecord Verb(std::string_view infinitive, int type) {
-  VerbRecord r = engine::FreshRecord(4, infinitive);
-  taiv_Ita::AnalyseVerb(4, infinitive, r);
-  if (type != 0) r.VerbType = static_cast<std::uint8_t>(type);
-  if (type == 22 || type == 99 || type == 122 || type == 125 || type == 139) r.ConjClass = 2;
-  return r;
-}
-
-struct Case {
-  const char* verb;
-  int type;
-  int tense;
-  const char* want;
+// The verbs the cases conjugate, with the types and own rules of the shipped
+// verb list (plus a few made-up entries for the rules no real verb shows).
+const std::vector<engine::testing::FixtureVerb> kVerbs = {
+    {4, "essere", 1, "E"},     {4, "avere", 2, ""},        {4, "parlare", 3, ""},     {4, "arrivare", 3, "E"},
+    {4, "credere", 4, ""},     {4, "temere", 30, ""},      {4, "dormire", 5, ""},     {4, "finire", 6, ""},
+    {4, "applaudire", 7, ""},  {4, "pagare", 9, ""},       {4, "fare", 22, ""},       {4, "andare", 62, "E"},
+    {4, "dire", 85, ""},       {4, "dare", 84, ""},        {4, "dovere", 90, ""},     {4, "bere", 72, "4a{>b*evuto}"},
+    {4, "godere", 103, ""},    {4, "porre", 122, ""},      {4, "potere", 123, ""},    {4, "condurre", 125, ""},
+    {4, "sapere", 134, ""},    {4, "sedere", 138, ""},     {4, "stare", 142, "E"},    {4, "volere", 156, ""},
+    {4, "tacere", 162, ""},    {4, "rifare", 22, "A/2x"},  {4, "ridare", 84, "2x"},
 };
 
-void ExpectForms(std::initializer_list<Case> cases) {
-  for (const Case& c : cases)
-    EXPECT_EQ(engine::ConjugateTense(Verb(c.verb, c.type), static_cast<std::uint16_t>(c.tense)), c.want)
-        << c.verb << " (type " << c.type << "), tense " << c.tense;
-}
+class Italian : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { db_ = std::make_unique<FixtureDb>(kVerbs); }
+  static void TearDownTestSuite() { db_.reset(); }
+
+  static std::string Inflect(std::string_view verb, int tense, bool pronoun = false) {
+    return engine::InflectVerb(4, static_cast<std::uint16_t>(tense), verb, pronoun);
+  }
+  static VerbRecord Analysed(std::string_view verb) {
+    VerbRecord r = engine::FreshRecord(4, verb);
+    taiv_Ita::AnalyseVerb(4, verb, r);
+    return r;
+  }
+
+  struct Case {
+    const char* verb;
+    int tense;
+    const char* want;
+  };
+  static void ExpectForms(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(Inflect(c.verb, c.tense), c.want) << c.verb << ", tense " << c.tense;
+  }
+
+ private:
+  static std::unique_ptr<FixtureDb> db_;
+};
+std::unique_ptr<FixtureDb> Italian::db_;
 
 TEST(ItalianHelpers, AddEndingRespellsTheSeam) {
   struct Seam {
@@ -65,129 +85,162 @@ TEST(ItalianHelpers, ClassOfAnInfinitive) {
   EXPECT_EQ(conj_ita::VerbClass("xyz"), 0);
 }
 
-TEST(ItalianAnalysis, StemClassAndDefaults) {
-  VerbRecord r = engine::FreshRecord(4, "lavarsi");
-  taiv_Ita::AnalyseVerb(4, "lavarsi", r);
+TEST_F(Italian, Analysis) {
+  VerbRecord r = Analysed("lavarsi");
   EXPECT_EQ(r.Stem.view(), "lav");
   EXPECT_EQ(r.Reflexive, 1);
   EXPECT_EQ(r.AuxChoice, 2);
   EXPECT_EQ(r.ConjClass, 1);
-  EXPECT_EQ(r.VerbType, 3);  // the default of class 1
+  EXPECT_EQ(r.VerbType, 3);  // guessed from the ending
 
-  r = engine::FreshRecord(4, "porre");
-  taiv_Ita::AnalyseVerb(4, "porre", r);
+  r = Analysed("porre");
   EXPECT_EQ(r.Stem.view(), "po");
   EXPECT_EQ(r.ClassFlag, 1);
   EXPECT_EQ(r.ConjClass, 2);
-  EXPECT_EQ(r.VerbType, 4);  // an -rre verb without a type takes the -ere default
+  EXPECT_EQ(r.VerbType, 122);
 
-  r = engine::FreshRecord(4, "xyz");
-  taiv_Ita::AnalyseVerb(4, "xyz", r);
-  EXPECT_EQ(r.VerbType, 0);
+  EXPECT_EQ(Analysed("fare").ConjClass, 2);
+  EXPECT_EQ(Analysed("andare").AuxChoice, 2);   // own "E"
+  EXPECT_EQ(Analysed("rifarsi").AuxChoice, 1);  // own "A", even when reflexive
+  EXPECT_EQ(Analysed("ridare").AuxChoice, 3);   // an own entry of the passato remoto
+  EXPECT_EQ(Analysed("parlare").AuxChoice, 1);
+
+  // An -rre verb that neither the database nor the ending rules know takes the
+  // default of class 2; a word of no class is no verb.
+  r = Analysed("zurre");
+  EXPECT_EQ(r.VerbType, 4);
+  EXPECT_EQ(r.ConjClass, 2);
+  EXPECT_EQ(Inflect("zurre", kInfinitive), "zurre/");
+  EXPECT_EQ(Analysed("xyz").VerbType, 0);
+  EXPECT_EQ(Inflect("xyz", kPresent), "");
 }
 
-TEST(Italian, NominalForms) {
+TEST_F(Italian, NominalForms) {
   ExpectForms({
-      {"lavarsi", 0, kInfinitive, "lavarsi/"},
-      {"lavarsi", 0, kParticiple, "_lavato/"},
-      {"lavarsi", 0, kGerund, "lavandosi/"},
-      {"porre", 122, kInfinitive, "porre/"},
-      {"fare", 22, kInfinitive, "fare/"},
-      {"parlare", 0, kParticiple, "parlato/"},
-      {"credere", 0, kParticiple, "creduto/"},
-      {"essere", 1, kParticiple, "*stato/"},
-      {"porre", 122, kGerund, "po*nendo/"},
-      {"condurre", 125, kGerund, "condu*cendo/"},
-      {"porre", 122, kPresentParticiple, "po*nente/"},
-      {"condurre", 125, kPresentParticiple, "condu*cente/"},
-      {"parlare", 0, kPresentParticiple, "parlante/"},
-      {"credere", 0, kPresentParticiple, "credente/"},
-      {"fare", 22, kPresentParticiple, "f*acente/"},
-      {"sedere", 138, kGerund, "sedendo;*seggendo/"},
+      {"lavarsi", kInfinitive, "lavarsi/"},
+      {"lavarsi", kParticiple, "_lavato/"},
+      {"lavarsi", kGerund, "lavandosi/"},
+      {"porre", kInfinitive, "porre/"},
+      {"fare", kInfinitive, "fare/"},
+      {"parlare", kParticiple, "parlato/"},
+      {"credere", kParticiple, "creduto/"},
+      {"essere", kParticiple, "*stato/"},
+      {"porre", kGerund, "po*nendo/"},
+      {"condurre", kGerund, "condu*cendo/"},
+      {"porre", kPresentParticiple, "po*nente/"},
+      {"condurre", kPresentParticiple, "condu*cente/"},
+      {"parlare", kPresentParticiple, "parlante/"},
+      {"credere", kPresentParticiple, "credente/"},
+      {"fare", kPresentParticiple, "f*acente/"},
+      {"sedere", kGerund, "sedendo;*seggendo/"},
   });
 }
 
-TEST(Italian, Present) {
+TEST_F(Italian, Present) {
   ExpectForms({
-      {"parlare", 0, kPresent, "parlo/parli/parla/parliamo/parlate/parlano/"},
-      {"parlare", 0, kSubjunctive, "parli/parli/parli/parliamo/parliate/parlino/"},
-      {"pagare", 0, kPresent, "pago/+paghi/paga/+paghiamo/pagate/pagano/"},
-      {"finire", 6, kPresent, "fin*isco/fin*isci/fin*isce/finiamo/finite/fin*iscono/"},
-      {"applaudire", 7, kPresent,
+      {"parlare", kPresent, "parlo/parli/parla/parliamo/parlate/parlano/"},
+      {"parlare", kSubjunctive, "parli/parli/parli/parliamo/parliate/parlino/"},
+      {"pagare", kPresent, "pago/+paghi/paga/+paghiamo/pagate/pagano/"},
+      {"finire", kPresent, "fin*isco/fin*isci/fin*isce/finiamo/finite/fin*iscono/"},
+      {"applaudire", kPresent,
        "applaudo;applaud*isco/applaudi;applaud*isci/applaude;applaud*isce/applaudiamo/applaudite/"
        "applaudono;applaud*iscono/"},
-      {"essere", 1, kPresent, "*sono/*sei/*è/*siamo/*siete/*sono/"},
-      {"avere", 2, kPresent, "*ho/*hai/*ha/*abbiamo/*avete/*hanno/"},
-      {"fare", 22, kPresent, "fo;+f*accio/*fai/fa/f*acciamo/fate/*+f*anno/"},
-      {"andare", 62, kPresent, "*vado;v*o/*vai/*va/andiamo/andate/*vanno/"},
-      {"andare", 62, kSubjunctive, "*vada/*vada/*vada/andiamo/andiate/*vadano/"},
-      {"dare", 84, kPresent, "do/d*ai/d*à/diamo/date/d*ànno/"},
-      {"dare", 84, kSubjunctive, "d*ia/d*ia/d*ia/diamo/diate/d*iano/"},
-      {"stare", 142, kPresent, "sto/st*ai/sta/stiamo/state/sta*nno/"},
-      {"stare", 142, kSubjunctive, "st*ia/st*ia/st*ia/stiamo/stiate/st*iano/"},
-      {"dovere", 90, kPresent, "*devo;d*ebbo/d*evi/d*eve/d*obbiamo/dovete/*devono;d*ebbono/"},
-      {"dire", 85, kPresent, "d*ico/d*ici/d*ice/d*iciamo/dite/d*icono/"},
-      {"porre", 122, kPresent, "po*ngo/po*ni/po*ne/po*niamo/po*nete/po*ngono/"},
-      {"potere", 123, kPresent, "po*sso/p*uoi/p*uò/po*ssiamo/potete/po*ssono/"},
+      {"essere", kPresent, "*sono/*sei/*è/*siamo/*siete/*sono/"},
+      {"avere", kPresent, "*ho/*hai/*ha/*abbiamo/*avete/*hanno/"},
+      {"fare", kPresent, "fo;+f*accio/*fai/fa/f*acciamo/fate/*+f*anno/"},
+      {"andare", kPresent, "*vado;v*o/*vai/*va/andiamo/andate/*vanno/"},
+      {"andare", kSubjunctive, "*vada/*vada/*vada/andiamo/andiate/*vadano/"},
+      {"dare", kPresent, "do/d*ai/d*à/diamo/date/d*ànno/"},
+      {"dare", kSubjunctive, "d*ia/d*ia/d*ia/diamo/diate/d*iano/"},
+      {"stare", kPresent, "sto/st*ai/sta/stiamo/state/sta*nno/"},
+      {"stare", kSubjunctive, "st*ia/st*ia/st*ia/stiamo/stiate/st*iano/"},
+      {"dovere", kPresent, "*devo;d*ebbo/d*evi/d*eve/d*obbiamo/dovete/*devono;d*ebbono/"},
+      {"dire", kPresent, "d*ico/d*ici/d*ice/d*iciamo/dite/d*icono/"},
+      {"porre", kPresent, "po*ngo/po*ni/po*ne/po*niamo/po*nete/po*ngono/"},
+      {"potere", kPresent, "po*sso/p*uoi/p*uò/po*ssiamo/potete/po*ssono/"},
       // The third plural of sapere is sanno, like so, sai, sa.
-      {"sapere", 134, kPresent, "*so/*sai/*sa/sa*ppiamo/sapete/*sanno/"},
+      {"sapere", kPresent, "*so/*sai/*sa/sa*ppiamo/sapete/*sanno/"},
       // The archaic vuò is dropped unless archaic forms are asked for.
-      {"volere", 156, kPresent, "vo*glio;v*ò/v*uoi/v*uole/vo*gl+iamo/volete/vo*gliono/"},
-      {"tacere", 162, kPresent, "+ta*ccio;+tacio/taci/tace/ta*cciamo;taciamo/tacete/+ta*cciono;+taciono/"},
+      {"volere", kPresent, "vo*glio;v*ò/v*uoi/v*uole/vo*gl+iamo/volete/vo*gliono/"},
+      {"tacere", kPresent, "+ta*ccio;+tacio/taci/tace/ta*cciamo;taciamo/tacete/+ta*cciono;+taciono/"},
   });
 }
 
-TEST(Italian, Imperative) {
+TEST_F(Italian, Imperative) {
   ExpectForms({
-      {"parlare", 0, kImperative, "/parla/parli/parliamo/parlate/parlino/"},
-      {"credere", 0, kImperative, "/credi/creda/crediamo/credete/credano/"},
-      {"dormire", 0, kImperative, "/dormi/dorma/dormiamo/dormite/dormano/"},
-      {"essere", 1, kImperative, "/*sii/*sia/*siamo/**siate/*siano/"},
-      {"avere", 2, kImperative, "/**abbi/*abbia/*abbiamo/**abbiate/*abbiano/"},
-      {"fare", 22, kImperative, "/fa'*;*fai/+f*accia/f*acciamo/fate/+f*acciano/"},
-      {"dire", 85, kImperative, "/di'*/d*ica/d*iciamo/dite/d*icano/"},
-      {"lavarsi", 0, kImperative, "/lavati/lavi/laviamoci/lavatevi/lavino/"},
-      {"potere", 123, kImperative, "_/_p*uoi/_po*ssa/_po*ssiamo/_potete/_po*ssano/"},
+      {"parlare", kImperative, "/parla/parli/parliamo/parlate/parlino/"},
+      {"credere", kImperative, "/credi/creda/crediamo/credete/credano/"},
+      {"dormire", kImperative, "/dormi/dorma/dormiamo/dormite/dormano/"},
+      {"essere", kImperative, "/*sii/*sia/*siamo/**siate/*siano/"},
+      {"avere", kImperative, "/**abbi/*abbia/*abbiamo/**abbiate/*abbiano/"},
+      {"fare", kImperative, "/fa'*;*fai/+f*accia/f*acciamo/fate/+f*acciano/"},
+      {"dire", kImperative, "/di'*/d*ica/d*iciamo/dite/d*icano/"},
+      {"lavarsi", kImperative, "/lavati/lavi/laviamoci/lavatevi/lavino/"},
+      {"potere", kImperative, "_/_p*uoi/_po*ssa/_po*ssiamo/_potete/_po*ssano/"},
   });
 }
 
-TEST(ItalianReflexive, ImperativePronounFollowsEveryAlternative) {
-  VerbRecord r = Verb("farsi", 22);
-  EXPECT_EQ(taiv_Ita::BuildImperative(r), "/fa'*ti;*faiti/+f*accia/f*acciamoci/fatevi/+f*acciano/");
+TEST_F(Italian, ReflexiveImperativePronounFollowsEveryAlternative) {
+  EXPECT_EQ(Inflect("farsi", kImperative), "/fa'*ti;*faiti/+f*accia/f*acciamoci/fatevi/+f*acciano/");
 }
 
-TEST(Italian, ImperfectAndPassatoRemoto) {
+TEST_F(Italian, CompoundTenses) {
   ExpectForms({
-      {"parlare", 0, kImperfect, "parlavo/parlavi/parlava/parlavamo/parlavate/parlavano/"},
-      {"essere", 1, kImperfect, "*ero/*eri/*era/*eravamo/*eravate/*erano/"},
-      {"fare", 22, kImperfect, "f*acevo/f*acevi/f*aceva/f*acevamo/f*acevate/f*acevano/"},
-      {"dire", 71, kImperfect, "divo;*dicevo/divi;*dicevi/diva;*diceva/divamo;*dicevamo/divate;*dicevate/divano;*dicevano/"},
-      {"credere", 30, kPassatoRemoto, "credei/credesti/credé/credemmo/credeste/crederono/"},
-      {"credere", 4, kPassatoRemoto, "credei;credetti/credesti/credé;credette/credemmo/credeste/crederono;credettero/"},
-      {"avere", 2, kPassatoRemoto, "*ebbi/avesti/*ebbe/avemmo/aveste/*ebbero/"},
-      {"avere", 2, kPastSubjunctive, "avessi/avessi/avesse/avessimo/aveste/avessero/"},
-      {"essere", 1, kPassatoRemoto, "*fui/*fosti/*fu/*fummo/*foste/*furono/"},
-      {"essere", 1, kPastSubjunctive, "*fossi/*fossi/*fosse/*fossimo/*foste/*fossero/"},
-      {"parlare", 0, kPastSubjunctive, "parlassi/parlassi/parlasse/parlassimo/parlaste/parlassero/"},
-      {"dire", 71, kPassatoRemoto, "dii;dis*si/disti/dì;dis*se/dimmo/diste/dirono;dis*sero/"},
-      {"dire", 85, kPassatoRemoto, "d**issi/d*icesti/d**isse/d*icemmo/d*iceste/d**issero/"},
-      {"dare", 84, kPassatoRemoto,
+      {"parlare", kPerfect, "ho parlato/hai parlato/ha parlato/abbiamo parlato/avete parlato/hanno parlato/"},
+      // With essere the participle agrees in the plural.
+      {"andare", kPerfect, "sono andato/sei andato/è andato/siamo andati/siete andati/sono andati/"},
+      {"lavarsi", kPerfect, "sono lavato/sei lavato/è lavato/siamo lavati/siete lavati/sono lavati/"},
+      {"essere", kPerfect, "sono stato/sei stato/è stato/siamo stati/siete stati/sono stati/"},
+      {"ridare", kPerfect, "ho ridato/hai ridato/ha ridato/abbiamo ridato/avete ridato/hanno ridato/"},
+  });
+}
+
+TEST_F(Italian, PronounColumn) {
+  EXPECT_EQ(Inflect("parlare", kPresent, true), "io/tu/lui/noi/voi/loro/");
+  EXPECT_EQ(Inflect("lavarsi", kPresent, true), "mi/ti/si/ci/vi/si/");
+  EXPECT_EQ(Inflect("parlare", kGerund, true), "/");
+}
+
+TEST_F(Italian, TypeOfTheOlderDire) {
+  // Type 71: the older imperfect and passato remoto beside the modern ones.
+  VerbRecord r = Analysed("dire");
+  r.VerbType = 71;
+  EXPECT_EQ(taiv_Ita::BuildPast(r), "divo;*dicevo/divi;*dicevi/diva;*diceva/divamo;*dicevamo/divate;*dicevate/divano;*dicevano/");
+  EXPECT_EQ(taiv_Ita::BuildPreterite(r), "dii;dis*si/disti/dì;dis*se/dimmo/diste/dirono;dis*sero/");
+  EXPECT_EQ(taiv_Ita::BuildPresent(r), "d*ico/d*ici/d*ice/d*iciamo/dite/d*icono/");
+}
+
+TEST_F(Italian, ImperfectAndPassatoRemoto) {
+  ExpectForms({
+      {"parlare", kImperfect, "parlavo/parlavi/parlava/parlavamo/parlavate/parlavano/"},
+      {"essere", kImperfect, "*ero/*eri/*era/*eravamo/*eravate/*erano/"},
+      {"fare", kImperfect, "f*acevo/f*acevi/f*aceva/f*acevamo/f*acevate/f*acevano/"},
+      {"dire", kImperfect, "d*icevo/d*icevi/d*iceva/d*icevamo/d*icevate/d*icevano/"},
+      {"temere", kPassatoRemoto, "temei/temesti/temé/tememmo/temeste/temerono/"},  // a type without rules
+      {"credere", kPassatoRemoto, "credei;credetti/credesti/credé;credette/credemmo/credeste/crederono;credettero/"},
+      {"avere", kPassatoRemoto, "*ebbi/avesti/*ebbe/avemmo/aveste/*ebbero/"},
+      {"avere", kPastSubjunctive, "avessi/avessi/avesse/avessimo/aveste/avessero/"},
+      {"essere", kPassatoRemoto, "*fui/*fosti/*fu/*fummo/*foste/*furono/"},
+      {"essere", kPastSubjunctive, "*fossi/*fossi/*fosse/*fossimo/*foste/*fossero/"},
+      {"parlare", kPastSubjunctive, "parlassi/parlassi/parlasse/parlassimo/parlaste/parlassero/"},
+      {"dire", kPassatoRemoto, "d**issi/d*icesti/d**isse/d*icemmo/d*iceste/d**issero/"},
+      {"dare", kPassatoRemoto,
        "**diedi;*detti/*desti/**diede;*dette;*d*ètte/*demmo/*deste/**diedero;*dettero/"},
-      {"porre", 122, kPassatoRemoto, "po**si/po*nesti/po**se/po*nemmo/po*neste/po**sero/"},
-      {"stare", 142, kPassatoRemoto, "*stetti/*stesti/*stette/*stemmo/*steste/*stettero/"},
+      {"porre", kPassatoRemoto, "po**si/po*nesti/po**se/po*nemmo/po*neste/po**sero/"},
+      {"stare", kPassatoRemoto, "*stetti/*stesti/*stette/*stemmo/*steste/*stettero/"},
   });
 }
 
-TEST(Italian, FutureAndConditional) {
+TEST_F(Italian, FutureAndConditional) {
   ExpectForms({
-      {"parlare", 0, kFuture, "parlerò/parlerai/parlerà/parleremo/parlerete/parleranno/"},
-      {"cercare", 0, kFuture, "+cercherò/+cercherai/+cercherà/+cercheremo/+cercherete/+cercheranno/"},
-      {"mangiare", 0, kFuture, "+mangerò/+mangerai/+mangerà/+mangeremo/+mangerete/+mangeranno/"},
-      {"essere", 1, kFuture, "*sa*rò/*sa*rai/*sa*rà/*sa*remo/*sa*rete/*sa*ranno/"},
-      {"essere", 1, kConditional, "*sa*rei/*sa*resti/*sa*rebbe/*sa*remmo/*sa*reste/*sa*rebbero/"},
-      {"dormire", 0, kConditional, "dormirei/dormiresti/dormirebbe/dormiremmo/dormireste/dormirebbero/"},
-      {"porre", 122, kFuture, "po*r*rò/po*r*rai/po*r*rà/po*r*remo/po*r*rete/po*r*ranno/"},
-      {"godere", 103, kConditional,
+      {"parlare", kFuture, "parlerò/parlerai/parlerà/parleremo/parlerete/parleranno/"},
+      {"cercare", kFuture, "+cercherò/+cercherai/+cercherà/+cercheremo/+cercherete/+cercheranno/"},
+      {"mangiare", kFuture, "+mangerò/+mangerai/+mangerà/+mangeremo/+mangerete/+mangeranno/"},
+      {"essere", kFuture, "*sa*rò/*sa*rai/*sa*rà/*sa*remo/*sa*rete/*sa*ranno/"},
+      {"essere", kConditional, "*sa*rei/*sa*resti/*sa*rebbe/*sa*remmo/*sa*reste/*sa*rebbero/"},
+      {"dormire", kConditional, "dormirei/dormiresti/dormirebbe/dormiremmo/dormireste/dormirebbero/"},
+      {"porre", kFuture, "po*r*rò/po*r*rai/po*r*rà/po*r*remo/po*r*rete/po*r*ranno/"},
+      {"godere", kConditional,
        "goderei;god*rei/goderesti;god*resti/goderebbe;god*rebbe/goderemmo;god*remmo/godereste;god*reste/"
        "goderebbero;god*rebbero/"},
   });
