@@ -1,0 +1,48 @@
+// What the verb class asks of the conjugation engine, the verb database and the
+// tense-name trees, in one place.
+//
+// The three engine entry points can be replaced for a test (UseEngine), so the
+// service's own steps (cell selection, Unicode output, candidate confirmation)
+// can be checked against answers that no language module gives yet.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace service::backend {
+
+// --- the engine ---------------------------------------------------------------
+
+std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
+std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb);
+int FootnoteOf(std::uint8_t langid, std::string_view verb);
+
+struct Engine {
+  std::string (*InflectVerb)(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
+  std::uint8_t (*VerbTypeOf)(std::uint8_t langid, std::string_view verb);
+  int (*FootnoteOf)(std::uint8_t langid, std::string_view verb);
+};
+
+// Routes the entry points above to engine (nullptr: the real engine again).
+// For tests; the engine must outlive its use.
+void UseEngine(const Engine* engine);
+
+// --- the verb database --------------------------------------------------------
+
+int OpenVerbDatabase(const std::filesystem::path& path);
+void CloseVerbDatabase();
+std::string DbLanguageName(int langid);
+int DbVerbCount(int langid);
+// Verb n's name and type as stored; false when it cannot be read.
+bool DbVerbEntry(int langid, int n, std::string& name, int& type);
+std::string DbVerbName(int langid, int n);
+bool DbVerbExists(int langid, std::string_view word);
+std::string DbNearestVerb(int langid, std::string_view word);
+
+// --- the tense-name trees -----------------------------------------------------
+
+std::string TenseNames(int langid);
+
+}  // namespace service::backend

@@ -1,0 +1,141 @@
+#include "service/infinitives.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/listkit.h"
+#include "engine/state.h"
+#include "engine/toolkit.h"
+#include "service/backend.h"
+#include "service/codepage.h"
+#include "service/collation.h"
+#include "service/error.h"
+
+namespace service {
+namespace {
+
+// A decimal integer with an optional sign, nothing else, within 32 bits.
+std::int32_t ToInteger(std::string_view text) {
+  std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  long long value = 0;
+  bool ok = i < text.size();
+  for (; ok && i < text.size(); ++i) {
+    ok = text[i] >= '0' && text[i] <= '9' && value <= INT_MAX;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (!text.empty() && text[0] == '-') value = -value;
+  if (!ok || value > INT_MAX || value < INT_MIN) {
+    throw Error(u"'" + Cp1252ToWide(text) + u"' is not a valid integer value");
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+// A candidate item taken apart: "amar{2.5}40".
+struct Item {
+  std::string_view infinitive;
+  std::string_view tense;
+  std::string_view person;
+  std::string_view percentage;
+};
+
+// False for an item without "{".
+bool Parse(std::string_view item, Item& out) {
+  const auto open = item.find('{');
+  if (open == std::string_view::npos) return false;
+  const auto dot = item.find('.', open + 1);
+  const auto close = item.find('}', dot == std::string_view::npos ? open + 1 : dot + 1);
+  out.infinitive = item.substr(0, open);
+  out.tense = dot == std::string_view::npos ? std::string_view() : item.substr(open + 1, dot - open - 1);
+  out.person = dot == std::string_view::npos ? std::string_view() : item.substr(dot + 1, close - std::min(close, dot + 1));
+  out.percentage = close == std::string_view::npos ? std::string_view() : item.substr(close + 1);
+  return true;
+}
+
+// The lines of the answer: kept in collation order, a line equal to one already
+// present under that order not added, until the first line is put in front.
+class Lines {
+ public:
+  explicit Lines(std::vector<std::string>& lines) : lines_(lines) { lines_.clear(); }
+
+  void Add(std::string line) {
+    if (!sorted_) {
+      lines_.push_back(std::move(line));
+      return;
+    }
+    const auto at = std::lower_bound(lines_.begin(), lines_.end(), line,
+                                     [](const std::string& a, const std::string& b) { return CompareText(a, b) < 0; });
+    if (at != lines_.end() && CompareText(*at, line) == 0) return;
+    lines_.insert(at, std::move(line));
+  }
+
+  void PutFirst(std::string line) {
+    sorted_ = false;
+    lines_.insert(lines_.begin(), std::move(line));
+  }
+
+  bool empty() const { return lines_.empty(); }
+  std::vector<std::string>& all() { return lines_; }
+
+ private:
+  std::vector<std::string>& lines_;
+  bool sorted_ = true;
+};
+
+}  // namespace
+
+std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected) {
+  morpho.SetLanguage(langid);
+  morpho.SetInflectedForm(Cp1252ToWide(inflected));
+  return WideToCp1252(morpho.ReadInfinitiveRaw());
+}
+
+bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item) {
+  Item parts;
+  if (!Parse(item, parts)) return false;
+  const std::int32_t tense = ToInteger(parts.tense);
+  const std::int32_t person = ToInteger(parts.person);
+  const std::string forms =
+      backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tense), parts.infinitive, false);
+  const std::string cell = engine::StripMarks(engine::SlashItemView(forms, person));
+  return (";" + cell + ";").find(";" + std::string(inflected) + ";") != std::string::npos;
+}
+
+bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected,
+                     std::vector<std::string>& result) {
+  Lines lines(result);
+  bool found = false;
+  const std::string raw = QueryInfinitives(morpho, langid, inflected);
+  const int count = engine::SlashCount(raw);
+  for (int i = 1; i <= count; ++i) {
+    const std::string_view item = engine::SlashItemView(raw, i);
+    if (!ConfirmCandidate(langid, inflected, item)) continue;
+    Item parts;
+    Parse(item, parts);
+    std::string percentage(parts.percentage);
+    if (backend::DbVerbExists(langid, parts.infinitive)) {
+      percentage = "100";
+      found = true;
+    }
+    lines.Add(std::string(parts.infinitive) + "[" + percentage + "%]");
+  }
+  if (found) {
+    auto& all = lines.all();
+    for (auto at = all.size(); at-- > 0;) {
+      const auto bracket = all[at].find('[');
+      if (all[at].compare(bracket + 1, 3, "100") != 0) all.erase(all.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+  }
+  if (backend::DbVerbExists(langid, inflected)) lines.Add(std::string(inflected) + "[100%]");
+  // Without a database verb to name, no nearest-verb line is added.
+  if (!found && !lines.empty()) {
+    const std::string nearest = backend::DbNearestVerb(langid, inflected);
+    if (!nearest.empty()) lines.PutFirst(nearest + "[-->100%]");
+  }
+  if (lines.empty() && !inflected.empty()) {
+    const std::string nearest = backend::DbNearestVerb(langid, inflected);
+    if (!nearest.empty()) lines.Add(nearest + "[-->100%]");
+  }
+  return !lines.empty();
+}
+
+}  // namespace service

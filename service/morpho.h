@@ -1,0 +1,37 @@
+// The evaluator client: how the verb class reaches the infinitive evaluator.
+//
+// One client serves the whole process (made with the first object that finds
+// none, released with the last object). The conjugation library reaches the
+// evaluator's class through COM; the native build serves the same contract with
+// the evaluator linked in; tests use a fake. Whoever hosts the verb class says
+// which with SetMorphoFactory.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace service {
+
+class Tmorpho {
+ public:
+  virtual ~Tmorpho() = default;
+
+  // Each throws Error (with the evaluator's code and message) when the
+  // evaluator fails.
+  virtual void SetLanguage(std::int32_t langid) = 0;
+  virtual void SetInflectedForm(std::u16string_view text) = 0;
+  // The candidate list of the form set last, for the language set last.
+  virtual std::u16string ReadInfinitiveRaw() = 0;
+};
+
+// Makes a client; may throw or return null when there is no evaluator.
+using MorphoFactory = std::function<std::unique_ptr<Tmorpho>()>;
+
+// The factory of the process's client. Without one, MorphologyExists answers
+// false and GetInfinitive "".
+void SetMorphoFactory(MorphoFactory factory);
+
+}  // namespace service

@@ -1,0 +1,214 @@
+#include "service/unicode.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/toolkit.h"
+#include "service/codepage.h"
+
+namespace service {
+namespace {
+
+// Two characters replaced together.
+struct Pair {
+  char first;
+  char second;
+  std::u16string_view out;
+};
+
+// When a single-character rule applies.
+enum class When {
+  Always,
+  AfterH,          // only directly behind an "h" (Indo-European laryngeals)
+  NotBeforeMark,   // not in front of "~" or "´" (langid 65)
+};
+
+struct Single {
+  char c;
+  std::u16string_view out;
+  When when = When::Always;
+};
+
+// One language's conversion: an optional respelling of the whole text, the
+// stress pass of the languages that write a stress mark in front of its vowel,
+// then a left-to-right scan (pairs first).
+struct Row {
+  std::string_view rewrite{};
+  bool stressPass = false;
+  std::span<const Pair> pairs{};
+  std::span<const Single> singles{};
+};
+
+constexpr Single kRomanian[] = {{'S', u"\u015F"}, {'T', u"\u0163"}, {'å', u"\u0103"}};
+
+constexpr Single kStressed[] = {{'"', u"\u0301"},  {'Æ', u"\u01E3"}, {'ä', u"\u0101"}, {'ë', u"\u0113"},
+                                {'ï', u"\u012B"}, {'ö', u"\u014D"}, {'ü', u"\u016B"}};
+
+constexpr Single kSeto[] = {
+    {'?', u"\u0294"}, {'ê', u"\u011B"}, {'ï', u"\u01D0"}, {'û', u"\u01D4"}, {'ÿ', u"\u01DA"}};
+
+constexpr Pair kEsperanto[] = {{'c', 'x', u"\u0109"}, {'g', 'x', u"\u011D"}, {'h', 'x', u"\u0125"},
+                               {'j', 'x', u"\u0135"}, {'s', 'x', u"\u015D"}, {'u', 'x', u"\u016D"}};
+
+constexpr Pair kGothic[] = {{'h', 'v', u"\u0195"}};
+
+constexpr Single kOldNorse[] = {{'O', u"\u01EB"}, {'Ó', u"\u01EB\u0301"}};
+
+constexpr Pair kWelsh[] = {{'w', '^', u"\u0175"}, {'y', '^', u"\u0177"}};
+
+constexpr Single kTurkish[] = {{'G', u"\u011F"}, {'I', u"\u0131"}, {'S', u"\u015F"}};
+
+constexpr Single kHindi[] = {{'A', u"\u0101"}, {'E', u"\u0113"}, {'I', u"\u012B"},
+                             {'U', u"\u016B"}, {'N', u"\u0303"}, {'w', u"\u0323"}};
+
+constexpr Single kTamil[] = {{'A', u"\u0101"},  {'E', u"\u0113"},  {'I', u"\u012B"},  {'O', u"\u014D"},
+                             {'U', u"\u016B"},  {'G', u"\u1E45"},  {'ñ', u"\u00F1"},  {'2', u"N"},
+                             {'N', u"n\u0323"}, {'L', u"l\u0323"}, {'d', u"d\u0323"}, {'z', u"z\u0323"},
+                             {'c', u"\u00E7"}};
+
+constexpr Pair k65Pairs[] = {{'a', '~', u"\u0103"}, {'e', '~', u"\u0115"}, {'o', '~', u"\u014F"},
+                             {'Z', '´', u"\u0225"}, {'c', '´', u"\u0107"}, {'s', '´', u"\u015B"},
+                             {'z', '´', u"\u017A"}};
+constexpr Single k65Singles[] = {{'D', u"\u0398", When::NotBeforeMark}};
+
+constexpr Pair k83Pairs[] = {{'a', '~', u"\u0103\u0304"}, {'i', '~', u"\u012D\u0304"}};
+constexpr Single k83Singles[] = {
+    {'â', u"\u0101"}, {'ê', u"\u0113"}, {'î', u"\u012B"}, {'ô', u"\u014D"}, {'û', u"\u016B"}};
+
+constexpr Single kUmlautMacrons[] = {
+    {'ä', u"\u0101"}, {'ë', u"\u0113"}, {'ï', u"\u012B"}, {'ö', u"\u014D"}, {'ü', u"\u016B"}};
+
+constexpr Single kIndoEuropean[] = {{':', u"-"},
+                                    {'1', u"\u2081", When::AfterH},
+                                    {'2', u"\u2082", When::AfterH},
+                                    {'3', u"\u2083", When::AfterH},
+                                    {'D', u"d\u02B0"},
+                                    {'E', u"\u0113"},
+                                    {'w', u"\u02B7"}};
+
+// A doubled grave vowel is long with a low tone: the long vowel and a
+// combining grave accent.
+constexpr Single kHausa[] = {{'A', u"\u0101"},       {'E', u"\u0113"},       {'I', u"\u012B"},
+                             {'O', u"\u014D"},       {'U', u"\u016B"},       {'À', u"\u0101\u0300"},
+                             {'È', u"\u0113\u0300"}, {'Ì', u"\u012B\u0300"}, {'Ò', u"\u014D\u0300"},
+                             {'Ù', u"\u016B\u0300"}, {'B', u"\u0253"},       {'D', u"\u0257"},
+                             {'K', u"\u0199"}};
+
+constexpr Single kLingala[] = {{'E', u"\u025B"}, {'O', u"\u0254"}, {'Ö', u"\u0254\u030C"}};
+
+constexpr Pair kHittitePairs[] = {{'u', '(', u"u\u032F"}, {'h', ')', u"h\u032E"}};
+constexpr Single kHittiteSingles[] = {{'S', u"\u0161"}, {'ä', u"\u0101"}, {'ë', u"\u0113"},
+                                      {'ï', u"\u012B"}, {'ö', u"\u014D"}, {'ü', u"\u016B"}};
+
+const Row* RowOf(std::int32_t langid) {
+  static const Row romanian{.singles = kRomanian};
+  static const Row stressed{.stressPass = true, .singles = kStressed};
+  static const Row seto{.singles = kSeto};
+  static const Row esperanto{.pairs = kEsperanto};
+  static const Row gothic{.pairs = kGothic};
+  static const Row oldNorse{.singles = kOldNorse};
+  static const Row welsh{.pairs = kWelsh};
+  static const Row turkish{.singles = kTurkish};
+  static const Row hindi{.rewrite = "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/", .singles = kHindi};
+  static const Row tamil{.rewrite = "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/",
+                         .singles = kTamil};
+  static const Row l65{.pairs = k65Pairs, .singles = k65Singles};
+  static const Row l83{.pairs = k83Pairs, .singles = k83Singles};
+  static const Row l87{.singles = kUmlautMacrons};
+  static const Row yiddish{.rewrite = "v{´´>s}/v{´>z}/"};
+  static const Row indoEuropean{.singles = kIndoEuropean};
+  static const Row hausa{
+      .rewrite = "v{àà>À}/v{èè>È}/v{ìì>Ì}/v{òò>Ò}/v{ùù>Ù}/v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/",
+      .singles = kHausa};
+  static const Row lingala{.singles = kLingala};
+  static const Row hittite{.pairs = kHittitePairs, .singles = kHittiteSingles};
+  switch (langid) {
+    case 5: return &romanian;
+    case 9: case 18: case 23: return &stressed;
+    case 11: return &seto;
+    case 14: return &esperanto;
+    case 15: return &gothic;
+    case 17: return &oldNorse;
+    case 29: return &welsh;
+    case 31: return &turkish;
+    case 47: case 49: return &hindi;
+    case 50: return &tamil;
+    case 65: return &l65;
+    case 83: return &l83;
+    case 87: return &l87;
+    case 96: return &yiddish;
+    case 97: return &indoEuropean;
+    case 99: return &hausa;
+    case 108: return &lingala;
+    case 110: return &hittite;
+    default: return nullptr;
+  }
+}
+
+// The stress mark moves behind the letter it marks; ":" in front of "æ" (a long
+// æ) becomes "Æ".
+std::string StressPass(std::string t) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '"' && i + 1 < t.size()) {
+      std::swap(t[i], t[i + 1]);
+      ++i;
+    }
+    if (t[i] == ':' && i + 1 < t.size() && t[i + 1] == 'æ') t.replace(i, 2, "Æ");
+  }
+  return t;
+}
+
+bool Applies(const Single& s, std::string_view t, std::size_t i) {
+  switch (s.when) {
+    case When::Always: return true;
+    case When::AfterH: return i > 0 && t[i - 1] == 'h';
+    case When::NotBeforeMark: return i + 1 >= t.size() || (t[i + 1] != '~' && t[i + 1] != '´');
+  }
+  return false;
+}
+
+std::u16string Scan(const Row& row, std::string_view t) {
+  std::u16string r;
+  r.reserve(t.size());
+  for (std::size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    const Pair* pair = nullptr;
+    if (i + 1 < t.size()) {
+      for (const Pair& p : row.pairs) {
+        if (p.first == c && p.second == t[i + 1]) pair = &p;
+      }
+    }
+    if (pair) {
+      r += pair->out;
+      i += 2;
+      continue;
+    }
+    const Single* single = nullptr;
+    for (const Single& s : row.singles) {
+      if (s.c == c && Applies(s, t, i)) single = &s;
+    }
+    if (single) {
+      r += single->out;
+    } else {
+      r += static_cast<char16_t>(static_cast<unsigned char>(c));
+    }
+    ++i;
+  }
+  return r;
+}
+
+}  // namespace
+
+std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
+  const Row* row = RowOf(langid);
+  if (!row) {
+    std::u16string r = Cp1252ToWide(text);
+    r.resize(std::min(r.size(), r.find(u'\0')));
+    return r;
+  }
+  std::string t = row->rewrite.empty() ? std::string(text) : engine::ApplyVRules(text, row->rewrite);
+  if (row->stressPass) t = StressPass(std::move(t));
+  return Scan(*row, t);
+}
+
+}  // namespace service

@@ -1,0 +1,196 @@
+#include "service/verb.h"
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/listkit.h"
+#include "service/backend.h"
+#include "service/codepage.h"
+#include "service/infinitives.h"
+#include "service/lock.h"
+#include "service/morpho.h"
+#include "service/translation.h"
+#include "service/unicode.h"
+
+namespace service {
+namespace {
+
+// What all objects of the process share; guarded by CallLock.
+struct Shared {
+  std::filesystem::path folder;
+  MorphoFactory makeMorpho;
+  int liveObjects = 0;
+  int databaseResult = -1;
+  std::unique_ptr<Tmorpho> morpho;  // the connected evaluator client
+};
+
+Shared& Process() {
+  static Shared shared;
+  return shared;
+}
+
+std::string Narrow(std::u16string_view s) { return WideToCp1252(s); }
+std::u16string Widen(std::string_view s) { return Cp1252ToWide(s); }
+
+std::uint16_t Low16(std::int32_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
+
+// The forms (or pronouns) of one tense, or one cell of them.
+std::string Inflect(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                    bool pronoun) {
+  std::string forms = backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tenseid),
+                                           Narrow(verb), pronoun);
+  return personid > 0 ? engine::SlashItem(forms, personid) : forms;
+}
+
+}  // namespace
+
+void SetLibraryFolder(std::filesystem::path folder) {
+  CallLock lock;
+  Process().folder = std::move(folder);
+}
+
+std::filesystem::path LibraryFolder() {
+  CallLock lock;
+  return Process().folder;
+}
+
+void SetMorphoFactory(MorphoFactory factory) {
+  CallLock lock;
+  Process().makeMorpho = std::move(factory);
+}
+
+Tverb::Tverb() {
+  CallLock lock;
+  Shared& p = Process();
+  if (p.liveObjects++ == 0) p.databaseResult = backend::OpenVerbDatabase(p.folder / "verb.db");
+  databaseResult_ = p.databaseResult;
+  if (!p.morpho && p.makeMorpho) {
+    try {
+      std::unique_ptr<Tmorpho> client = p.makeMorpho();
+      if (client) {
+        client->SetLanguage(1);  // connects
+        p.morpho = std::move(client);
+      }
+    } catch (...) {
+      // No evaluator: the object works on without one.
+    }
+  }
+  morphologyAvailable_ = p.morpho != nullptr;
+}
+
+Tverb::~Tverb() {
+  CallLock lock;
+  Shared& p = Process();
+  if (--p.liveObjects == 0) {
+    p.morpho.reset();
+    backend::CloseVerbDatabase();
+    p.databaseResult = -1;
+  }
+}
+
+std::u16string Tverb::GetInflectionW(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
+                                     std::int32_t personid) {
+  CallLock lock;
+  return ToUnicode(langid, Inflect(verb, langid, tenseid, personid, false));
+}
+
+std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t langid) {
+  CallLock lock;
+  Tmorpho* morpho = Process().morpho.get();
+  if (!morphologyAvailable_ || !morpho) return {};
+  std::vector<std::string> lines;
+  if (!FindInfinitives(*morpho, langid, Narrow(inflected), lines)) return {};
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return Widen(text);
+}
+
+bool Tverb::VerbExists(std::u16string_view verb, std::int32_t langid) {
+  CallLock lock;
+  return backend::DbVerbExists(langid, Narrow(verb));
+}
+
+std::int32_t Tverb::GetVerbType(std::u16string_view verb, std::int32_t langid) {
+  CallLock lock;
+  return backend::VerbTypeOf(engine::NarrowLangId(Low16(langid)), Narrow(verb));
+}
+
+std::u16string Tverb::GetPronoun(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
+                                 std::int32_t personid) {
+  CallLock lock;
+  return ToUnicode(langid, Inflect(verb, langid, tenseid, personid, true));
+}
+
+std::u16string Tverb::GetVerbsofsametype(std::int32_t langid, std::int32_t typeid_, std::int32_t count) {
+  CallLock lock;
+  const int n = backend::DbVerbCount(langid);
+  std::string list;
+  int matches = 0;
+  for (int i = 1; i <= n; ++i) {
+    std::string name;
+    int type = 0;
+    if (!backend::DbVerbEntry(langid, i, name, type)) break;
+    if (std::abs(type) != typeid_) continue;
+    list += name + ";";
+    if (count > 0 && ++matches >= count) break;
+  }
+  if (!list.empty()) list.pop_back();
+  return Widen(list);
+}
+
+std::int32_t Tverb::GetFootnote(std::u16string_view verb, std::int32_t langid) {
+  CallLock lock;
+  return backend::FootnoteOf(engine::NarrowLangId(langid), Narrow(verb));
+}
+
+void Tverb::PutOption(engine::Option option, std::int32_t value) {
+  CallLock lock;
+  if (engine::KindOf(option) != engine::OptionKind::Internal) engine::SetOption(option, value);
+}
+
+std::int32_t Tverb::GetVerbCount(std::int32_t langid) {
+  CallLock lock;
+  return backend::DbVerbCount(langid);
+}
+
+std::u16string Tverb::GetVerb(std::int32_t langid, std::int32_t id) {
+  CallLock lock;
+  return Widen(backend::DbVerbName(langid, static_cast<std::int16_t>(Low16(id))));
+}
+
+std::u16string Tverb::GetLanguageName(std::int32_t langid) {
+  CallLock lock;
+  return Widen(backend::DbLanguageName(Low16(langid)));
+}
+
+std::u16string Tverb::GetTranslation(std::int32_t langid, std::int32_t LangId2, std::u16string_view verb) {
+  CallLock lock;
+  const TTranslationReader reader(Process().folder);
+  if (!reader.FilesPresent()) return {};
+  return Widen(reader.Translate(langid, LangId2, Narrow(verb)));
+}
+
+bool Tverb::DataBaseisopen() {
+  CallLock lock;
+  return databaseResult_ >= 0;
+}
+
+std::u16string Tverb::GetTenseNames(std::int32_t langid) {
+  CallLock lock;
+  return Widen(backend::TenseNames(Low16(langid)));
+}
+
+bool Tverb::MorphologyExists() {
+  CallLock lock;
+  return morphologyAvailable_;
+}
+
+std::u16string Tverb::GetInflection(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
+                                    std::int32_t personid) {
+  CallLock lock;
+  return Widen(Inflect(verb, langid, tenseid, personid, false));
+}
+
+}  // namespace service

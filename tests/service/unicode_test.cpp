@@ -1,0 +1,80 @@
+#include "service/unicode.h"
+
+#include <gtest/gtest.h>
+
+#include "service/codepage.h"
+
+namespace service {
+namespace {
+
+struct Case {
+  int langid;
+  const char* text;  // engine text, code page 1252
+  std::u16string_view want;
+};
+
+TEST(ToUnicode, PlaceholderLettersOfEachLanguage) {
+  const Case cases[] = {
+      {5, "Sta", u"\u015Fta"},
+      {5, "Tarå/", u"\u0163ar\u0103/"},
+      {9, "am\"o", u"amo\u0301"},           // the stress mark moves behind its vowel
+      {9, "\"", u"\u0301"},                  // a mark in the last place stays
+      {23, "h:æfde", u"h\u01E3fde"},         // a long æ
+      {18, "bäta", u"b\u0101ta"},
+      {11, "?ïû", u"\u0294\u01D0\u01D4"},
+      {14, "cxu", u"\u0109u"},
+      {14, "xc", u"xc"},
+      {14, "Cxu gxsxux", u"Cxu \u011D\u015D\u016D"},  // capitals are not converted
+      {15, "hvhv", u"\u0195\u0195"},
+      {17, "Ó", u"\u01EB\u0301"},
+      {29, "w^y^a^", u"\u0175\u0177a^"},
+      {31, "GIS", u"\u011F\u0131\u015F"},
+      {47, "paanii", u"p\u0101n\u012B"},
+      {49, "aaN", u"\u0101\u0303"},
+      {50, "n2N", u"Nn\u0323"},               // the pair n2 gives N, a capital N gives n with a dot
+      {50, "ngnjc", u"\u1E45\u00F1\u00E7"},
+      {65, "a~s´D", u"\u0103\u015B\u0398"},
+      {65, "xD", u"x\u0398"},                 // D at the end
+      {65, "D~", u"D~"},                       // a D in front of a mark stays
+      {83, "a~i~e~", u"\u0103\u0304\u012D\u0304e~"},  // another letter keeps its "~"
+      {83, "âû", u"\u0101\u016B"},
+      {87, "ëü", u"\u0113\u016B"},
+      {96, "a´´b´", u"asbz"},
+      {97, "h2ent", u"h\u2082ent"},
+      {97, "2h3:DEw", u"2h\u2083-d\u02B0\u0113\u02B7"},
+      {99, "àà kaa Bùù", u"\u0101\u0300 k\u0101 \u0253\u016B\u0300"},
+      {108, "EOÖ", u"\u025B\u0254\u0254\u030C"},
+      {110, "u(h)S", u"u\u032Fh\u032E\u0161"},
+      {110, "u", u"u"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUnicode(c.langid, c.text), c.want) << "langid " << c.langid << " text " << c.text;
+  }
+}
+
+TEST(ToUnicode, OtherLanguagesUseCodePage1252AndLatin1RowsDoNot) {
+  EXPECT_EQ(ToUnicode(1, "\x80"), u"\u20AC");
+  EXPECT_EQ(ToUnicode(5, "\x80"), u"\u0080");
+  EXPECT_EQ(ToUnicode(1, "cantó/"), u"cant\u00F3/");
+  EXPECT_EQ(ToUnicode(65541, "Sta"), u"Sta");  // the langid is compared whole
+  EXPECT_EQ(ToUnicode(1, std::string_view("ab\0cd", 5)), u"ab");
+  for (int langid : {0, 1, 5, 9, 14, 50, 65, 96, 99, 110, 255}) EXPECT_EQ(ToUnicode(langid, ""), u"") << langid;
+}
+
+TEST(CodePage1252, WindowsTableBothWays) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  const std::u16string wide = Cp1252ToWide(all);
+  EXPECT_EQ(wide[0x80], u'\u20AC');
+  EXPECT_EQ(wide[0x9C], u'\u0153');
+  for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) EXPECT_EQ(wide[b], b) << b;
+  EXPECT_EQ(WideToCp1252(wide), all);  // every byte comes back
+  EXPECT_EQ(WideToCp1252(u"\u0080\u015F\u20AC\U0001F600"), "?\?\x80??");
+  std::string out;
+  EXPECT_TRUE(WideToCp1252Exact(u"caf\u00E9", out));
+  EXPECT_EQ(out, "café");
+  EXPECT_FALSE(WideToCp1252Exact(u"\u015F", out));
+}
+
+}  // namespace
+}  // namespace service

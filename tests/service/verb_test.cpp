@@ -1,0 +1,209 @@
+#include "service/verb.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "service/error.h"
+#include "service/morpho.h"
+#include "tests/service/fakes.h"
+#include "tests/service/temp_folder.h"
+#include "tools/transfiles/writer.h"
+
+namespace service {
+namespace {
+
+using testing::FakeEngine;
+using testing::FakeMorpho;
+using testing::TempFolder;
+
+class VerbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetOptions();
+    FakeMorpho::Reset();
+    SetMorphoFactory(nullptr);
+    SetLibraryFolder(folder_.path());
+    FakeEngine::forms[{1, "cantar", 0}] = "canto/cantas/canta/cantamos/cantáis/cantan/";
+    FakeEngine::forms[{5, "sta", 0}] = "Sta/Ste/";
+    FakeEngine::forms[{1, "€", 0}] = "€/";
+  }
+  void TearDown() override {
+    SetMorphoFactory(nullptr);
+    engine::ResetOptions();
+  }
+
+  TempFolder folder_;
+  FakeEngine engine_;
+};
+
+TEST_F(VerbTest, PersonZeroOrLessGivesTheWholeListAndBeyondTheLastCellNothing) {
+  Tverb v;
+  const std::u16string whole = u"canto/cantas/canta/cantamos/cant\u00E1is/cantan/";
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 0), whole);
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, -3), whole);
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 5), u"cant\u00E1is");
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 6), u"cantan");
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 7), u"");
+  EXPECT_EQ(v.GetInflection(u"cantar", 1, 0, 1), u"canto");
+  EXPECT_EQ(v.GetInflectionW(u"nada", 1, 0, 0), u"");
+}
+
+TEST_F(VerbTest, UnicodeOutputOnlyFromGetInflectionWAndGetPronoun) {
+  Tverb v;
+  EXPECT_EQ(v.GetInflectionW(u"sta", 5, 0, 1), u"\u015Fta");
+  EXPECT_EQ(v.GetInflection(u"sta", 5, 0, 1), u"Sta");
+  EXPECT_EQ(v.GetPronoun(u"sta", 5, 0, 0), u"P:\u015Fta/\u015Fte/");
+  // Text that went through code page 1252 comes back as it went in.
+  EXPECT_EQ(v.GetInflection(u"\u20AC", 1, 0, 0), u"\u20AC/");
+  EXPECT_EQ(v.GetInflectionW(u"\u20AC", 1, 0, 0), u"\u20AC/");
+}
+
+TEST_F(VerbTest, EngineKeepsTheLowByteOfTheLangidAndTheLow16BitsOfTheTense) {
+  Tverb v;
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 257, 65536, 1), u"canto");
+  EXPECT_EQ(FakeEngine::lastLangid, 1);
+  EXPECT_EQ(FakeEngine::lastTenseid, 0);
+  EXPECT_EQ(v.GetVerbType(u"cantar", 257), 7);
+  EXPECT_EQ(v.GetFootnote(u"cantar", 257), 12);
+  EXPECT_EQ(v.GetVerbType(u"cantar", 2), 0);
+}
+
+TEST_F(VerbTest, ArgumentsOutsideCodePage1252BecomeQuestionMarks) {
+  FakeEngine::forms[{1, "?ta", 0}] = "seen/";
+  Tverb v;
+  EXPECT_EQ(v.GetInflectionW(u"\u015Fta", 1, 0, 0), u"seen/");
+}
+
+TEST_F(VerbTest, OptionsAreStoredByKindAndSharedByEveryObject) {
+  Tverb a;
+  a.PutOption(engine::Option::optLEsp_voseo, 258);
+  a.PutOption(engine::Option::optLEsp_archaic, 258);
+  a.PutOption(engine::Option::OptLSuo_3inf, -1);
+  EXPECT_EQ(engine::GlobalOption(engine::Option::optLEsp_voseo), 2);
+  EXPECT_EQ(engine::GlobalOption(engine::Option::optLEsp_archaic), 1);
+  EXPECT_EQ(engine::GlobalOption(engine::Option::OptLSuo_3inf), 255);
+  EXPECT_EQ(engine::GlobalOption(engine::Option::OptLSuo_2inf), 0);
+  Tverb b;
+  b.PutOption(engine::Option::optLEsp_voseo, 0);
+  EXPECT_EQ(engine::GlobalOption(engine::Option::optLEsp_voseo), 0);
+  // No property sets the internal byte.
+  a.PutOption(engine::Option::EspPastSubjunctiveVariant, 3);
+  EXPECT_EQ(engine::GlobalOption(engine::Option::EspPastSubjunctiveVariant), 0);
+}
+
+TEST_F(VerbTest, NoEvaluatorMeansNoMorphologyAndNoAnswer) {
+  FakeMorpho::answers[u"canto"] = u"cantar{0.1}90/";
+  {
+    Tverb v;
+    EXPECT_FALSE(v.MorphologyExists());
+    EXPECT_EQ(v.GetInfinitive(u"canto", 1), u"");
+  }
+  SetMorphoFactory([]() -> std::unique_ptr<Tmorpho> { throw Error(u"class not registered", 0x80040154); });
+  Tverb v;
+  EXPECT_FALSE(v.MorphologyExists());
+  EXPECT_EQ(v.GetInfinitive(u"canto", 1), u"");
+}
+
+TEST_F(VerbTest, OneEvaluatorClientServesEveryObjectUntilTheLastIsGone) {
+  SetMorphoFactory(&FakeMorpho::Make);
+  {
+    auto first = std::make_unique<Tverb>();
+    EXPECT_EQ(FakeMorpho::lastLanguage, 1);  // connected with langid 1
+    Tverb second;
+    first.reset();
+    EXPECT_TRUE(second.MorphologyExists());
+    EXPECT_EQ(FakeMorpho::made, 1);
+    EXPECT_EQ(FakeMorpho::live, 1);
+  }
+  EXPECT_EQ(FakeMorpho::live, 0);
+  Tverb again;
+  EXPECT_EQ(FakeMorpho::made, 2);
+}
+
+TEST_F(VerbTest, InfinitiveSearchConfirmsCandidatesByConjugatingThemAgain) {
+  FakeEngine::forms[{1, "amar", 2}] = "amaba/amabas/amaba/*amábamos/amabais/amaban/";
+  FakeEngine::forms[{1, "amarse", 2}] = "me amaba/te amabas/se amaba/nos amábamos/os amabais/se amaban/";
+  FakeEngine::forms[{1, "amor", 2}] = "amorba/amorbas/amorba/+amábamos;amorbamos/amorbais/amorban/";
+  FakeMorpho::answers[u"am\u00E1bamos"] = u"amar{2.4}40/amarse{2.4}20/Amar{2.4}10/amor{2.4}7/amar{2.5}3/am{2}1/";
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb v;
+  // amarse's cell holds "nos amábamos", a candidate in another case names no
+  // verb the engine knows, amar{2.5} names another person, "am{2}" no person.
+  EXPECT_THROW(v.GetInfinitive(u"am\u00E1bamos", 1), Error);
+  FakeMorpho::answers[u"am\u00E1bamos"] = u"amar{2.4}40/amarse{2.4}20/Amar{2.4}10/amor{2.4}7/amar{2.5}3/";
+  EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"amar[40%]\r\namor[7%]\r\n");
+  EXPECT_EQ(FakeMorpho::lastLanguage, 1);
+}
+
+TEST_F(VerbTest, CandidateWithANonIntegerTenseOrPersonFailsTheSearch) {
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb v;
+  struct Case {
+    std::u16string answer;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {u"amar{x.4}40/", u"'x' is not a valid integer value"},
+      {u"amar{2.}40/", u"'' is not a valid integer value"},
+      {u"amar{2}40/", u"'' is not a valid integer value"},
+      {u"amar{2.4 }40/", u"'4 ' is not a valid integer value"},
+      {u"amar{99999999999.4}40/", u"'99999999999' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    FakeMorpho::answers[u"amaba"] = c.answer;
+    try {
+      v.GetInfinitive(u"amaba", 1);
+      ADD_FAILURE() << "no error for " << Utf16ToUtf8(c.answer);
+    } catch (const Error& e) {
+      EXPECT_EQ(e.code(), kUnexpected);
+      EXPECT_EQ(e.message(), c.message);
+    }
+  }
+  // An item without braces names no cell: no error, no line.
+  FakeMorpho::answers[u"amaba"] = u"amar40/";
+  EXPECT_EQ(v.GetInfinitive(u"amaba", 1), u"");
+}
+
+TEST_F(VerbTest, EvaluatorFailureKeepsItsCodeAndMessage) {
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb v;
+  FakeMorpho::failCode = static_cast<std::int32_t>(0x80020009);
+  try {
+    v.GetInfinitive(u"amaba", 1);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.code(), static_cast<std::int32_t>(0x80020009));
+    EXPECT_EQ(e.message(), u"evaluator out of order");
+  }
+}
+
+TEST_F(VerbTest, TranslationsComeFromTheLibraryFolder) {
+  Tverb v;
+  EXPECT_EQ(v.GetTranslation(1, 20, u"cantar"), u"");  // no files
+  transfiles::WriteTranslationFiles({{1, "cantar", 20, "sing/"}, {20, "sing", 1, "cantar/"}, {22, "schließen", 20, "close/shut/"}},
+                                    folder_ / "trans.key", folder_ / "trans.txt");
+  EXPECT_EQ(v.GetTranslation(1, 20, u"cantar"), u"sing/");
+  EXPECT_EQ(v.GetTranslation(20, 1, u"sing"), u"cantar/");
+  EXPECT_EQ(v.GetTranslation(22, 20, u"schlie\u00DFen"), u"close/shut/");
+  EXPECT_EQ(v.GetTranslation(1, 21, u"cantar"), u"");
+}
+
+TEST_F(VerbTest, CallsFromManyThreadsNeverOverlap) {
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([] {
+      Tverb v;
+      for (int i = 0; i < 2000; ++i) {
+        v.GetInflectionW(u"cantar", 1, 0, i % 7);
+        v.PutOption(engine::Option::OptLAll_archaism, i);
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_FALSE(FakeEngine::overlapped);
+}
+
+}  // namespace
+}  // namespace service
