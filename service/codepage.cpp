@@ -40,14 +40,4 @@ std::string WideToCp1252(std::u16string_view text) {
   return r;
 }
 
-bool WideToCp1252Exact(std::u16string_view text, std::string& out) {
-  out.assign(text.size(), '?');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int b = ByteOf(text[i]);
-    if (b < 0) return false;
-    out[i] = static_cast<char>(b);
-  }
-  return true;
-}
-
 }  // namespace service

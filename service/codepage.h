@@ -18,7 +18,4 @@ std::u16string Cp1252ToWide(std::string_view text);
 // character); so does each half of a surrogate pair.
 std::string WideToCp1252(std::u16string_view text);
 
-// The same, but false when some character has no byte.
-bool WideToCp1252Exact(std::u16string_view text, std::string& out);
-
 }  // namespace service

@@ -70,10 +70,6 @@ TEST(CodePage1252, WindowsTableBothWays) {
   for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) EXPECT_EQ(wide[b], b) << b;
   EXPECT_EQ(WideToCp1252(wide), all);  // every byte comes back
   EXPECT_EQ(WideToCp1252(u"\u0080\u015F\u20AC\U0001F600"), "?\?\x80??");
-  std::string out;
-  EXPECT_TRUE(WideToCp1252Exact(u"caf\u00E9", out));
-  EXPECT_EQ(out, "café");
-  EXPECT_FALSE(WideToCp1252Exact(u"\u015F", out));
 }
 
 }  // namespace
