@@ -95,6 +95,35 @@ bool RespellTail(std::string& stem, std::span<const SeamRule> rules) {
   return false;
 }
 
+bool KeepSoundBeforeFrontVowel(std::string& stem, std::string_view ending) {
+  return IsFrontVowel(engine::At(ending, 1)) && RespellTail(stem, kKeepSoundBeforeFrontVowel);
+}
+
+void ApplyRule(Cells& cells, std::string_view persons, const Rule& rule) {
+  if (rule) ReplaceInCells(cells, persons, rule.from, rule.to);
+}
+
+void AddRuleAlternative(Cells& cells, std::string_view persons, const Rule& rule) {
+  if (rule) AddReplacedAlternative(cells, persons, rule.from, rule.to);
+}
+
+void SetPersonList(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule) {
+  if (rule) ForPersons(persons, [&](int p) { cells[p] = PersonListCell(stem, rule.from, rule.to, p); });
+}
+
+void AddPersonListAlternative(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule) {
+  if (!rule) return;
+  ForPersons(persons, [&](int p) {
+    cells[p] = Cat({cells[p], ";", engine::ReplaceLast(stem, rule.from, ListItem(rule.to, p))});
+  });
+}
+
+void CutCells(Cells& cells, std::string_view persons, int cap) {
+  ForPersons(persons, [&](int p) {
+    if (cells[p].size() > cap) cells[p] = cells[p].view().substr(0, static_cast<std::size_t>(std::max(cap, 0)));
+  });
+}
+
 int LastVowelAt(std::string_view s, int n) {
   for (n = std::min(n, engine::Len(s)); n > 0; --n)
     if (engine::IsVowel(engine::At(s, n))) return n;
@@ -142,6 +171,46 @@ std::string UnaccentVowel(std::string_view word, std::string_view vowel) {
     default:
       return std::string(word);
   }
+}
+
+void NarrowRow::Set(int p, std::string_view text) {
+  cells_[p] = text.substr(0, static_cast<std::size_t>(std::max(width_, 0)));
+}
+
+void NarrowRow::Fill(std::string_view text) {
+  for (int p = 1; p <= 6; ++p) Set(p, text);
+}
+
+void NarrowRow::Apply(std::string_view persons, const Rule& rule) {
+  ApplyRule(cells_, persons, rule);
+  CutCells(cells_, persons, width_);
+}
+
+void NarrowRow::AddAlternative(std::string_view persons, const Rule& rule) {
+  AddRuleAlternative(cells_, persons, rule);
+  CutCells(cells_, persons, width_);
+}
+
+void NarrowRow::SetList(std::string_view persons, std::string_view stem, const Rule& rule) {
+  SetPersonList(cells_, persons, stem, rule);
+  CutCells(cells_, persons, width_);
+}
+
+void NarrowRow::AddListAlternative(std::string_view persons, std::string_view stem, const Rule& rule) {
+  AddPersonListAlternative(cells_, persons, stem, rule);
+  CutCells(cells_, persons, width_);
+}
+
+void NoteStressedVowel(std::string_view stem, std::string_view typeRules) {
+  if (!Has("0p", typeRules)) return;
+  const std::string vowel = LastAccentedVowel(stem);
+  engine::State().StressedVowel = vowel.empty() ? '\0' : vowel[0];
+}
+
+std::string UnstressedStem(std::string_view stem, std::string_view typeRules) {
+  if (!Has("0p", typeRules)) return std::string(stem);
+  const char vowel = engine::State().StressedVowel;
+  return UnaccentVowel(stem, vowel ? std::string_view(&vowel, 1) : std::string_view());
 }
 
 }  // namespace rule_ops

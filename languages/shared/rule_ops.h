@@ -167,6 +167,53 @@ const EndingClass* LastMatchingEnding(std::string_view word, std::span<const End
 // The first row whose ending ends word (tests tried in order); nullptr when none.
 const EndingClass* FirstMatchingEnding(std::string_view word, std::span<const EndingClass> table);
 
+// --- rules applied to person cells ---------------------------------------------------
+
+// "x > y in cells {persons}" with a rule's texts; nothing when the rule has no
+// entry.
+void ApplyRule(Cells& cells, std::string_view persons, const Rule& rule);
+
+// The rule's change as a further alternative of the cells of persons
+// (AddReplacedAlternative); nothing when the rule has no entry.
+void AddRuleAlternative(Cells& cells, std::string_view persons, const Rule& rule);
+
+// A rule whose to-text is a "/" list of six person items rebuilds the cells of
+// persons: cell p := PersonListCell(stem, from, list, p), its earlier content
+// (ending included) replaced. Nothing when the rule has no entry.
+void SetPersonList(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule);
+
+// The same list as a further form: cell p := cell + ";" + ReplaceLast(stem,
+// from, item p), item p taken whole. Nothing when the rule has no entry.
+void AddPersonListAlternative(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule);
+
+// Each cell of persons cut to cap characters, for a builder whose rows are
+// narrower than the engine's cells.
+void CutCells(Cells& cells, std::string_view persons, int cap);
+
+// Person cells narrower than the engine's (the Catalan and Occitan presents
+// work in cells of 36 characters): every store through the row is cut to its
+// width.
+class NarrowRow {
+ public:
+  explicit NarrowRow(int width) : width_(width) {}
+
+  Cells& cells() { return cells_; }
+  const SStr<engine::kCellCap>& operator[](int p) { return cells_[p]; }
+
+  void Set(int p, std::string_view text);
+  void Fill(std::string_view text);
+  // ApplyRule, AddRuleAlternative, SetPersonList and AddPersonListAlternative
+  // on the row.
+  void Apply(std::string_view persons, const Rule& rule);
+  void AddAlternative(std::string_view persons, const Rule& rule);
+  void SetList(std::string_view persons, std::string_view stem, const Rule& rule);
+  void AddListAlternative(std::string_view persons, std::string_view stem, const Rule& rule);
+
+ private:
+  int width_;
+  Cells cells_;
+};
+
 // --- spelling at the seam of stem and ending -------------------------------------
 
 inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
@@ -183,6 +230,14 @@ struct SeamRule {
 // otherwise stem is unchanged and the result false. Where the mark goes is the
 // language's business.
 bool RespellTail(std::string& stem, std::span<const SeamRule> rules);
+
+// Before an ending that begins with a front vowel a Catalan or Occitan stem of
+// the -ar pattern keeps the sound of its last consonant: c > qu (toqu+i), g >
+// gu (pag+ue), j > g (meng+es), ç > c (comenc+em). "+" marks the change.
+inline constexpr SeamRule kKeepSoundBeforeFrontVowel[] = {{"c", "qu+"}, {"g", "g+u"}, {"j", "g+"}, {"ç", "c+"}};
+// RespellTail with those rules when ending begins with a front vowel; false
+// (stem unchanged) otherwise.
+bool KeepSoundBeforeFrontVowel(std::string& stem, std::string_view ending);
 
 // --- vowels and accents -----------------------------------------------------------
 
@@ -203,5 +258,15 @@ std::string LastAccentedVowel(std::string_view word);
 // word with the last occurrence of the accented vowel made plain ("è" or "é"
 // gives "e"); word unchanged for any other or an empty vowel.
 std::string UnaccentVowel(std::string_view word, std::string_view vowel);
+
+// --- the stressed vowel of a Catalan or Occitan stem ---------------------------------
+
+// A verb type with "0p" writes an accented vowel in the stem (tém) that the
+// inflected forms drop (temo). The analyser notes the stem's last accented
+// vowel in the engine state; the builders of the same request take it off.
+void NoteStressedVowel(std::string_view stem, std::string_view typeRules);
+// The stem a builder works on: the noted vowel made plain when the type has
+// "0p", the stem as it is otherwise.
+std::string UnstressedStem(std::string_view stem, std::string_view typeRules);
 
 }  // namespace rule_ops

@@ -133,5 +133,71 @@ TEST(LanguageTables, ForwardsTheLanguagesLangidAndAffix) {
   EXPECT_TRUE(rules.empty());
 }
 
+TEST(RulesOnCells, SubstitutionsAndPersonLists) {
+  Cells c;
+  FillCells(c, "anar");
+  SetPersonList(c, "123456", "an", FindRule("1s", "1a/1s{an>*vaig/*vas/*va/anem;½anam/aneu//}"));
+  EXPECT_EQ(JoinCells(c), "*vaig/*vas/*va/anem;½anam/aneu//");
+  // The alternative takes item p whole; the stem is respelled, not the cell.
+  FillCells(c, "cant");
+  AddPersonListAlternative(c, "14", "cant", FindRule("2u", "2u{nt>nti/x/y/ntem;q/}"));
+  EXPECT_EQ(JoinCells(c, 4), "cant;canti/cant/cant/cant;cantem;q/");
+  ApplyRule(c, "23", FindRule("5a", "5a{a>*e}"));
+  AddRuleAlternative(c, "3", FindRule("5d", "5d{e>i}"));
+  EXPECT_EQ(JoinCells(c, 4), "cant;canti/c*ent/c*ent;c*int/cant;cantem;q/");
+  // A rule without an entry changes nothing.
+  const Rule none = FindRule("9z", "5a{a>*e}");
+  ApplyRule(c, "1", none);
+  AddRuleAlternative(c, "1", none);
+  SetPersonList(c, "1", "x", none);
+  AddPersonListAlternative(c, "1", "x", none);
+  EXPECT_EQ(c[1].view(), "cant;canti");
+
+  FillCells(c, "abcdefgh");
+  CutCells(c, "13", 3);
+  EXPECT_EQ(JoinCells(c, 3), "abc/abcdefgh/abc/");
+}
+
+TEST(RulesOnCells, NarrowRowCutsEveryStore) {
+  NarrowRow row(6);
+  row.Fill("cantar");
+  row.Apply("12", FindRule("1a", "1a{a>aaa}"));
+  EXPECT_EQ(row[1].view(), "cantaa");
+  row.AddAlternative("3", FindRule("1b", "1b{t>d}"));
+  EXPECT_EQ(row[3].view(), "cantar");
+  row.SetList("4", "x", FindRule("1s", "1s{>1/2/3/4567890/5/6/}"));
+  EXPECT_EQ(row[4].view(), "x45678");
+  row.Set(5, "abcdefghij");
+  row.AddListAlternative("6", "x", FindRule("1s", "1s{>1/2/3/4/5/6/}"));
+  EXPECT_EQ(JoinCells(row.cells()), "cantaa/cantaa/cantar/x45678/abcdef/cantar/");
+}
+
+TEST(StressedVowel, NotedByTheAnalysisTakenOffByTheBuilders) {
+  engine::State().StressedVowel = 'x';
+  NoteStressedVowel("tém", "1a");  // no "0p": the note stays
+  EXPECT_EQ(engine::State().StressedVowel, 'x');
+  EXPECT_EQ(UnstressedStem("tém", "1a"), "tém");
+  NoteStressedVowel("tém", "0p");
+  EXPECT_EQ(engine::State().StressedVowel, 'é');
+  EXPECT_EQ(UnstressedStem("tém", "0p"), "tem");
+  NoteStressedVowel("tem", "0p/1a{e>i}");  // no accented vowel: nothing to take off
+  EXPECT_EQ(engine::State().StressedVowel, '\0');
+  EXPECT_EQ(UnstressedStem("tém", "0p"), "tém");
+}
+
+TEST(Seam, SoundKeptBeforeAFrontVowel) {
+  const auto seam = [](std::string stem, std::string_view ending) {
+    const bool changed = KeepSoundBeforeFrontVowel(stem, ending);
+    return Cat({stem, changed ? "!" : ""});
+  };
+  EXPECT_EQ(seam("toc", "i"), "toqu+!");
+  EXPECT_EQ(seam("pag", "é"), "pag+u!");
+  EXPECT_EQ(seam("menj", "es"), "meng+!");
+  EXPECT_EQ(seam("començ", "em"), "comenc+!");
+  EXPECT_EQ(seam("toc", "a"), "toc");
+  EXPECT_EQ(seam("toc", ""), "toc");
+  EXPECT_EQ(seam("cant", "i"), "cant");
+}
+
 }  // namespace
 }  // namespace rule_ops
