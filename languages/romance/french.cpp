@@ -55,12 +55,18 @@ int VerbClass(int type) {
 
 char AddCircumflex(char c) {
   switch (c) {
-    case 'a': return 'â';
-    case 'e': return 'ê';
-    case 'i': return 'î';
-    case 'o': return 'ô';
-    case 'u': return 'û';
-    default: return c;
+    case 'a':
+      return 'â';
+    case 'e':
+      return 'ê';
+    case 'i':
+      return 'î';
+    case 'o':
+      return 'ô';
+    case 'u':
+      return 'û';
+    default:
+      return c;
   }
 }
 
@@ -86,11 +92,8 @@ namespace {
 using conj_Fra::AddEnding;
 using conj_Fra::SuffixItem;
 
-bool IsOneOf(int type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
-}
+using rule_ops::AddAlternativeBy;
+using rule_ops::IsOneOf;
 
 bool InRange(int type, int first, int last) { return type >= first && type <= last; }
 
@@ -114,8 +117,8 @@ std::string CircumflexOnSecondToLast(std::string_view form) {
 // endings (type 0 only).
 int PreteriteSet(int type) {
   if (InRange(type, 3, 31) || type == 117 || type == 118 || type == 123) return 1;
-  if (IsOneOf(type, {1, 2, 42, 45, 64, 68, 69, 70, 71, 72, 85, 87, 88, 90, 91, 93, 94, 96, 106, 107, 108, 110, 111,
-                     113, 116, 120, 125, 126}) ||
+  if (IsOneOf(type, {1,  2,  42, 45, 64,  68,  69,  70,  71,  72,  85,  87,  88,  90,
+                     91, 93, 94, 96, 106, 107, 108, 110, 111, 113, 116, 120, 125, 126}) ||
       InRange(type, 52, 61))
     return 2;
   if (IsOneOf(type, {43, 44, 62, 63, 65, 66, 67, 86, 89, 92, 95, 109, 112, 114, 115, 119, 121, 122, 124}) ||
@@ -129,29 +132,11 @@ int PreteriteSet(int type) {
 // Present cells hold at most 36 characters.
 constexpr int kPresentCellCap = 36;
 
-// The two rows of the present, always built together.
-struct Present {
-  Cells ind;   // T1 to T6
-  Cells subj;  // S1 to S6
-
-  void Clip() {
-    for (int p = 1; p <= 6; ++p) {
-      ind[p] = engine::Left(ind[p], kPresentCellCap);
-      subj[p] = engine::Left(subj[p], kPresentCellCap);
-    }
-  }
-};
-
-// The present-stem keys of the type rules and the cells each one changes, in the
-// order they apply: persons of the indicative, persons of the subjunctive.
-struct StemKey {
-  std::string_view key;
-  std::string_view ind;
-  std::string_view subj;
-};
-constexpr StemKey kStemKeys[] = {
-    {"1a", "1236", "1236"}, {"1b", "4", ""},     {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
-    {"1f", "123", ""},      {"1g", "", "123"},   {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
+// The present-stem keys of the type rules and the persons each changes in the
+// indicative and the subjunctive, in the order they apply.
+constexpr rule_ops::RowKey kStemKeys[] = {
+    {"1a", "1236", "1236"}, {"1b", "4", ""},   {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
+    {"1f", "123", ""},      {"1g", "", "123"}, {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
 };
 
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
@@ -168,14 +153,8 @@ void AddRowEndings(Cells& cells, int first, bool plain) {
     cells[p] = plain ? Cat({cells[p], SuffixItem(first + p)}) : AddEnding(cells[p], SuffixItem(first + p));
 }
 
-// Each cell of the set gets a further alternative: "mark" + f(cell).
-template <class F>
-void AddAlternative(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
-  rule_ops::ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, f(p, cells[p].view())}); });
-}
-
 // The rules of single verb types, after the endings.
-void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
+void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string& h) {
   switch (type) {
     case 8:  // argue;+arguë
       c.ind[5] = engine::StripMarks(engine::ReplaceLast(c.ind[5], "ë", "e"));
@@ -198,11 +177,13 @@ void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
       break;
     }
     case 46:  // faillis;*faux, faillissons;*faillons
-      AddAlternative(c.ind, "123", "*",
-                     [&](int p, std::string_view) { return Cat({engine::ReplaceLast(h, "ill", "u"), SuffixItem(p + 30)}); });
-      AddAlternative(c.ind, "456", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
-      AddAlternative(c.subj, "123456", "*",
-                     [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
+      AddAlternativeBy(c.ind, "123", "*", [&](int p, std::string_view) {
+        return Cat({engine::ReplaceLast(h, "ill", "u"), SuffixItem(p + 30)});
+      });
+      AddAlternativeBy(c.ind, "456", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
+      AddAlternativeBy(c.subj, "123456", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
       break;
     case 49:
     case 91:
@@ -221,10 +202,14 @@ void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
         }
       const std::string plural = engine::ReplaceLast(h, "u", "y");
       const std::string singular = engine::ReplaceLast(h, "u", "i");
-      AddAlternative(c.ind, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 24)}); });
-      AddAlternative(c.subj, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 6)}); });
-      AddAlternative(c.ind, "1236", "*", [&](int p, std::string_view) { return Cat({singular, SuffixItem(p + 24)}); });
-      AddAlternative(c.subj, "1236", "*", [&](int p, std::string_view) { return Cat({singular, SuffixItem(p + 6)}); });
+      AddAlternativeBy(c.ind, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 24)}); });
+      AddAlternativeBy(c.subj, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 6)}); });
+      AddAlternativeBy(c.ind, "1236", "*", [&](int p, std::string_view) {
+        return Cat({singular, SuffixItem(p + 24)});
+      });
+      AddAlternativeBy(c.subj, "1236", "*", [&](int p, std::string_view) {
+        return Cat({singular, SuffixItem(p + 6)});
+      });
       rule_ops::MarkCells(c.ind, "123456", "+");
       rule_ops::MarkCells(c.subj, "123456", "+");
       break;
@@ -233,14 +218,17 @@ void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
       c.ind[1] = Cat({c.ind[1], ";", engine::ReplaceLast(c.ind[1], "eu*x", "*uis")});
       break;
     case 65:  // assieds;*assois, asseyons;*assoyons
-      AddAlternative(c.ind, "45", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oy"); });
-      AddAlternative(c.subj, "45", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oy"); });
-      AddAlternative(c.ind, "1236", "*", [](int p, std::string_view cell) {
+      AddAlternativeBy(c.ind, "45", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oy"); });
+      AddAlternativeBy(c.subj, "45", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oy"); });
+      AddAlternativeBy(c.ind, "1236", "*", [](int p, std::string_view cell) {
         // The third plural has no "ied": its alternative comes from its "ey" (assoient).
         return p == 6 ? engine::ReplaceLast(cell, "ey", "oi") : engine::ReplaceLast(cell, "ied", "oi");
       });
       c.ind[3] = Cat({c.ind[3], "t"});
-      AddAlternative(c.subj, "1236", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oi"); });
+      AddAlternativeBy(c.subj, "1236", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oi"); });
       break;
     case 68:  // pleut
       rule_ops::ReplaceInCells(c.ind, "123", "v", "");
@@ -276,7 +264,7 @@ void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
         c.subj[1] = Cat({c.subj[1], ";_*paire"});
       }
       break;
-    case 117:  // appell*e;+appèle
+    case 117:    // appell*e;+appèle
     case 118: {  // jett*e;+jète
       const std::string_view from = type == 117 ? "ell*" : "ett*";
       const std::string_view to = type == 117 ? "èl" : "èt";
@@ -285,8 +273,8 @@ void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
       break;
     }
     case 122:  // the second conjugation as a further alternative
-      AddAlternative(c.ind, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 12)}); });
-      AddAlternative(c.subj, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 18)}); });
+      AddAlternativeBy(c.ind, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 12)}); });
+      AddAlternativeBy(c.subj, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 18)}); });
       break;
     case 124:
       c.ind[3] = engine::ReplaceLast(c.ind[3], "i", "ît");
@@ -297,22 +285,13 @@ void ApplyPresentTypeRules(Present& c, int type, const std::string& h) {
 }
 
 // Both rows of the present of r.
-Present BuildPresentRows(const VerbRecord& r) {
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const std::string h = ShortStem(r);
   const int cls = r.ConjClass;
-  Present c;
-  rule_ops::FillCells(c.ind, h);
-  rule_ops::FillCells(c.subj, h);
-  c.Clip();
-
-  for (const StemKey& k : kStemKeys) {
-    if (const auto rule = FindRule(k.key, tr)) {
-      rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to);
-      rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to);
-      c.Clip();
-    }
-  }
+  rule_ops::PresentRows c(kPresentCellCap);
+  c.Fill(h);
+  rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
   const auto whole = FindRule("1s", tr);
   if (whole) ApplyWholeForms(c.ind, whole);
@@ -323,20 +302,36 @@ Present BuildPresentRows(const VerbRecord& r) {
   const bool plain = r.VerbType == 3;
   if (!whole) {
     switch (cls) {
-      case 1: AddRowEndings(c.ind, 0, plain); break;
-      case 2: AddRowEndings(c.ind, 12, false); break;
-      case 3: AddRowEndings(c.ind, 24, false); break;
-      case 4: AddRowEndings(c.ind, 30, false); break;
-      default: break;
+      case 1:
+        AddRowEndings(c.ind, 0, plain);
+        break;
+      case 2:
+        AddRowEndings(c.ind, 12, false);
+        break;
+      case 3:
+        AddRowEndings(c.ind, 24, false);
+        break;
+      case 4:
+        AddRowEndings(c.ind, 30, false);
+        break;
+      default:
+        break;
     }
   }
   if (!wholeSubj) {
     switch (cls) {
-      case 1: AddRowEndings(c.subj, 6, plain); break;
-      case 2: AddRowEndings(c.subj, 18, false); break;
+      case 1:
+        AddRowEndings(c.subj, 6, plain);
+        break;
+      case 2:
+        AddRowEndings(c.subj, 18, false);
+        break;
       case 3:
-      case 4: AddRowEndings(c.subj, 6, false); break;
-      default: break;
+      case 4:
+        AddRowEndings(c.subj, 6, false);
+        break;
+      default:
+        break;
     }
   }
   c.Clip();
@@ -368,11 +363,16 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.AuxChoice = 1;
   if (r.VerbType > 0) {
     const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
-    if (Has("E", tr)) r.AuxChoice = 2;
-    else if (Has("A", tr)) r.AuxChoice = 1;
-    if (Has("E", r.OwnRules)) r.AuxChoice = 2;
-    else if (Has("A", r.OwnRules)) r.AuxChoice = 1;
-    else if (Has("I", r.OwnRules)) r.AuxChoice = 3;
+    if (Has("E", tr))
+      r.AuxChoice = 2;
+    else if (Has("A", tr))
+      r.AuxChoice = 1;
+    if (Has("E", r.OwnRules))
+      r.AuxChoice = 2;
+    else if (Has("A", r.OwnRules))
+      r.AuxChoice = 1;
+    else if (Has("I", r.OwnRules))
+      r.AuxChoice = 3;
     if (r.Reflexive) r.AuxChoice = 2;
   }
 }
@@ -404,7 +404,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  Present c = BuildPresentRows(r);
+  rule_ops::PresentRows c = BuildPresentRows(r);
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -412,13 +412,16 @@ std::string BuildImperative(VerbRecord r) {
   const int type = r.VerbType;
   VerbRecord copy = r;
   copy.Mood = IsOneOf(type, {1, 2, 59}) ? 1 : 0;
-  Present present = BuildPresentRows(copy);
+  rule_ops::PresentRows present = BuildPresentRows(copy);
   Cells& pres = copy.Mood == 0 ? present.ind : present.subj;
 
   Cells cells;
-  if (type == 31) cells[2] = pres[3];                                            // va
-  else if (type == 58) cells[2] = rule_ops::AlternativeOf(pres[1], 1);           // peux
-  else cells[2] = pres[1];
+  if (type == 31)
+    cells[2] = pres[3];  // va
+  else if (type == 58)
+    cells[2] = rule_ops::AlternativeOf(pres[1], 1);  // peux
+  else
+    cells[2] = pres[1];
   cells[4] = pres[4];
   cells[5] = pres[5];
 
@@ -442,15 +445,17 @@ std::string BuildPast(VerbRecord r) {
 
   switch (type) {
     case 46:  // faillissais;*faillais
-      AddAlternative(cells, "123456", "*", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
+      AddAlternativeBy(cells, "123456", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
       break;
     case 51:  // ouïssais;*oyais
-      AddAlternative(cells, "123456", "*",
-                     [](int, std::string_view cell) { return engine::ReplaceLast(cell, "uïss", "y"); });
+      AddAlternativeBy(cells, "123456", "*",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "uïss", "y"); });
       break;
     case 65:  // asseyais;+assoyais
-      AddAlternative(cells, "123456", "+",
-                     [&](int p, std::string_view) { return Cat({engine::ReplaceLast(h, "e", "oy"), SuffixItem(36 + p)}); });
+      AddAlternativeBy(cells, "123456", "+", [&](int p, std::string_view) {
+        return Cat({engine::ReplaceLast(h, "e", "oy"), SuffixItem(36 + p)});
+      });
       break;
     case 95:
       for (int p = 4; p <= 5; ++p) cells[p] = engine::ReplaceLast(engine::StripMarks(cells[p]), "y", "*ii");
@@ -496,11 +501,13 @@ std::string BuildPreterite(VerbRecord r) {
     if (type == 40) cells[3] = Cat({engine::ReplaceLast(cells[3], "i", "î"), "+"});
     if (type == 44) cells[3] = Cat({engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
     if (type == 93)
-      AddAlternative(cells, "12456", "*",
-                     [](int, std::string_view cell) { return engine::ReplaceLast(engine::StripMarks(cell), "û", "u"); });
+      AddAlternativeBy(cells, "12456", "*", [](int, std::string_view cell) {
+        return engine::ReplaceLast(engine::StripMarks(cell), "û", "u");
+      });
   } else {
     if (type == 97 && (h == "lui" || h == "relui" || h == "entre-lui"))
-      AddAlternative(cells, "123456", "", [](int, std::string_view cell) { return engine::ReplaceLast(cell, "is", "*"); });
+      AddAlternativeBy(cells, "123456", "",
+                       [](int, std::string_view cell) { return engine::ReplaceLast(cell, "is", "*"); });
     if (type == 116 && h == "par") cells[1] = Cat({"_*parui;_", cells[1]});
   }
   return rule_ops::JoinCells(cells);
@@ -510,9 +517,12 @@ std::string BuildFuture(VerbRecord r) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const int type = r.VerbType;
   std::string stem(r.Stem.view());
-  if (InRange(type, 52, 62) || type == 116) stem = Cat({"*", engine::ReplaceLast(stem, "oir", "r")});
-  else if (InRange(type, 73, 115) || type == 121 || type == 124) stem = engine::ReplaceLast(stem, "e", "");
-  else if (type == 125 || type == 126) stem = Cat({"*", engine::ReplaceLast(stem, "oir", "")});
+  if (InRange(type, 52, 62) || type == 116)
+    stem = Cat({"*", engine::ReplaceLast(stem, "oir", "r")});
+  else if (InRange(type, 73, 115) || type == 121 || type == 124)
+    stem = engine::ReplaceLast(stem, "e", "");
+  else if (type == 125 || type == 126)
+    stem = Cat({"*", engine::ReplaceLast(stem, "oir", "")});
 
   Cells cells;
   rule_ops::FillCells(cells, stem);
@@ -521,31 +531,43 @@ std::string BuildFuture(VerbRecord r) {
   for (int p = 1; p <= 6; ++p) cells[p] = Cat({cells[p], SuffixItem(first + p)});
 
   if (const auto second = FindRule("5x", tr))  // payerai;pai*erai
-    AddAlternative(cells, "123456", "", [&](int, std::string_view cell) {
-      return second.ApplyTo(engine::StripMarks(cell));
-    });
+    AddAlternativeBy(cells, "123456", "",
+                     [&](int, std::string_view cell) { return second.ApplyTo(engine::StripMarks(cell)); });
   if (type == 51)  // ouïrai;or*rai;oi*rai
     for (int p = 1; p <= 6; ++p)
-      cells[p] = Cat({cells[p], ";", engine::ReplaceLast(cells[p], "uï", "r*"), ";",
-                      engine::ReplaceLast(cells[p], "uï", "i*")});
+      cells[p] = Cat(
+          {cells[p], ";", engine::ReplaceLast(cells[p], "uï", "r*"), ";", engine::ReplaceLast(cells[p], "uï", "i*")});
   return rule_ops::JoinCells(cells);
 }
 
 std::string BuildPresentParticiple(VerbRecord r) {
   const int type = r.VerbType;
   const std::string past = BuildPast(r);
-  std::string form = engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(engine::SlashItem(past, 6), 1), 30),
-                                         "aient", "ant");
+  std::string form =
+      engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(engine::SlashItem(past, 6), 1), 30), "aient", "ant");
   switch (type) {
-    case 1: form = Cat({"*", engine::ReplaceLast(form, "v", "y")}); break;               // *ayant
-    case 46: form = Cat({form, ";*", engine::ReplaceLast(form, "iss", "*")}); break;    // faillissant;*faillant
-    case 51: form = engine::ReplaceLast(form, "uïss", "y"); break;                       // oyant
-    case 59: form = engine::ReplaceLast(form, "v", "*ch"); break;                        // sa*chant
-    case 65: form = Cat({form, ";", engine::ReplaceLast(form, "e", "o")}); break;        // asseyant;assoyant
+    case 1:
+      form = Cat({"*", engine::ReplaceLast(form, "v", "y")});
+      break;  // *ayant
+    case 46:
+      form = Cat({form, ";*", engine::ReplaceLast(form, "iss", "*")});
+      break;  // faillissant;*faillant
+    case 51:
+      form = engine::ReplaceLast(form, "uïss", "y");
+      break;  // oyant
+    case 59:
+      form = engine::ReplaceLast(form, "v", "*ch");
+      break;  // sa*chant
+    case 65:
+      form = Cat({form, ";", engine::ReplaceLast(form, "e", "o")});
+      break;  // asseyant;assoyant
     case 70:
     case 71:
-    case 72: form = Cat({"*", engine::ReplaceLast(form, "oy", "é")}); break;             // *échéant
-    default: break;
+    case 72:
+      form = Cat({"*", engine::ReplaceLast(form, "oy", "é")});
+      break;  // *échéant
+    default:
+      break;
   }
   if (const auto own = FindRule("6a", r.OwnRules)) form = own.to.str();
   return Cat({form, "/"});

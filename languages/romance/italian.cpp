@@ -77,58 +77,27 @@ namespace {
 using conj_ita::AddEnding;
 using conj_ita::SuffixItem;
 
-bool IsOneOf(int type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
-}
+using rule_ops::AddAlternativeBy;
+using rule_ops::IsOneOf;
+using rule_ops::RewriteCells;
 
 std::string Item(int n) { return std::string(SuffixItem(n)); }
 
-// Each cell of the set gets a further alternative: mark + f(person, cell).
-template <class F>
-void AddAlternative(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
-  rule_ops::ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, f(p, cells[p].view())}); });
-}
-
-// Each cell of the set := f(person, cell).
-template <class F>
-void Rewrite(Cells& cells, std::string_view persons, F&& f) {
-  rule_ops::ForPersons(persons, [&](int p) { cells[p] = f(p, cells[p].view()); });
-}
-
-// "last from becomes to" as a function of a cell.
+// "last from becomes to" as a function of a person's cell.
 auto Replace(std::string_view from, std::string_view to, std::string_view mark = {}) {
   return [=](int, std::string_view cell) { return Cat({mark, engine::ReplaceLast(cell, from, to)}); };
 }
 
 // --- the present ------------------------------------------------------------------
 
+// Present cells hold at most 36 characters.
 constexpr int kPresentCellCap = 36;
 
-// The two rows of the present, always built together.
-struct Present {
-  Cells ind;   // T1 to T6
-  Cells subj;  // S1 to S6
-
-  void Clip() {
-    for (int p = 1; p <= 6; ++p) {
-      ind[p] = engine::Left(ind[p], kPresentCellCap);
-      subj[p] = engine::Left(subj[p], kPresentCellCap);
-    }
-  }
-};
-
-// The present-stem keys and the cells each one changes, in the order they apply.
-struct StemKey {
-  std::string_view key;
-  std::string_view ind;
-  std::string_view subj;
-};
-constexpr StemKey kStemKeys[] = {
-    {"1a", "1236", "1236"}, {"1c", "6", "6"},        {"1e", "4", "45"},   {"1f", "16", ""},
-    {"1g", "", "1236"},     {"1j", "146", "123456"}, {"1i", "45", "45"},  {"1k", "16", "1236"},
-    {"1m", "23", ""},       {"1n", "24", "123456"},
+// The present-stem keys of the type rules and the persons each changes in the
+// indicative and the subjunctive, in the order they apply.
+constexpr rule_ops::RowKey kStemKeys[] = {
+    {"1a", "1236", "1236"},  {"1c", "6", "6"},   {"1e", "4", "45"},    {"1f", "16", ""}, {"1g", "", "1236"},
+    {"1j", "146", "123456"}, {"1i", "45", "45"}, {"1k", "16", "1236"}, {"1m", "23", ""}, {"1n", "24", "123456"},
 };
 
 // The ending of person p of a row (first+1 to first+6) attached to a cell.
@@ -137,19 +106,19 @@ std::string Attach(std::string_view cell, int item, int cls, bool plain) {
 }
 
 // The rules of single verb types, after the endings.
-void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h) {
+void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const std::string& h) {
   Cells& t = c.ind;
   Cells& s = c.subj;
   switch (r.VerbType) {
     case 2:
       if (h == "riav") {
         t[1] = engine::ReplaceLast(t[1], "ho", "ò");
-        Rewrite(t, "23456", Replace("ha", "à"));
+        RewriteCells(t, "23456", Replace("ha", "à"));
       }
       break;
     case 19:  // inviamo
-      Rewrite(t, "4", Replace("ii", "i", "+"));
-      Rewrite(s, "45", Replace("ii", "i", "+"));
+      RewriteCells(t, "4", Replace("ii", "i", "+"));
+      RewriteCells(s, "45", Replace("ii", "i", "+"));
       break;
     case 20:
       t[1] = Cat({"*", h, "èo"});
@@ -164,25 +133,25 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
       t[6] = Cat({"*", engine::ReplaceLast(t[6], "ccio", "n")});
       break;
     case 23:
-      AddAlternative(t, "16", "", Replace("l", "g*"));
-      AddAlternative(s, "1236", "", Replace("l", "g*"));
+      AddAlternativeBy(t, "16", "", Replace("l", "g*"));
+      AddAlternativeBy(s, "1236", "", Replace("l", "g*"));
       break;
     case 24:
-      Rewrite(t, "24", Replace("ii", "i", "+"));
-      Rewrite(s, "123456", Replace("ii", "i", "+"));
+      RewriteCells(t, "24", Replace("ii", "i", "+"));
+      RewriteCells(s, "123456", Replace("ii", "i", "+"));
       break;
     case 29:
       t[3] = Cat({t[3], ";", h, SuffixItem(15)});
       break;
     case 62:  // vado;vo, vai, va, vanno, vada
-      Rewrite(s, "1236", Replace("i", "a"));
+      RewriteCells(s, "1236", Replace("i", "a"));
       t[1] = Cat({t[1], ";", engine::ReplaceLast(engine::StripMarks(t[1]), "ad", "*")});
       t[2] = engine::ReplaceLast(t[2], "d", "");
       t[3] = engine::ReplaceLast(t[3], "da", "");
       t[6] = engine::ReplaceLast(t[6], "da", "n");
       break;
     case 65:
-      if (engine::EndsWith(h, "copr")) AddAlternative(t, "1", "", Replace("co", "*cuo"));
+      if (engine::EndsWith(h, "copr")) AddAlternativeBy(t, "1", "", Replace("co", "*cuo"));
       break;
     case 71:  // dite
     case 85:
@@ -191,47 +160,51 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
       break;
     case 72:
       if (h != "b*ev") {
-        Rewrite(t, "123456", [](int, std::string_view cell) { return engine::ReplaceLast(engine::StripMarks(cell), "ve", ""); });
-        Rewrite(s, "123456", [](int, std::string_view cell) { return engine::ReplaceLast(engine::StripMarks(cell), "ve", ""); });
+        RewriteCells(t, "123456", [](int, std::string_view cell) {
+          return engine::ReplaceLast(engine::StripMarks(cell), "ve", "");
+        });
+        RewriteCells(s, "123456", [](int, std::string_view cell) {
+          return engine::ReplaceLast(engine::StripMarks(cell), "ve", "");
+        });
       }
       break;
     case 77:
-      AddAlternative(t, "1236", "*", Replace("pi", "pisc"));
-      AddAlternative(s, "1236", "*", Replace("pi", "pisc"));
-      Rewrite(t, "24", Replace("ii", "i"));
+      AddAlternativeBy(t, "1236", "*", Replace("pi", "pisc"));
+      AddAlternativeBy(s, "1236", "*", Replace("pi", "pisc"));
+      RewriteCells(t, "24", Replace("ii", "i"));
       break;
     case 84:  // dai, dà, dànno, dia
       t[2] = engine::ReplaceLast(t[2], "i", "*ai");
       t[3] = engine::ReplaceLast(t[3], "a", "*à");
       t[6] = engine::ReplaceLast(t[6], "a", "*àn");
-      Rewrite(s, "1236", Replace("i", "*ia"));
+      RewriteCells(s, "1236", Replace("i", "*ia"));
       break;
     case 89:
-      AddAlternative(t, "4", "*", Replace("l", "gl"));
-      AddAlternative(s, "45", "*", Replace("l", "gl"));
+      AddAlternativeBy(t, "4", "*", Replace("l", "gl"));
+      AddAlternativeBy(s, "45", "*", Replace("l", "gl"));
       break;
     case 90:  // devo;debbo
       t[1] = Cat({"*devo;", t[1]});
       t[6] = Cat({"*devono;", t[6]});
       break;
     case 109:
-      AddAlternative(t, "1", "+", Replace("c", "ci"));
-      AddAlternative(s, "1236", "+", Replace("c", "ci"));
+      AddAlternativeBy(t, "1", "+", Replace("c", "ci"));
+      AddAlternativeBy(s, "1236", "+", Replace("c", "ci"));
       break;
     case 115: {
       const std::string first(t[1].view());
       t[1] = Cat({first, ";", engine::ReplaceLast(first, "oc", "uoc"), ";", h, SuffixItem(1)});
-      AddAlternative(t, "6", "", Replace("oc", "uoc"));
-      AddAlternative(s, "16", "", Replace("oc", "uoc"));
-      AddAlternative(s, "1236", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 24)}); });
+      AddAlternativeBy(t, "6", "", Replace("oc", "uoc"));
+      AddAlternativeBy(s, "16", "", Replace("oc", "uoc"));
+      AddAlternativeBy(s, "1236", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 24)}); });
       break;
     }
     case 116:
-      Rewrite(t, "4", Replace("ii", "i", "+"));
-      Rewrite(s, "45", Replace("ii", "i", "+"));
-      AddAlternative(t, "146", "", Replace("i", "j"));
-      AddAlternative(s, "1236", "", Replace("i", "j"));
-      AddAlternative(s, "45", "", [](int, std::string_view cell) {
+      RewriteCells(t, "4", Replace("ii", "i", "+"));
+      RewriteCells(s, "45", Replace("ii", "i", "+"));
+      AddAlternativeBy(t, "146", "", Replace("i", "j"));
+      AddAlternativeBy(s, "1236", "", Replace("i", "j"));
+      AddAlternativeBy(s, "45", "", [](int, std::string_view cell) {
         return engine::ReplaceLast(engine::StripMarks(cell), "i", "ri");
       });
       break;
@@ -240,20 +213,20 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
       t[5] = Cat({h, SuffixItem(11), ";", t[5]});
       s[4] = Cat({h, SuffixItem(28), ";", s[4]});
       s[5] = Cat({h, SuffixItem(29), ";", s[5]});
-      AddAlternative(t, "1", "*", Replace("uo", "o"));
+      AddAlternativeBy(t, "1", "*", Replace("uo", "o"));
       break;
     case 123:
       t[3] = engine::ReplaceLast(t[3], "oe", "ò");
       break;
     case 133:
       if (h == "assal") {
-        AddAlternative(t, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 12)}); });
-        AddAlternative(s, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 24)}); });
+        AddAlternativeBy(t, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 12)}); });
+        AddAlternativeBy(s, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 24)}); });
       }
       break;
     case 134: {  // so, sai, sa, sanno
-      Rewrite(t, "4", Replace("ii", "i"));
-      Rewrite(s, "45", Replace("ii", "i"));
+      RewriteCells(t, "4", Replace("ii", "i"));
+      RewriteCells(s, "45", Replace("ii", "i"));
       const std::string root = engine::ReplaceLast(h, "ap", "");
       t[1] = Cat({"*", root, SuffixItem(7)});
       t[2] = Cat({"*", engine::ReplaceLast(t[2], "p", "")});
@@ -269,11 +242,11 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
       break;
     case 138: {  // siedo;seggo
       const std::string gg = engine::ReplaceLast(h, "d", "gg");
-      AddAlternative(t, "16", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 6)}); });
-      AddAlternative(s, "1236", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 24)}); });
+      AddAlternativeBy(t, "16", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 6)}); });
+      AddAlternativeBy(s, "1236", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 24)}); });
       if (h == "possed") {
-        Rewrite(s, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 24), ";", cell}); });
-        Rewrite(t, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 6), ";", cell}); });
+        RewriteCells(s, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 24), ";", cell}); });
+        RewriteCells(t, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 6), ";", cell}); });
       }
       break;
     }
@@ -284,20 +257,21 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
       t[4] = Cat({h, SuffixItem(4), ";", t[4]});
       t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
       t[6] = Cat({h, SuffixItem(6), ";*", engine::ReplaceLast(t[6], "ccio", "n")});
-      Rewrite(s, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 18), ";", cell}); });
+      RewriteCells(s, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 18), ";", cell}); });
       break;
     case 142:  // stai, stanno, stia
-      Rewrite(s, "1236", Replace("i", "*ia"));
+      RewriteCells(s, "1236", Replace("i", "*ia"));
       t[2] = engine::ReplaceLast(t[2], "i", "*ai");
       t[6] = engine::ReplaceLast(t[6], "n", "*nn");
       break;
     case 148: {
-      AddAlternative(t, "23", "", Replace("ra", "*ragg"));
+      AddAlternativeBy(t, "23", "", Replace("ra", "*ragg"));
       const auto twice = [](std::string_view cell) {
-        return Cat({cell, ";", engine::ReplaceLast(cell, "ra", "*ragg"), ";", engine::ReplaceLast(cell, "ra", "*raggh")});
+        return Cat(
+            {cell, ";", engine::ReplaceLast(cell, "ra", "*ragg"), ";", engine::ReplaceLast(cell, "ra", "*raggh")});
       };
       t[4] = twice(t[4]);
-      Rewrite(s, "45", [&](int, std::string_view cell) { return twice(cell); });
+      RewriteCells(s, "45", [&](int, std::string_view cell) { return twice(cell); });
       break;
     }
     case 151:
@@ -305,25 +279,26 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
         const auto twice = [](int, std::string_view cell) {
           return Cat({cell, ";", engine::ReplaceLast(cell, "i", "ghi*"), ";", engine::ReplaceLast(cell, "l", "*gl")});
         };
-        Rewrite(t, "4", twice);
-        Rewrite(s, "45", twice);
-        AddAlternative(t, "6", "", Replace("lg", "gli*"));
-        AddAlternative(s, "1236", "", Replace("lg", "gli*"));
+        RewriteCells(t, "4", twice);
+        RewriteCells(s, "45", twice);
+        AddAlternativeBy(t, "6", "", Replace("lg", "gli*"));
+        AddAlternativeBy(s, "1236", "", Replace("lg", "gli*"));
       }
       break;
     case 152:
-      AddAlternative(t, "16", "", Replace("d", "*gg"));
-      AddAlternative(s, "1236", "", Replace("d", "*gg"));
+      AddAlternativeBy(t, "16", "", Replace("d", "*gg"));
+      AddAlternativeBy(s, "1236", "", Replace("d", "*gg"));
       break;
     case 156: {
       const std::string first(t[1].view());
-      t[1] = Cat({first, ";", engine::ReplaceLast(first, "o*glio", "*ò"), ";", engine::ReplaceLast(first, "o*glio", "½uò")});
+      t[1] = Cat(
+          {first, ";", engine::ReplaceLast(first, "o*glio", "*ò"), ";", engine::ReplaceLast(first, "o*glio", "½uò")});
       t[3] = engine::ReplaceLast(t[3], "o", "ol");
       break;
     }
     case 162:  // taccio;tacio
-      AddAlternative(t, "146", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 6), 2); });
-      AddAlternative(s, "123456", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 24), 2); });
+      AddAlternativeBy(t, "146", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 6), 2); });
+      AddAlternativeBy(s, "123456", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 24), 2); });
       break;
     default:
       break;
@@ -331,32 +306,24 @@ void ApplyPresentTypeRules(Present& c, const VerbRecord& r, const std::string& h
 }
 
 // Both rows of the present of r.
-Present BuildPresentRows(const VerbRecord& r) {
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   const std::string_view tr = conj_ita::TypeRules(r.VerbType);
   const int cls = r.ConjClass;
   std::string h(r.Stem.view());
   if (const auto rule = FindRule("1h", tr)) h = rule.ApplyTo(h);
 
-  Present c;
-  rule_ops::FillCells(c.ind, h);
-  rule_ops::FillCells(c.subj, h);
-  c.Clip();
-  for (const StemKey& k : kStemKeys) {
-    if (const auto rule = FindRule(k.key, tr)) {
-      rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to);
-      rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to);
-      c.Clip();
-    }
-  }
+  rule_ops::PresentRows c(kPresentCellCap);
+  c.Fill(h);
+  rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
   const auto whole = FindRule("1s", tr);
   const auto wholeSubj = FindRule("1t", tr);
   if (whole)
-    Rewrite(c.ind, "123456", [&](int p, std::string_view cell) {
+    RewriteCells(c.ind, "123456", [&](int p, std::string_view cell) {
       return Cat({"*", engine::ReplaceLast(cell, whole.from, rule_ops::ListItem(whole.to, p, ','))});
     });
   if (wholeSubj)
-    Rewrite(c.subj, "123456", [&](int p, std::string_view cell) {
+    RewriteCells(c.subj, "123456", [&](int p, std::string_view cell) {
       return Cat({"*", engine::ReplaceLast(cell, wholeSubj.from, rule_ops::ListItem(wholeSubj.to, p, ','))});
     });
   c.Clip();
@@ -365,15 +332,17 @@ Present BuildPresentRows(const VerbRecord& r) {
   const int indFirst = cls >= 1 && cls <= 3 ? (cls - 1) * 6 : -1;
   const int subjFirst = cls == 1 ? 18 : (cls == 2 || cls == 3) ? 24 : -1;
   if (!whole && indFirst >= 0)
-    Rewrite(c.ind, "123456", [&](int p, std::string_view cell) { return Attach(cell, indFirst + p, cls, plain); });
+    RewriteCells(c.ind, "123456", [&](int p, std::string_view cell) { return Attach(cell, indFirst + p, cls, plain); });
   if (!wholeSubj && subjFirst >= 0)
-    Rewrite(c.subj, "123456", [&](int p, std::string_view cell) { return Attach(cell, subjFirst + p, cls, plain); });
+    RewriteCells(c.subj, "123456",
+                 [&](int p, std::string_view cell) { return Attach(cell, subjFirst + p, cls, plain); });
   c.Clip();
 
   if (const auto second = FindRule("1b", tr)) {  // applaudo;applaud*isco
     const std::string alt = second.ApplyTo(h);
     rule_ops::ForPersons("1236", [&](int p) {
-      c.ind[p] = indFirst >= 0 ? Attach(Cat({c.ind[p], ";", alt}), indFirst + p, cls, plain) : Cat({c.ind[p], ";", alt});
+      c.ind[p] =
+          indFirst >= 0 ? Attach(Cat({c.ind[p], ";", alt}), indFirst + p, cls, plain) : Cat({c.ind[p], ";", alt});
       c.subj[p] =
           subjFirst >= 0 ? Attach(Cat({c.subj[p], ";", alt}), subjFirst + p, cls, plain) : Cat({c.subj[p], ";", alt});
     });
@@ -431,21 +400,31 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.AuxChoice = r.Reflexive ? 2 : 1;
   if (r.VerbType > 0) {
     const std::string_view tr = conj_ita::TypeRules(r.VerbType);
-    if (Has("E", tr)) r.AuxChoice = 2;
-    else if (Has("A", tr)) r.AuxChoice = 1;
-    else if (Has("E", r.OwnRules)) r.AuxChoice = 2;
-    else if (Has("A", r.OwnRules)) r.AuxChoice = 1;
-    else if (Has("2", r.OwnRules)) r.AuxChoice = 3;  // an own passato-remoto entry
+    if (Has("E", tr))
+      r.AuxChoice = 2;
+    else if (Has("A", tr))
+      r.AuxChoice = 1;
+    else if (Has("E", r.OwnRules))
+      r.AuxChoice = 2;
+    else if (Has("A", r.OwnRules))
+      r.AuxChoice = 1;
+    else if (Has("2", r.OwnRules))
+      r.AuxChoice = 3;  // an own passato-remoto entry
   }
 }
 
 std::string BuildInfinitive(VerbRecord r) {
   std::string ending;
-  if (r.ClassFlag == 1) ending = "rre";
-  else if (IsOneOf(r.VerbType, {22, 99, 139})) ending = "are";
-  else if (r.ConjClass == 1) ending = "are";
-  else if (r.ConjClass == 2) ending = "ere";
-  else if (r.ConjClass == 3) ending = "ire";
+  if (r.ClassFlag == 1)
+    ending = "rre";
+  else if (IsOneOf(r.VerbType, {22, 99, 139}))
+    ending = "are";
+  else if (r.ConjClass == 1)
+    ending = "are";
+  else if (r.ConjClass == 2)
+    ending = "ere";
+  else if (r.ConjClass == 3)
+    ending = "ire";
   if (r.Reflexive) ending = Cat({engine::DropLast(ending, 1), "si"});  // lavarsi
   std::string form = Cat({r.Stem, ending});
   if (const auto respelling = FindRule("0a", r.OwnRules))
@@ -457,9 +436,12 @@ std::string BuildInfinitive(VerbRecord r) {
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   const std::string_view tr = conj_ita::TypeRules(r.VerbType);
   std::string form(r.Stem.view());
-  if (r.VerbType == 27) form = engine::ReplaceLast(form, "v", "*");
-  else if (r.VerbType == 83) form = engine::ReplaceLast(form, "uo", "*o");
-  else if (r.VerbType == 141 && engine::EndsWith(form, "ng")) form = Cat({engine::DropLast(form, 2), "gn"});
+  if (r.VerbType == 27)
+    form = engine::ReplaceLast(form, "v", "*");
+  else if (r.VerbType == 83)
+    form = engine::ReplaceLast(form, "uo", "*o");
+  else if (r.VerbType == 141 && engine::EndsWith(form, "ng"))
+    form = Cat({engine::DropLast(form, 2), "gn"});
 
   if (Has("4a", tr) || Has("4a", r.OwnRules)) {
     if (const auto rule = FindRule("4a", tr)) form = rule.ApplyTo(form);
@@ -478,7 +460,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  Present c = BuildPresentRows(r);
+  rule_ops::PresentRows c = BuildPresentRows(r);
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -486,7 +468,7 @@ std::string BuildImperative(VerbRecord r) {
   const std::string_view tr = conj_ita::TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string stem(r.Stem.view());
-  Present pres = BuildPresentRows(r);  // both moods: the indicative and the subjunctive
+  rule_ops::PresentRows pres = BuildPresentRows(r);  // both moods: the indicative and the subjunctive
 
   Cells cells;
   cells[2] = (r.ConjClass == 1 && !Has("7c", tr)) ? pres.ind[3] : pres.ind[2];  // parla, credi
@@ -495,8 +477,8 @@ std::string BuildImperative(VerbRecord r) {
   cells[3] = pres.subj[3];
   cells[6] = pres.subj[6];
 
-  if (Has("7a", tr)) cells[2] = Cat({"*", engine::DropLast(pres.subj[2], 1)});  // abbi
-  if (Has("7b", tr)) cells[5] = Cat({"*", pres.subj[5]});                        // abbiate
+  if (Has("7a", tr)) cells[2] = Cat({"*", engine::DropLast(pres.subj[2], 1)});    // abbi
+  if (Has("7b", tr)) cells[5] = Cat({"*", pres.subj[5]});                         // abbiate
   if (type == 1) cells[2] = Cat({"*", engine::ReplaceLast(stem, "ess", "sii")});  // sii
   if (type == 116 || type == 123) rule_ops::MarkCells(cells, "123456", "_");
   if (type == 139) cells[2] = engine::ReplaceLast(cells[2], "fi", "*fa");
@@ -504,7 +486,7 @@ std::string BuildImperative(VerbRecord r) {
     cells[2] = Cat({cells[2], ";*", engine::ReplaceLast(stem, "gli", "'")});
 
   if (const auto rule = FindRule("7c", tr)) cells[2] = Cat({rule.ApplyTo(stem), ";", cells[2]});  // fa';fai
-  if (const auto rule = FindRule("7d", tr)) cells[2] = rule.ApplyTo(stem);                         // di'
+  if (const auto rule = FindRule("7d", tr)) cells[2] = rule.ApplyTo(stem);                        // di'
   if (const auto rule = FindRule("7e", tr)) cells[4] = Cat({cells[4], ";", rule.ApplyTo(cells[4])});
 
   if (r.Reflexive) {  // lavati, laviamoci, lavatevi
@@ -540,7 +522,7 @@ std::string BuildPast(VerbRecord r) {
   if (type == 71)  // divo;dicevo
     for (int p = 1; p <= 6; ++p)
       cells[p] = Cat({h, SuffixItem(6 * cls + 24 + p), ";*", engine::ReplaceLast(h, "d", "dic"), SuffixItem(36 + p)});
-  if (type == 77) AddAlternative(cells, "123456", "", Replace("pi", "pie"));
+  if (type == 77) AddAlternativeBy(cells, "123456", "", Replace("pi", "pie"));
   return rule_ops::JoinCells(cells);
 }
 
@@ -554,7 +536,7 @@ std::string BuildPreterite(VerbRecord r) {
   rule_ops::FillCells(cells, h);
 
   if (const auto rule = FindRule("2c", tr))
-    Rewrite(cells, "136", [&](int p, std::string_view cell) {
+    RewriteCells(cells, "136", [&](int p, std::string_view cell) {
       return Cat({"*", engine::ReplaceLast(cell, rule.from, rule_ops::ListItem(rule.to, p, ','))});
     });
   if (type == 77) {
@@ -562,28 +544,27 @@ std::string BuildPreterite(VerbRecord r) {
     cls = 3;
   }
   if (IsOneOf(type, {84, 85, 104, 142})) cls = 2;
-  if (type == 141 && engine::EndsWith(h, "ng")) Rewrite(cells, "136", Replace("ng", "gn"));
+  if (type == 141 && engine::EndsWith(h, "ng")) RewriteCells(cells, "136", Replace("ng", "gn"));
 
   const auto regular = [&](int p) { return AddEnding(h, SuffixItem(42 + 6 * cls + p), cls); };
   const auto whole = FindRule("2s", tr);
   const auto strong = FindRule("2t", tr);
   if (whole)  // fui, fosti, fu
-    Rewrite(cells, "123456", [&](int p, std::string_view cell) {
+    RewriteCells(cells, "123456", [&](int p, std::string_view cell) {
       return Cat({"*", engine::ReplaceLast(cell, whole.from, rule_ops::ListItem(whole.to, p, ','))});
     });
   if (strong) {  // ebbi, avesti, ebbe
-    Rewrite(cells, "136", [&](int p, std::string_view cell) {
+    RewriteCells(cells, "136", [&](int p, std::string_view cell) {
       return engine::ReplaceLast(cell, strong.from, rule_ops::ListItem(strong.to, p, ','));
     });
-    Rewrite(cells, "245", [&](int p, std::string_view) { return regular(p); });
+    RewriteCells(cells, "245", [&](int p, std::string_view) { return regular(p); });
   }
   if (!whole && !strong)
-    Rewrite(cells, "123456", [&](int p, std::string_view cell) {
-      return AddEnding(cell, SuffixItem(42 + 6 * cls + p), cls);
-    });
-  if (Has("2u", tr)) AddAlternative(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
+    RewriteCells(cells, "123456",
+                 [&](int p, std::string_view cell) { return AddEnding(cell, SuffixItem(42 + 6 * cls + p), cls); });
+  if (Has("2u", tr)) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
   if (Has("2a", tr))  // credetti
-    AddAlternative(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
+    AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
 
   const auto strongS = [&](std::string_view stem) {
     return [stem](int p, std::string_view) { return Cat({stem, "*", SuffixItem(114 + p)}); };
@@ -594,34 +575,34 @@ std::string BuildPreterite(VerbRecord r) {
   switch (type) {
     case 25:
     case 116:
-      AddAlternative(cells, "136", "", strongS(h));
+      AddAlternativeBy(cells, "136", "", strongS(h));
       break;
     case 27:
-      AddAlternative(cells, "136", "", strongS(engine::ReplaceLast(h, "v", "")));
+      AddAlternativeBy(cells, "136", "", strongS(engine::ReplaceLast(h, "v", "")));
       break;
     case 64:
-      AddAlternative(cells, "136", "", [&](int p, std::string_view) { return Cat({h, "*", SuffixItem(108 + p)}); });
-      AddAlternative(cells, "136", "", strongS(h));
+      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, "*", SuffixItem(108 + p)}); });
+      AddAlternativeBy(cells, "136", "", strongS(h));
       break;
     case 65:
-      AddAlternative(cells, "136", "", strongS(engine::ReplaceLast(h, "r", "er")));
+      AddAlternativeBy(cells, "136", "", strongS(engine::ReplaceLast(h, "r", "er")));
       break;
     case 71:  // dissi
-      AddAlternative(cells, "136", "", strongS(Cat({h, "is"})));
+      AddAlternativeBy(cells, "136", "", strongS(Cat({h, "is"})));
       break;
     case 72:
       if (h != "b*ev") {
-        Rewrite(cells, "123456", [](int, std::string_view cell) {
+        RewriteCells(cells, "123456", [](int, std::string_view cell) {
           return engine::ReplaceLast(engine::StripMarks(cell), "ev", "");
         });
         rule_ops::MarkCells(cells, "136", "*");
         h = engine::DropLast(h, 2);
       }
-      AddAlternative(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(120 + p)}); });
+      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(120 + p)}); });
       break;
     case 74:
     case 78:
-      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "d", "s"), 114));
+      RewriteCells(cells, "136", strongFirst(engine::ReplaceLast(h, "d", "s"), 114));
       break;
     case 84:
       cells[3] = Cat({cells[3], ";", h, "*ètte"});
@@ -629,30 +610,32 @@ std::string BuildPreterite(VerbRecord r) {
     case 93:
     case 127:
     case 136:
-      AddAlternative(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(54 + p)}); });
+      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(54 + p)}); });
       break;
     case 118:
     case 161:
-      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "d", ""), 114));
+      RewriteCells(cells, "136", strongFirst(engine::ReplaceLast(h, "d", ""), 114));
       break;
     case 124:
       if (h == "propend")
-        Rewrite(cells, "136", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(54 + p), ";", cell}); });
+        RewriteCells(cells, "136", [&](int p, std::string_view cell) {
+          return Cat({h, SuffixItem(54 + p), ";", cell});
+        });
       break;
     case 142:
       rule_ops::MarkCells(cells, "123456", "*");
       break;
     case 156:
-      AddAlternative(cells, "136", "", Replace("l", "s"));
+      AddAlternativeBy(cells, "136", "", Replace("l", "s"));
       break;
     case 157:
-      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "ig", ""), 72));
+      RewriteCells(cells, "136", strongFirst(engine::ReplaceLast(h, "ig", ""), 72));
       break;
     case 158:
-      Rewrite(cells, "136", strongFirst(engine::ReplaceLast(h, "g", ""), 114));
+      RewriteCells(cells, "136", strongFirst(engine::ReplaceLast(h, "g", ""), 114));
       break;
     case 160:
-      AddAlternative(cells, "136", "", Replace("is", "ess"));
+      AddAlternativeBy(cells, "136", "", Replace("is", "ess"));
       break;
     default:
       break;
@@ -662,7 +645,7 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string s = engine::Left(engine::DropLast(cells[5], 3), engine::kStemCap);
     for (int p = 1; p <= 6; ++p) cells[p] = Cat({s, engine::CopyFrom(SuffixItem(60 + 6 * cls + p), 2)});
   } else if (type == 23) {
-    AddAlternative(cells, "245", "*", Replace("l", "g"));
+    AddAlternativeBy(cells, "245", "*", Replace("l", "g"));
   }
   return rule_ops::JoinCells(cells);
 }
@@ -688,38 +671,44 @@ std::string BuildFuture(VerbRecord r) {
   Cells cells;
   for (int p = 1; p <= 6; ++p) {
     std::string ending;
-    if (cls == 1 || cls == 2) ending = Item((future ? 84 : 96) + p);
-    else if (cls == 3) ending = Item((future ? 90 : 102) + p);
+    if (cls == 1 || cls == 2)
+      ending = Item((future ? 84 : 96) + p);
+    else if (cls == 3)
+      ending = Item((future ? 90 : 102) + p);
     if (contracted && !ending.empty()) ending = Cat({"*", engine::CopyFrom(ending, 2)});  // sa*rò
     cells[p] = plain ? Cat({h, ending}) : AddEnding(h, ending, cls);
   }
 
   switch (type) {
     case 23:
-      AddAlternative(cells, "123456", "*", Replace("l", "g"));
+      AddAlternativeBy(cells, "123456", "*", Replace("l", "g"));
       break;
     case 64:
       if (engine::EndsWith(h, "spar") || engine::EndsWith(h, "appar"))
-        AddAlternative(cells, "123456", engine::kArchaicText, Replace("ri", "r"));
+        AddAlternativeBy(cells, "123456", engine::kArchaicText, Replace("ri", "r"));
       break;
     case 72:
       if (h != "b*er")
-        Rewrite(cells, "123456", [&](int p, std::string_view cell) { return Cat({r.Stem, SuffixItem(96 + p), ";", cell}); });
+        RewriteCells(cells, "123456", [&](int p, std::string_view cell) {
+          return Cat({r.Stem, SuffixItem(96 + p), ";", cell});
+        });
       break;
     case 103:
       if (!future)
-        Rewrite(cells, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(96 + p), ";", cell}); });
+        RewriteCells(cells, "123456", [&](int p, std::string_view cell) {
+          return Cat({h, SuffixItem(96 + p), ";", cell});
+        });
       break;
     case 112:
     case 149:
-      AddAlternative(cells, "123456", "*", Replace("ir", "r"));
+      AddAlternativeBy(cells, "123456", "*", Replace("ir", "r"));
       break;
     case 135:
     case 159:
-      AddAlternative(cells, "123456", "*", Replace("glie", "r"));
+      AddAlternativeBy(cells, "123456", "*", Replace("glie", "r"));
       break;
     case 138:
-      AddAlternative(cells, "123456", "*", Replace("ed", "ied"));
+      AddAlternativeBy(cells, "123456", "*", Replace("ed", "ied"));
       break;
     default:
       break;
@@ -731,13 +720,18 @@ std::string BuildGerund(VerbRecord r) {
   const int type = r.VerbType;
   int cls = r.ConjClass;
   std::string form(r.Stem.view());
-  if (type == 20) form += "i";
-  else if (type == 71 || type == 85 || type == 104) form += "*ic";  // dicendo
-  else form = ImperfectStem(form, type, cls);
+  if (type == 20)
+    form += "i";
+  else if (type == 71 || type == 85 || type == 104)
+    form += "*ic";  // dicendo
+  else
+    form = ImperfectStem(form, type, cls);
 
-  if (cls == 1) form = AddEnding(form, "ando", 1);
-  else if (cls == 2 || cls == 3) form = AddEnding(form, "endo", cls);
-  if (r.Reflexive) form += "si";  // lavandosi
+  if (cls == 1)
+    form = AddEnding(form, "ando", 1);
+  else if (cls == 2 || cls == 3)
+    form = AddEnding(form, "endo", cls);
+  if (r.Reflexive) form += "si";                                                      // lavandosi
   if (type == 138) form = Cat({form, ";*", engine::ReplaceLast(form, "de", "gge")});  // sedendo;seggendo
   return Cat({form, "/"});
 }
@@ -746,15 +740,28 @@ std::string BuildPresentParticiple(VerbRecord r) {
   const int type = r.VerbType;
   std::string form = engine::ReplaceLast(rule_ops::AlternativeOf(BuildGerund(r), 1), "do", "te");
   std::erase(form, '/');
-  if (const auto rule = FindRule("5a", r.OwnRules)) form = rule.ApplyTo(form);
-  else if (const auto second = FindRule("5b", r.OwnRules)) form = Cat({form, ";", second.to});
+  if (const auto rule = FindRule("5a", r.OwnRules))
+    form = rule.ApplyTo(form);
+  else if (const auto second = FindRule("5b", r.OwnRules))
+    form = Cat({form, ";", second.to});
   switch (type) {
-    case 26: form = engine::ReplaceLast(form, "s", "*r"); break;
-    case 103: form = Cat({form, ";½", engine::ReplaceLast(form, "o", "au")}); break;
-    case 116: form = engine::ReplaceLast(form, "en", "*ven"); break;
-    case 133: form = Cat({form, ";", engine::ReplaceLast(form, "en", "*ien")}); break;
-    case 134: form = engine::ReplaceLast(form, "en", "*ien"); break;
-    default: break;
+    case 26:
+      form = engine::ReplaceLast(form, "s", "*r");
+      break;
+    case 103:
+      form = Cat({form, ";½", engine::ReplaceLast(form, "o", "au")});
+      break;
+    case 116:
+      form = engine::ReplaceLast(form, "en", "*ven");
+      break;
+    case 133:
+      form = Cat({form, ";", engine::ReplaceLast(form, "en", "*ien")});
+      break;
+    case 134:
+      form = engine::ReplaceLast(form, "en", "*ien");
+      break;
+    default:
+      break;
   }
   return Cat({form, "/"});
 }

@@ -46,6 +46,29 @@ void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_
   ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, engine::ReplaceLast(cells[p], from, to)}); });
 }
 
+void PresentRows::Fill(std::string_view text) {
+  FillCells(ind, text);
+  FillCells(subj, text);
+  Clip();
+}
+
+void PresentRows::Clip() {
+  for (int p = 1; p <= 6; ++p) {
+    ind[p] = engine::Left(ind[p], cap);
+    subj[p] = engine::Left(subj[p], cap);
+  }
+}
+
+void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_view rules) {
+  for (const RowKey& k : keys) {
+    if (const Rule rule = FindRule(k.key, rules)) {
+      ReplaceInCells(rows.ind, k.ind, rule.from, rule.to);
+      ReplaceInCells(rows.subj, k.subj, rule.from, rule.to);
+      rows.Clip();
+    }
+  }
+}
+
 std::string ListItem(std::string_view list, int p, char sep) {
   if (p < 1) p = 1;
   std::size_t start = 0;

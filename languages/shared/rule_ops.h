@@ -28,6 +28,11 @@ using engine::SStr;
 
 // --- text -----------------------------------------------------------------------
 
+// Whether n is one of the numbers (a verb type among a rule's types).
+inline bool IsOneOf(int n, std::initializer_list<int> numbers) {
+  return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
 // The parts joined into one string (string views, SStr, std::string, literals).
 std::string Cat(std::initializer_list<std::string_view> parts);
 
@@ -108,6 +113,47 @@ void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view fro
 // ReplaceLast(cell, from, to), the cell taken with all its alternatives.
 void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                             std::string_view mark = {});
+
+// Each cell of the set := f(person, cell).
+template <class F>
+void RewriteCells(Cells& cells, std::string_view persons, F&& f) {
+  ForPersons(persons, [&](int p) { cells[p] = f(p, cells[p].view()); });
+}
+
+// Each cell of the set gets a further alternative: cell + ";" + mark +
+// f(person, cell).
+template <class F>
+void AddAlternativeBy(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
+  ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, f(p, cells[p].view())}); });
+}
+
+// --- the two rows of a present --------------------------------------------------
+
+// The indicative and the subjunctive row of a present builder, always built
+// together; Clip cuts every cell to the builder's cell size (36 in the Romance
+// presents).
+struct PresentRows {
+  explicit PresentRows(int cap) : cap(cap) {}
+
+  Cells ind;
+  Cells subj;
+  int cap;
+
+  // Cells 1 to 6 of both rows := text, clipped.
+  void Fill(std::string_view text);
+  void Clip();
+};
+
+// A present-stem key of the type rules and the persons it changes in each row.
+struct RowKey {
+  std::string_view key;
+  std::string_view ind;
+  std::string_view subj;
+};
+
+// For each key the rules hold, in the order of keys: its from > to in its
+// persons of both rows (ReplaceLast), then the rows are clipped.
+void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_view rules);
 
 // --- lists -----------------------------------------------------------------------
 

@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/pipeline.h"
-#include "tests/engine/verbdb_fixture.h"
+#include "tests/languages/language_fixture.h"
 
 namespace {
 
 using engine::VerbRecord;
-using engine::testing::FixtureDb;
+using language_test::FixtureVerb;
 
 // Tense ids.
 constexpr int kPresent = 0, kSubjunctive = 1, kImperfect = 2, kPastSubjunctive = 3, kPasseSimple = 4, kFuture = 5,
@@ -21,45 +20,22 @@ constexpr int kPresent = 0, kSubjunctive = 1, kImperfect = 2, kPastSubjunctive =
 
 // The verbs the cases conjugate, with the types and own rules of the shipped
 // verb list (plus a few made-up entries for the rules no real verb shows).
-const std::vector<engine::testing::FixtureVerb> kVerbs = {
-    {3, "avoir", 1, ""},        {3, "être", 2, ""},        {3, "parler", 3, ""},        {3, "laver", 3, ""},
-    {3, "habiter", 3, ""},      {3, "arriver", 3, "E"},    {3, "arguer", 8, ""},        {3, "payer", 11, ""},
-    {3, "commencer", 16, ""},   {3, "aller", 31, ""},      {3, "finir", 32, ""},        {3, "haïr", 33, ""},
-    {3, "offrir", 34, ""},      {3, "venir", 40, ""},      {3, "tenir", 40, "A"},       {3, "faillir", 46, ""},
-    {3, "ouïr", 51, ""},        {3, "recevoir", 52, ""},   {3, "vouloir", 57, ""},      {3, "pouvoir", 58, ""},
-    {3, "savoir", 59, ""},      {3, "asseoir", 65, ""},    {3, "falloir", 69, "I"},     {3, "rendre", 73, ""},
-    {3, "connaître", 91, ""},   {3, "croître", 93, ""},    {3, "dire", 102, ""},        {3, "faire", 109, ""},
-    {3, "paroir", 116, ""},     {3, "comparoir", 116, ""}, {3, "appeler", 117, ""},     {3, "jeter", 118, ""},
-    {3, "ressortir", 122, ""},  {3, "issir", 43, "I"},     {3, "arriverr", 3, "E/I"},
+const std::vector<FixtureVerb> kVerbs = {
+    {3, "avoir", 1, ""},       {3, "être", 2, ""},        {3, "parler", 3, ""},      {3, "laver", 3, ""},
+    {3, "habiter", 3, ""},     {3, "arriver", 3, "E"},    {3, "arguer", 8, ""},      {3, "payer", 11, ""},
+    {3, "commencer", 16, ""},  {3, "aller", 31, ""},      {3, "finir", 32, ""},      {3, "haïr", 33, ""},
+    {3, "offrir", 34, ""},     {3, "venir", 40, ""},      {3, "tenir", 40, "A"},     {3, "faillir", 46, ""},
+    {3, "ouïr", 51, ""},       {3, "recevoir", 52, ""},   {3, "vouloir", 57, ""},    {3, "pouvoir", 58, ""},
+    {3, "savoir", 59, ""},     {3, "asseoir", 65, ""},    {3, "falloir", 69, "I"},   {3, "rendre", 73, ""},
+    {3, "connaître", 91, ""},  {3, "croître", 93, ""},    {3, "dire", 102, ""},      {3, "faire", 109, ""},
+    {3, "paroir", 116, ""},    {3, "comparoir", 116, ""}, {3, "appeler", 117, ""},   {3, "jeter", 118, ""},
+    {3, "ressortir", 122, ""}, {3, "issir", 43, "I"},     {3, "arriverr", 3, "E/I"},
 };
 
-class French : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { db_ = std::make_unique<FixtureDb>(kVerbs); }
-  static void TearDownTestSuite() { db_.reset(); }
-
-  static std::string Inflect(std::string_view verb, int tense, bool pronoun = false) {
-    return engine::InflectVerb(3, static_cast<std::uint16_t>(tense), verb, pronoun);
-  }
-  static VerbRecord Analysed(std::string_view verb) {
-    VerbRecord r = engine::FreshRecord(3, verb);
-    taiv_Fra::AnalyseVerb(3, verb, r);
-    return r;
-  }
-
-  struct Case {
-    const char* verb;
-    int tense;
-    const char* want;
-  };
-  static void ExpectForms(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(Inflect(c.verb, c.tense), c.want) << c.verb << ", tense " << c.tense;
-  }
-
- private:
-  static std::unique_ptr<FixtureDb> db_;
+class French : public language_test::LanguageTest<French, 3> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() { return kVerbs; }
 };
-std::unique_ptr<FixtureDb> French::db_;
 
 TEST(FrenchHelpers, AddEndingRespellsTheSeam) {
   struct Seam {
@@ -68,9 +44,15 @@ TEST(FrenchHelpers, AddEndingRespellsTheSeam) {
     const char* want;
   };
   const Seam cases[] = {
-      {"plac", "ons", "+plaçons"}, {"plac", "ez", "placez"},   {"nag", "ait", "+nageait"},
-      {"argu", "ons", "arguons"},  {"argu", "e", "+arguë"},     {"mang", "ons", "+mangeons"},
-      {"commenc", "ons", "+commençons"}, {"plac", "", "plac"}, {"parl", "s", "parls"},  // a consonant: no change
+      {"plac", "ons", "+plaçons"},
+      {"plac", "ez", "placez"},
+      {"nag", "ait", "+nageait"},
+      {"argu", "ons", "arguons"},
+      {"argu", "e", "+arguë"},
+      {"mang", "ons", "+mangeons"},
+      {"commenc", "ons", "+commençons"},
+      {"plac", "", "plac"},
+      {"parl", "s", "parls"},  // a consonant: no change
       {"", "ons", "ons"},
   };
   for (const auto& c : cases) EXPECT_EQ(conj_Fra::AddEnding(c.stem, c.ending), c.want) << c.stem << "+" << c.ending;
@@ -166,8 +148,7 @@ TEST_F(French, CompoundTenses) {
       // With être the participle agrees in the plural.
       {"aller", kPerfect, "suis allé/es allé/est allé/sommes allés/êtes allés/sont allés/"},
       {"se laver", kPerfect, "suis lavé/es lavé/est lavé/sommes lavés/êtes lavés/sont lavés/"},
-      {"aller", kPluperfectSubjunctive,
-       "fusse allé/fusses allé/fût allé/fussions allés/fussiez allés/fussent allés/"},
+      {"aller", kPluperfectSubjunctive, "fusse allé/fusses allé/fût allé/fussions allés/fussiez allés/fussent allés/"},
       {"tenir", kPerfect, "ai tenu/as tenu/a tenu/avons tenu/avez tenu/ont tenu/"},
       {"être", kPerfect, "ai été/as été/a été/avons été/avez été/ont été/"},
       // AuxChoice 3: avoir, no agreement; "I" also leaves the third singular alone.

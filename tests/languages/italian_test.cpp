@@ -2,17 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/pipeline.h"
-#include "tests/engine/verbdb_fixture.h"
+#include "tests/languages/language_fixture.h"
 
 namespace {
 
 using engine::VerbRecord;
-using engine::testing::FixtureDb;
+using language_test::FixtureVerb;
 
 // Tense ids.
 constexpr int kPresent = 0, kSubjunctive = 1, kImperfect = 2, kPastSubjunctive = 3, kPassatoRemoto = 4, kFuture = 5,
@@ -21,43 +20,20 @@ constexpr int kPresent = 0, kSubjunctive = 1, kImperfect = 2, kPastSubjunctive =
 
 // The verbs the cases conjugate, with the types and own rules of the shipped
 // verb list (plus a few made-up entries for the rules no real verb shows).
-const std::vector<engine::testing::FixtureVerb> kVerbs = {
-    {4, "essere", 1, "E"},     {4, "avere", 2, ""},        {4, "parlare", 3, ""},     {4, "arrivare", 3, "E"},
-    {4, "credere", 4, ""},     {4, "temere", 30, ""},      {4, "dormire", 5, ""},     {4, "finire", 6, ""},
-    {4, "applaudire", 7, ""},  {4, "pagare", 9, ""},       {4, "fare", 22, ""},       {4, "andare", 62, "E"},
-    {4, "dire", 85, ""},       {4, "dare", 84, ""},        {4, "dovere", 90, ""},     {4, "bere", 72, "4a{>b*evuto}"},
-    {4, "godere", 103, ""},    {4, "porre", 122, ""},      {4, "potere", 123, ""},    {4, "condurre", 125, ""},
-    {4, "sapere", 134, ""},    {4, "sedere", 138, ""},     {4, "stare", 142, "E"},    {4, "volere", 156, ""},
-    {4, "tacere", 162, ""},    {4, "rifare", 22, "A/2x"},  {4, "ridare", 84, "2x"},
+const std::vector<FixtureVerb> kVerbs = {
+    {4, "essere", 1, "E"},    {4, "avere", 2, ""},       {4, "parlare", 3, ""},   {4, "arrivare", 3, "E"},
+    {4, "credere", 4, ""},    {4, "temere", 30, ""},     {4, "dormire", 5, ""},   {4, "finire", 6, ""},
+    {4, "applaudire", 7, ""}, {4, "pagare", 9, ""},      {4, "fare", 22, ""},     {4, "andare", 62, "E"},
+    {4, "dire", 85, ""},      {4, "dare", 84, ""},       {4, "dovere", 90, ""},   {4, "bere", 72, "4a{>b*evuto}"},
+    {4, "godere", 103, ""},   {4, "porre", 122, ""},     {4, "potere", 123, ""},  {4, "condurre", 125, ""},
+    {4, "sapere", 134, ""},   {4, "sedere", 138, ""},    {4, "stare", 142, "E"},  {4, "volere", 156, ""},
+    {4, "tacere", 162, ""},   {4, "rifare", 22, "A/2x"}, {4, "ridare", 84, "2x"},
 };
 
-class Italian : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { db_ = std::make_unique<FixtureDb>(kVerbs); }
-  static void TearDownTestSuite() { db_.reset(); }
-
-  static std::string Inflect(std::string_view verb, int tense, bool pronoun = false) {
-    return engine::InflectVerb(4, static_cast<std::uint16_t>(tense), verb, pronoun);
-  }
-  static VerbRecord Analysed(std::string_view verb) {
-    VerbRecord r = engine::FreshRecord(4, verb);
-    taiv_Ita::AnalyseVerb(4, verb, r);
-    return r;
-  }
-
-  struct Case {
-    const char* verb;
-    int tense;
-    const char* want;
-  };
-  static void ExpectForms(std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(Inflect(c.verb, c.tense), c.want) << c.verb << ", tense " << c.tense;
-  }
-
- private:
-  static std::unique_ptr<FixtureDb> db_;
+class Italian : public language_test::LanguageTest<Italian, 4> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() { return kVerbs; }
 };
-std::unique_ptr<FixtureDb> Italian::db_;
 
 TEST(ItalianHelpers, AddEndingRespellsTheSeam) {
   struct Seam {
@@ -67,11 +43,11 @@ TEST(ItalianHelpers, AddEndingRespellsTheSeam) {
     const char* want;
   };
   const Seam cases[] = {
-      {"pag", "i", 1, "+paghi"},     {"pag", "a", 1, "paga"},      {"mangi", "erò", 1, "+mangerò"},
+      {"pag", "i", 1, "+paghi"},         {"pag", "a", 1, "paga"},         {"mangi", "erò", 1, "+mangerò"},
       {"mangi", "iamo", 1, "+mangiamo"}, {"cerc", "erò", 1, "+cercherò"}, {"consigli", "ate", 1, "consigliate"},
-      {"consigli", "i", 1, "+consigli"}, {"cuc", "a", 3, "+cucia"},   {"cuc", "ite", 3, "cucite"},
-      {"cuc", "", 2, "+cuci"},        // an empty ending counts as no front vowel
-      {"pag", "i", 0, "pagi"},        // class 0 changes nothing
+      {"consigli", "i", 1, "+consigli"}, {"cuc", "a", 3, "+cucia"},       {"cuc", "ite", 3, "cucite"},
+      {"cuc", "", 2, "+cuci"},  // an empty ending counts as no front vowel
+      {"pag", "i", 0, "pagi"},  // class 0 changes nothing
   };
   for (const auto& c : cases)
     EXPECT_EQ(conj_ita::AddEnding(c.stem, c.ending, c.cls), c.want) << c.stem << "+" << c.ending;
@@ -205,7 +181,8 @@ TEST_F(Italian, TypeOfTheOlderDire) {
   // Type 71: the older imperfect and passato remoto beside the modern ones.
   VerbRecord r = Analysed("dire");
   r.VerbType = 71;
-  EXPECT_EQ(taiv_Ita::BuildPast(r), "divo;*dicevo/divi;*dicevi/diva;*diceva/divamo;*dicevamo/divate;*dicevate/divano;*dicevano/");
+  EXPECT_EQ(taiv_Ita::BuildPast(r),
+            "divo;*dicevo/divi;*dicevi/diva;*diceva/divamo;*dicevamo/divate;*dicevate/divano;*dicevano/");
   EXPECT_EQ(taiv_Ita::BuildPreterite(r), "dii;dis*si/disti/dì;dis*se/dimmo/diste/dirono;dis*sero/");
   EXPECT_EQ(taiv_Ita::BuildPresent(r), "d*ico/d*ici/d*ice/d*iciamo/dite/d*icono/");
 }
@@ -224,8 +201,7 @@ TEST_F(Italian, ImperfectAndPassatoRemoto) {
       {"essere", kPastSubjunctive, "*fossi/*fossi/*fosse/*fossimo/*foste/*fossero/"},
       {"parlare", kPastSubjunctive, "parlassi/parlassi/parlasse/parlassimo/parlaste/parlassero/"},
       {"dire", kPassatoRemoto, "d**issi/d*icesti/d**isse/d*icemmo/d*iceste/d**issero/"},
-      {"dare", kPassatoRemoto,
-       "**diedi;*detti/*desti/**diede;*dette;*d*ètte/*demmo/*deste/**diedero;*dettero/"},
+      {"dare", kPassatoRemoto, "**diedi;*detti/*desti/**diede;*dette;*d*ètte/*demmo/*deste/**diedero;*dettero/"},
       {"porre", kPassatoRemoto, "po**si/po*nesti/po**se/po*nemmo/po*neste/po**sero/"},
       {"stare", kPassatoRemoto, "*stetti/*stesti/*stette/*stemmo/*steste/*stettero/"},
   });

@@ -57,6 +57,35 @@ TEST(Cells, ReplaceAndAddAlternativesInPersonSets) {
   EXPECT_EQ(JoinCells(c, 2), "irgo;yergo;+irgo;yergó/irgo/");
 }
 
+TEST(Cells, RewriteAndAlternativesByPerson) {
+  Cells c;
+  FillCells(c, "fin");
+  RewriteCells(c, "123", [](int p, std::string_view cell) { return Cat({cell, p == 3 ? "it" : "is"}); });
+  AddAlternativeBy(c, "13", "*", [](int p, std::string_view cell) { return Cat({cell, std::to_string(p)}); });
+  EXPECT_EQ(JoinCells(c, 4), "finis;*finis1/finis/finit;*finit3/fin/");
+  EXPECT_TRUE(IsOneOf(22, {22, 99, 139}));
+  EXPECT_FALSE(IsOneOf(23, {22, 99, 139}));
+  EXPECT_FALSE(IsOneOf(0, {}));
+}
+
+TEST(PresentRows, KeysChangeTheirPersonsOfEachRowInOrder) {
+  constexpr RowKey keys[] = {{"1a", "1236", "1236"}, {"1e", "45", "4"}, {"1k", "", "123456"}};
+  PresentRows rows(36);
+  rows.Fill("pens");
+  // "1k" comes after "1a" in the key list whatever the order of the rules.
+  ApplyRowKeys(rows, keys, "1k{ie>ye}/1a{e>ie*}/1e{pens>pins}");
+  EXPECT_EQ(JoinCells(rows.ind), "pie*ns/pie*ns/pie*ns/pins/pins/pie*ns/");
+  EXPECT_EQ(JoinCells(rows.subj), "pye*ns/pye*ns/pye*ns/pins/pens/pye*ns/");
+
+  // Every cell is cut to the row's size, after filling and after every key.
+  PresentRows narrow(5);
+  narrow.Fill("abcdefgh");
+  EXPECT_EQ(narrow.ind[1].view(), "abcde");
+  ApplyRowKeys(narrow, keys, "1a{>xyz}");
+  EXPECT_EQ(narrow.ind[1].view(), "abcde");
+  EXPECT_EQ(narrow.subj[4].view(), "abcde");
+}
+
 TEST(Lists, PersonAndCommaItems) {
   EXPECT_EQ(ListItem("soy/eres/es/somos/sois/son/", 2), "eres");
   EXPECT_EQ(ListItem("soy/eres/es/somos/sois/son/", 6), "son");
