@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/pipeline.h"
-#include "engine/state.h"
 #include "tests/engine/verbdb_fixture.h"
+#include "tests/languages/pipeline_cases.h"
 
 namespace {
 
@@ -36,30 +35,16 @@ const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
   return verbs;
 }
 
-class Romanian : public ::testing::Test {
+class Romanian : public language_testing::OptionsAtLoad {
  protected:
-  void SetUp() override { engine::ResetOptions(); }
-  void TearDown() override { engine::ResetOptions(); }
-
   engine::testing::FixtureDb db_{FixtureVerbs()};
 };
 
-struct Case {
-  const char* verb;
-  int tense;
-  const char* want;
-};
-
-void ExpectForms(std::initializer_list<Case> cases) {
-  for (const Case& c : cases)
-    EXPECT_EQ(engine::InflectVerb(5, c.tense, c.verb, false), c.want) << c.verb << " tense " << c.tense;
+void ExpectForms(std::initializer_list<language_testing::FormCase> cases) {
+  language_testing::ExpectForms(5, cases);
 }
 
-VerbRecord Analysed(const char* infinitive) {
-  VerbRecord r = engine::FreshRecord(5, infinitive);
-  engine::IdentifyVerb(r.Stem, r);
-  return r;
-}
+VerbRecord Analysed(const char* infinitive) { return language_testing::Analysed(5, infinitive); }
 
 TEST(RomanianHelpers, ClassAndSeam) {
   EXPECT_EQ(conj_Rom::VerbClass("cânta"), 1);

@@ -1,0 +1,389 @@
+// Catalan (langid 7).
+//
+// The analyser leaves the infinitive without its reflexive "-se" or "'s" and
+// without its two-letter ending in Stem (cant for cantar, d for dur). Builders
+// add endings from the Catalan ending list through AddEnding, which respells
+// the seam. A type whose stem writes a stressed accent that the inflected forms
+// drop (témer: temo) has "0p"; the analysis notes that vowel for the builders.
+//
+// The entries of a verb type's rule string work on the person cells in four
+// ways: a substitution ("1a{d>*}": x > y in the named cells), a person list
+// ("1s{an>*vaig/*vas/...}": every cell rebuilt from the stem and its item), a
+// person-list alternative ("2u") and a substitution alternative ("2d", "3b",
+// "5d": the changed cell as a further form). The digit of a key names the
+// tense: 1 present, 2 preterite, 3 future, 4 participle, 5 imperfect, 6 the
+// form in -nt. Compound tenses are composed by the engine with "haver".
+#include "languages/romance/catalan.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::AddPersonListAlternative;
+using rule_ops::AddRuleAlternative;
+using rule_ops::ApplyRule;
+using rule_ops::Cat;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Has;
+using rule_ops::Rule;
+using rule_ops::SetPersonList;
+
+namespace conj_Cat {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{7, "'s"};
+
+// The five infinitive endings exclude each other.
+constexpr std::array<rule_ops::EndingClass, 5> kInfinitiveEndings{{
+    {"ar", 1},
+    {"er", 2},
+    {"ur", 6},
+    {"ir", 3},
+    {"re", 4},
+}};
+
+// An ending's i after a vowel is written ï, and "+" marks the seam; a stem
+// that ends in i gives that i up for the mark (estudi+i + i: estudi++ï).
+void Diaeresis(std::string& stem, std::string& ending) {
+  if (engine::LastChar(stem) == 'i')
+    stem.back() = '+';
+  else
+    stem += '+';
+  ending.front() = 'ï';
+}
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+int VerbClass(std::string_view infinitive) {
+  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  return row ? row->cls : 0;
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  const char last = engine::LastChar(stem);
+  const char first = engine::At(ending, 1);
+  std::string s(stem);
+  std::string e(ending);
+  if (cls == 1) {
+    const bool changed = rule_ops::KeepSoundBeforeFrontVowel(s, e);
+    if (rule_ops::IsFrontVowel(first) && (engine::EndsWith(s, "gu") || engine::EndsWith(s, "qu"))) {
+      s.back() = 'ü';  // averigü+i
+      s += '+';
+    }
+    if (!changed && engine::IsVowel(engine::LastChar(s)) && last != 'y' && first == 'i') Diaeresis(s, e);
+  } else if (cls >= 2 && cls <= 5) {
+    if (engine::IsVowel(first) && !rule_ops::IsFrontVowel(first) && last == 'g') {
+      s.back() = 'j';  // +fujo
+      s.insert(0, "+");
+    }
+    const char end = engine::LastChar(s);
+    if (engine::IsVowel(end) && end != 'y' && end != 'ü' && first == 'i') Diaeresis(s, e);
+  }
+  return s + e;
+}
+
+}  // namespace conj_Cat
+
+namespace taiv_Cat {
+namespace {
+
+using conj_Cat::AddEnding;
+using conj_Cat::TypeRules;
+
+constexpr std::string_view kAllPersons = "123456";
+// The present works in cells of 36 characters.
+constexpr int kPresentCellCap = 36;
+
+// The types whose present follows the pure -ir pattern (dormo) instead of the
+// inchoative one (serveixo).
+constexpr int kPureIrTypes[] = {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
+                                66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97};
+
+std::string Item(int n) { return std::string(conj_Cat::SuffixItem(n)); }
+
+// The first ending item of a class in a list whose per-class groups start at
+// the given bases; -1 for a class without endings.
+int Base(int cls, int first, int second, int third, int fifth = -1) {
+  switch (cls) {
+    case 1: return first;
+    case 2:
+    case 4:
+    case 6: return second;
+    case 3: return third;
+    case 5: return fifth;
+    default: return -1;
+  }
+}
+
+// cell p := AddEnding(cell p, item base + p) for the six persons; nothing for
+// a base of -1 (class 0).
+void AddEndings(Cells& c, int base, int cls) {
+  if (base < 0) return;
+  for (int p = 1; p <= 6; ++p) c[p] = AddEnding(c[p], Item(base + p), cls);
+}
+
+// The stem the builders work on: without the accent of a "0p" type.
+std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
+
+// row p := AddEnding(row p, item base + p) for the six persons; nothing for a
+// base of -1 (class 0).
+void AddEndings(rule_ops::NarrowRow& row, int base, int cls) {
+  if (base < 0) return;
+  for (int p = 1; p <= 6; ++p) row.Set(p, AddEnding(row[p], Item(base + p), cls));
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.Reflexive = 0;
+  if (engine::EndsWith(r.Stem, "-se")) {
+    engine::Delete(r.Stem, r.Stem.size() - 2, 3);
+    r.Reflexive = 1;
+  } else if (engine::EndsWith(r.Stem, "'s")) {
+    engine::Delete(r.Stem, r.Stem.size() - 1, 2);
+    r.Reflexive = 1;
+  }
+  r.VerbType = static_cast<std::uint8_t>(conj_Cat::LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType != 0)
+    if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
+  r.ConjClass = static_cast<std::uint8_t>(conj_Cat::VerbClass(r.Stem));
+  r.Stem = engine::DropLast(r.Stem, 2);
+  if (r.VerbType != 0) rule_ops::NoteStressedVowel(r.Stem, TypeRules(r.VerbType));
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  static constexpr std::string_view kEndings[] = {"", "ar", "er", "ir", "re", "", "ur"};
+  std::string s = Cat({r.Stem, r.ConjClass <= 6 ? kEndings[r.ConjClass] : ""});
+  if (const Rule a = FindRule("0a", r.OwnRules)) s = a.ApplyTo(s);
+  if (const Rule b = FindRule("0b", r.OwnRules)) s = Cat({s, ";", b.to});
+  if (Has("0p", TypeRules(r.VerbType))) s += '+';  // témer+
+  return s + "/";
+}
+
+std::string BuildPresent(VerbRecord r) {
+  if (r.Compound != 0)  // the forms of "haver" that the compound tenses use
+    return r.Mood == 0 ? "he/has/ha/hem/heu/han/" : "hagi/hagis/hagi/hàgim/hàgiu/hagin/";
+
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  int cls = r.ConjClass;
+  rule_ops::NarrowRow ind(kPresentCellCap);
+  rule_ops::NarrowRow subj(kPresentCellCap);
+  ind.Fill(stem);
+  subj.Fill(stem);
+  ind.Apply(kAllPersons, FindRule("1a", type));
+  ind.Apply("145", FindRule("1h", type));
+  const Rule subjStem = FindRule("1f", type);
+  subj.Apply(kAllPersons, subjStem);
+  if (std::find(std::begin(kPureIrTypes), std::end(kPureIrTypes), r.VerbType) != std::end(kPureIrTypes)) cls = 5;
+  ind.Apply("1236", FindRule("1e", type));
+  subj.Apply("1236", FindRule("1g", type));
+
+  if (const Rule list = FindRule("1s", type))
+    ind.SetList(kAllPersons, stem, list);
+  else
+    AddEndings(ind, Base(cls, 0, 6, 18, 12), cls);
+  if (const Rule list = FindRule("1t", type)) {
+    subj.SetList(kAllPersons, stem, list);
+  } else {
+    AddEndings(subj, Base(cls, 24, 24, 42, 30), cls);
+    if (!subjStem) {  // the 1st and 2nd plural are the indicative's
+      subj.Set(4, ind[4]);
+      subj.Set(5, ind[5]);
+    }
+  }
+
+  if (Has("1i", type)) {  // a second form with the endings of the pure -ir present
+    rule_ops::ForPersons("1236", [&](int p) {
+      ind.Set(p, Cat({ind[p], ";", AddEnding(stem, Item(12 + p), cls)}));
+      subj.Set(p, Cat({subj[p], ";", AddEnding(stem, Item(30 + p), cls)}));
+    });
+  }
+  ind.Apply("1", FindRule("1c", type));
+  ind.Apply("2", FindRule("1b", type));
+  ind.Apply("3", FindRule("1d", type));
+  return rule_ops::JoinCells(r.Mood == 0 ? ind.cells() : subj.cells());
+}
+
+std::string BuildImperative(VerbRecord r) {
+  r.Mood = 0;
+  const std::string ind = BuildPresent(r);
+  r.Mood = 1;
+  const std::string subj = BuildPresent(r);
+  const std::string_view stem = r.Stem;
+  using engine::ReplaceLast;
+
+  Cells c;
+  c[2] = engine::SlashItemView(ind, 3);
+  c[5] = engine::SlashItemView(ind, 5);
+  c[3] = engine::SlashItemView(subj, 3);
+  c[4] = engine::SlashItemView(subj, 4);
+  c[6] = engine::SlashItemView(subj, 6);
+
+  switch (r.VerbType) {
+    case 34: c[2] = ReplaceLast(c[2], "à", "*és"); break;
+    case 35: c[2] = ReplaceLast(c[2], "u", "*gues"); break;
+    case 45: c[2] = ReplaceLast(c[2], "é", "*sigue"); break;
+    case 47: c[2] = ReplaceLast(c[2], "à", "*igues"); break;
+    case 48: c[2] = ReplaceLast(c[2], "a", "*es"); break;
+    case 51: {
+      constexpr std::string_view kHaver = "/*haig;heu/*haig;*hegui/*haig;*haguem/*haig;*haveu/*haig;*heguin/";
+      for (int p = 2; p <= 6; ++p) c[p] = engine::SlashItemView(kHaver, p);
+      break;
+    }
+    case 62: c[4] = Cat({c[4], ";", ReplaceLast(c[4], "ixem", "squem")}); break;
+    case 64:
+      c[2] = Cat({c[2], "*n;", ReplaceLast(stem, "en", "*ingues")});
+      c[5] = Cat({c[5], ";", ReplaceLast(stem, "en", "*ingueu")});
+      break;
+    case 71: c[2] = ReplaceLast(stem, "od", "*ugues"); break;
+    case 73:
+    case 81: c[2] += "*n"; break;
+    case 89:
+      c[2] = Cat({c[2], ";", ReplaceLast(c[2], "é", "*en"), ";", ReplaceLast(stem, "en", "*ingues")});
+      c[5] = Cat({c[5], ";", ReplaceLast(stem, "en", "*ingueu")});
+      break;
+    case 97: c[2] = ReplaceLast(stem, "en", "*ine"); break;
+    case 98:
+      c[2] = Cat({ReplaceLast(stem, "u", "*ges"), ";", ReplaceLast(stem, "u", "*s")});
+      c[5] = Cat({ReplaceLast(stem, "u", "*geu"), ";", c[5]});
+      break;
+    case 100:
+      c[2] = ReplaceLast(stem, "ol", "*ulgues");
+      c[5] = ReplaceLast(stem, "ol", "*ulgueu");
+      break;
+    default: break;
+  }
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  Cells c;
+  rule_ops::FillCells(c, stem);
+  ApplyRule(c, kAllPersons, FindRule("5a", type));
+  AddEndings(c, Base(r.ConjClass, 48, 54, 54), r.ConjClass);
+  ApplyRule(c, "45", FindRule("5b", type));
+  SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
+  AddRuleAlternative(c, kAllPersons, FindRule("5d", type));
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  const int cls = r.ConjClass;
+  Cells c;
+  rule_ops::FillCells(c, stem);
+  ApplyRule(c, kAllPersons, FindRule("2a", type));
+  AddEndings(c, Base(cls, 72, 78, 84), cls);
+
+  if (r.Mood == 1 && r.FutureSelector == 0) {
+    // The imperfect subjunctive, on the preterite 1st singular without its last
+    // letter, so that it keeps that form's changes (toqu+í: toqu+és).
+    const std::string sub = engine::DropLast(c[1], 1);
+    if (cls == 3) {
+      for (int p = 1; p <= 6; ++p) c[p] = AddEnding(sub, Item(66 + p), 3);
+    } else if (cls != 0) {
+      for (int p = 1; p <= 6; ++p) c[p] = sub + Item(60 + p);
+    }
+    ApplyRule(c, "13", FindRule("2c", type));
+    SetPersonList(c, kAllPersons, stem, FindRule("2t", type));
+    AddPersonListAlternative(c, kAllPersons, stem, FindRule("2v", type));
+  } else if (r.Mood == 0) {
+    SetPersonList(c, kAllPersons, stem, FindRule("2s", type));
+    AddPersonListAlternative(c, kAllPersons, stem, FindRule("2u", type));
+  }
+  AddRuleAlternative(c, kAllPersons, FindRule("2d", type));
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  static constexpr std::string_view kStemEndings[] = {"", "ar", "er", "ir", "r", "", "ur"};
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  const bool future = r.FutureSelector != 0;
+  // A verb of class 0 without "3a" builds on its bare stem.
+  const std::string futureStem = [&] {
+    if (const Rule a = FindRule("3a", type)) return a.ApplyTo(stem);
+    return Cat({stem, r.ConjClass <= 6 ? kStemEndings[r.ConjClass] : ""});
+  }();
+  Cells c;
+  for (int p = 1; p <= 6; ++p) c[p] = futureStem + Item((future ? 90 : 96) + p);
+
+  if (const Rule b = FindRule("3b", type)) {
+    AddRuleAlternative(c, kAllPersons, b);
+  } else if (!future && (r.VerbType == 45 || r.VerbType == 51)) {
+    const std::string_view older = r.VerbType == 45 ? "*fóra/*fores/*fóra/*fórem/*fóreu/*foren/"
+                                                    : "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/";
+    for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], ";", engine::SlashItemView(older, p)});
+  }
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPresentParticiple(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  std::string form;
+  if (const Rule a = FindRule("6a", type)) {
+    form = a.ApplyTo(stem);
+  } else {
+    // A verb of class 0 takes its bare stem.
+    static constexpr std::string_view kEndings[] = {"", "ant", "ent", "int", "ent", "", "ent"};
+    form = Cat({stem, r.ConjClass <= 6 ? kEndings[r.ConjClass] : ""});
+  }
+  if (r.VerbType == 45) form = Cat({engine::ReplaceLast(form, "s", "ess"), ";", form});  // essent;sent
+  return form + "/";
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const std::string_view type = TypeRules(r.VerbType);
+  std::string form = WorkStem(r);
+  if (const Rule a = FindRule("4a", type)) {
+    form = a.ApplyTo(form);
+  } else if (r.ConjClass == 1) {
+    form += "at";
+  } else if (r.ConjClass == 2 || r.ConjClass == 4 || r.ConjClass == 6) {
+    form += "ut";
+  } else if (r.ConjClass == 3) {
+    form = AddEnding(form, "it", 3);
+  }
+  // A second participle, built on the stem with its accent (don: dat); a rule
+  // whose from-text the stem lacks is meant for the first participle (omplit:
+  // omplert), and respells that one.
+  if (const Rule b = FindRule("4b", type)) {
+    const bool onStem = b.from.empty() || engine::Pos(b.from, r.Stem) > 0;
+    form = Cat({form, ";", b.ApplyTo(onStem ? r.Stem.view() : std::string_view(form))});
+  }
+  // A reflexive verb's participle is not used by itself.
+  if (r.Reflexive != 0) form.insert(0, "_");
+  return form + "/";
+}
+
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildPresentParticiple = BuildPresentParticiple,
+};
+
+}  // namespace taiv_Cat
