@@ -1,0 +1,432 @@
+// Occitan (langid 8).
+//
+// The reflexive marker stands in front of the verb ("se lavar", "s'anar"); the
+// analyser removes it, finds the verb's type, its auxiliary (aver, or èsser for
+// a type or verb with "E") and its class, and leaves the infinitive without its
+// ending in Stem (cant for cantar, pren for prene, part for partir). Class 7,
+// the inchoative -ir conjugation (partissi), is given by type 24. Builders add
+// endings from the Occitan ending list through AddEnding.
+//
+// Type rules work on the person cells in the four ways the Catalan module
+// knows (substitution, person list, person-list alternative, substitution
+// alternative); a verb's own rules add whole alternatives ("1s", "1t", "2s",
+// "3s", "3t"), further future stems ("5a") or a participle ("4a", "4b"). A type
+// with "8a{ar->-}" is one of verbs written with a hyphenated tail (portar-se):
+// each form puts its ending in front of the hyphen (portam-se). The compound
+// tenses are composed by the engine with aver or èsser.
+#include "languages/romance/occitan.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cat;
+using rule_ops::FindRule;
+using rule_ops::Has;
+using rule_ops::NarrowRow;
+using rule_ops::Rule;
+
+namespace conj_Occ {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{8, "se "};
+
+// The class endings, tried in order: venir and its compounds are of class 4.
+constexpr std::array<rule_ops::EndingClass, 7> kInfinitiveEndings{{
+    {"prene", 6},
+    {"venir", 4},
+    {"ar", 1},
+    {"er", 4},
+    {"ir", 2},
+    {"ïr", 3},
+    {"re", 5},
+}};
+
+// Before a back vowel an -ir, -ïr or -er stem keeps its sound: venc+ut gives
+// +vençut.
+constexpr rule_ops::SeamRule kKeepSoundBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+int VerbClass(std::string_view infinitive) {
+  const auto* row = rule_ops::FirstMatchingEnding(infinitive, kInfinitiveEndings);
+  return row ? row->cls : 0;
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  std::string s(stem);
+  if (ending.empty()) return s;
+  const char first = ending.front();
+  if (cls == 1 || cls == 5) {
+    rule_ops::KeepSoundBeforeFrontVowel(s, ending);
+  } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
+    if (rule_ops::RespellTail(s, kKeepSoundBeforeBackVowel)) s.insert(0, "+");
+  }
+  return s.append(ending);
+}
+
+}  // namespace conj_Occ
+
+namespace taiv_Occ {
+namespace {
+
+using conj_Occ::AddEnding;
+using conj_Occ::TypeRules;
+
+constexpr std::string_view kAllPersons = "123456";
+// The present works in cells of 36 characters, the other builders in the
+// engine's cells.
+constexpr int kPresentCellCap = 36;
+
+std::string Item(int n) { return std::string(conj_Occ::SuffixItem(n)); }
+
+// The first ending item of a class in a list whose per-class groups start at
+// the given bases (classes 2, 4, 5 and 6 share one); -1 for class 0.
+struct Bases {
+  int first;
+  int shared;
+  int third;
+  int seventh;
+
+  int Of(int cls) const {
+    switch (cls) {
+      case 1: return first;
+      case 2:
+      case 4:
+      case 5:
+      case 6: return shared;
+      case 3: return third;
+      case 7: return seventh;
+      default: return -1;
+    }
+  }
+};
+
+// row p := AddEnding(row p, item base + p) for the six persons; nothing for a
+// base of -1.
+void AddEndings(NarrowRow& row, int base, int cls) {
+  if (base < 0) return;
+  for (int p = 1; p <= 6; ++p) row.Set(p, AddEnding(row[p], Item(base + p), cls));
+}
+
+// A verb's own list of six further forms: with an empty from-text each
+// non-empty item is added to its person; otherwise every person gets the
+// from-text (a common beginning) and its item.
+void AddOwnAlternatives(NarrowRow& row, const Rule& rule) {
+  if (!rule) return;
+  for (int p = 1; p <= 6; ++p) {
+    const std::string item = rule_ops::ListItem(rule.to, p);
+    if (!rule.from.empty())
+      row.Set(p, Cat({row[p], ";", rule.from, item}));
+    else if (!item.empty())
+      row.Set(p, Cat({row[p], ";", item}));
+  }
+}
+
+// The hyphenated tail of an "8a" type: cell p puts ending(p) before the tail
+// (portar-se: portam-se).
+template <class Ending>
+void EndingBeforeTail(NarrowRow& row, const Rule& tail, Ending&& ending) {
+  if (!tail) return;
+  for (int p = 1; p <= 6; ++p) row.Set(p, engine::ReplaceLast(row[p], tail.from, Cat({ending(p), tail.to})));
+}
+
+// A verb of class 0 whose type has "8a" carries no ending of its own: its
+// endings all go before the tail.
+bool EndingsGoBeforeTail(const VerbRecord& r) { return r.ConjClass == 0 && Has("8a", TypeRules(r.VerbType)); }
+
+// The stem the builders work on: without the accent of a "0p" type.
+std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.VerbType = 0;
+  r.Reflexive = 0;
+  if (engine::StartsWith(r.Stem, "se ")) {
+    engine::Delete(r.Stem, 1, 3);
+    r.Reflexive = 1;
+  } else if (engine::StartsWith(r.Stem, "s'")) {
+    engine::Delete(r.Stem, 1, 2);
+    r.Reflexive = 1;
+  }
+  r.VerbType = static_cast<std::uint8_t>(conj_Occ::LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) return;  // no Occitan verb: the stem keeps its ending
+
+  if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view own = r.OwnRules;
+  if (Has("E", type))
+    r.AuxChoice = 2;
+  else if (Has("A", type))
+    r.AuxChoice = 1;
+  else if (Has("E", own))
+    r.AuxChoice = 2;
+  else if (Has("A", own))
+    r.AuxChoice = 1;
+  else if (Has("I", own))
+    r.AuxChoice = 3;
+  else
+    r.AuxChoice = 1;
+
+  r.ConjClass = static_cast<std::uint8_t>(r.VerbType == 24 ? 7 : conj_Occ::VerbClass(r.Stem));
+  if (r.ConjClass == 6)
+    r.Stem = engine::DropLast(r.Stem, 1);  // prene: pren
+  else if (r.ConjClass != 0)
+    r.Stem = engine::DropLast(r.Stem, 2);
+  rule_ops::NoteStressedVowel(r.Stem, type);
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  static constexpr std::string_view kEndings[] = {"", "ar", "ir", "ïr", "er", "re", "e", "ir"};
+  const int cls = r.VerbType == 64 ? 2 : r.ConjClass;
+  std::string s = Cat({r.Stem, cls <= 7 ? kEndings[cls] : ""});
+  if (const Rule a = FindRule("0a", r.OwnRules)) s = a.ApplyTo(s);
+  if (const Rule b = FindRule("0b", r.OwnRules)) s = Cat({s, ";", b.to});
+  // "+" marks the first infinitive of a "0p" type.
+  if (Has("0p", TypeRules(r.VerbType))) {
+    const int alternative = engine::Pos(';', s);
+    engine::Insert("+", s, alternative > 0 ? alternative : engine::Len(s) + 1);
+  }
+  return s + "/";
+}
+
+std::string BuildPresent(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view own = r.OwnRules;
+  const std::string stem = WorkStem(r);
+  const int cls = r.ConjClass;
+  NarrowRow ind(kPresentCellCap);
+  NarrowRow subj(kPresentCellCap);
+  ind.Fill(stem);
+  subj.Fill(stem);
+
+  const Rule diphthong = FindRule("1a", type);
+  ind.Apply("1236", diphthong);
+  subj.Apply("1236", diphthong);
+  ind.Apply("1236", FindRule("1e", type));
+  subj.Apply(kAllPersons, FindRule("1h", type));
+  subj.Apply("1236", FindRule("1g", type));
+  ind.Apply("12456", FindRule("1k", type));
+  ind.Apply("3", FindRule("1l", type));
+
+  if (const Rule list = FindRule("1s", type))
+    ind.SetList(kAllPersons, stem, list);
+  else
+    AddEndings(ind, Bases{0, 12, 96, 6}.Of(cls), cls);
+  if (const Rule list = FindRule("1t", type))
+    subj.SetList(kAllPersons, stem, list);
+  else
+    AddEndings(subj, Bases{18, 30, 102, 24}.Of(cls), cls);
+  ind.Apply("1", FindRule("1b", type));
+
+  if (Has("1z", type)) {
+    // The stem change as a further form, or the form without it.
+    Rule change = FindRule("1f", type);
+    if (!change && diphthong) {
+      change = diphthong;
+      std::swap(change.from, change.to);
+    }
+    ind.AddAlternative("1236", change);
+    subj.AddAlternative("1236", change);
+  }
+
+  if (Has("1q", type)) {
+    // A pure -ir verb takes the inchoative endings; its plain 1st and 2nd plural
+    // stay as archaic forms.
+    rule_ops::ForPersons("1236", [&](int p) {
+      ind.Set(p, engine::ReplaceLast(ind[p], Item(12 + p), Item(6 + p)));
+      subj.Set(p, engine::ReplaceLast(subj[p], Item(30 + p), Item(24 + p)));
+    });
+    rule_ops::ForPersons("45", [&](int p) {
+      ind.Set(p, Cat({ind[p], "½;", engine::ReplaceLast(ind[p], Item(12 + p), Item(6 + p))}));
+      subj.Set(p, Cat({subj[p], "½;", engine::ReplaceLast(subj[p], Item(30 + p), Item(24 + p))}));
+    });
+  }
+
+  AddOwnAlternatives(ind, FindRule("1s", own));
+  AddOwnAlternatives(subj, FindRule("1t", own));
+  const Rule tail = FindRule("8a", type);
+  EndingBeforeTail(ind, tail, [](int p) { return Item(p); });
+  EndingBeforeTail(subj, tail, [](int p) { return Item(18 + p); });
+  return rule_ops::JoinCells(r.Mood == 0 ? ind.cells() : subj.cells());
+}
+
+std::string BuildImperative(VerbRecord r) {
+  r.Mood = 0;
+  const std::string ind = BuildPresent(r);
+  r.Mood = 1;
+  const std::string subj = BuildPresent(r);
+  const std::string_view type = TypeRules(r.VerbType);
+  rule_ops::Cells c;
+  c[2] = engine::SlashItemView(ind, 3);
+  c[5] = engine::SlashItemView(ind, 5);
+  c[4] = engine::SlashItemView(subj, 4);
+  if (Has("7a", type)) {
+    c[2] = engine::SlashItemView(subj, 3);
+    c[5] = engine::SlashItemView(subj, 5);
+  }
+  if (const Rule b = FindRule("7b", type)) c[2] = b.ApplyTo(r.Stem);
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  NarrowRow c(engine::kCellCap);
+  c.Fill(stem);
+  c.Apply(kAllPersons, FindRule("5a", type));
+  AddEndings(c, Bases{36, 48, 108, 42}.Of(r.ConjClass), r.ConjClass);
+  c.Apply("45", FindRule("5b", type));
+  c.SetList(kAllPersons, stem, FindRule("5s", type));
+  c.AddAlternative(kAllPersons, FindRule("5d", type));
+  EndingBeforeTail(c, FindRule("8a", type), [](int p) { return Item(36 + p); });
+  AddOwnAlternatives(c, FindRule("3s", r.OwnRules));
+  return rule_ops::JoinCells(c.cells());
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  const int cls = r.ConjClass;
+  const bool subjunctive = r.Mood == 1 && r.FutureSelector == 0;
+  NarrowRow c(engine::kCellCap);
+  c.Fill(stem);
+  c.Apply(kAllPersons, FindRule("2a", type));
+  c.Apply(kAllPersons, FindRule("2a", r.OwnRules));
+  AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls);
+
+  if (subjunctive) {
+    // The imperfect subjunctive, on the preterite 1st singular without its
+    // ending (partiguèri: partiguèsse). A verb whose endings go before its
+    // tail keeps that tail and gets them there below.
+    if (!EndingsGoBeforeTail(r)) {
+      const std::string sub = engine::DropLast(c[1], 3);
+      for (int p = 1; p <= 6; ++p) c.Set(p, sub + Item(66 + p));
+    }
+    c.Apply("13", FindRule("2c", type));
+    c.SetList(kAllPersons, stem, FindRule("2t", type));
+    c.AddListAlternative(kAllPersons, stem, FindRule("2v", type));
+  } else if (r.Mood == 0) {
+    c.SetList(kAllPersons, stem, FindRule("2s", type));
+    c.AddListAlternative(kAllPersons, stem, FindRule("2u", type));
+  }
+  c.AddAlternative(kAllPersons, FindRule("2d", type));
+
+  if (const Rule tail = FindRule("8a", type)) {
+    EndingBeforeTail(c, tail, [](int p) { return Item(54 + p); });
+    if (subjunctive)
+      for (int p = 1; p <= 6; ++p)
+        c.Set(p, engine::ReplaceLast(c[p], Cat({Item(54 + p), tail.to}), Cat({Item(66 + p), tail.to})));
+  }
+  if (r.Mood == 0)
+    AddOwnAlternatives(c, FindRule("2s", r.OwnRules));
+  else if (subjunctive)
+    AddOwnAlternatives(c, FindRule("3t", r.OwnRules));
+  return rule_ops::JoinCells(c.cells());
+}
+
+std::string BuildFuture(VerbRecord r) {
+  static constexpr std::string_view kStemEndings[] = {"", "ar", "ir", "ïr", "er", "r", "e", "ir"};
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  const int base = r.FutureSelector != 0 ? 72 : 78;
+  const auto ending = [base](int p) { return Item(base + p); };
+  const std::string futureStem = [&] {
+    if (const Rule a = FindRule("3a", type)) return a.ApplyTo(stem);
+    return Cat({stem, r.ConjClass <= 7 ? kStemEndings[r.ConjClass] : ""});
+  }();
+
+  NarrowRow c(engine::kCellCap);
+  const bool beforeTail = EndingsGoBeforeTail(r);
+  for (int p = 1; p <= 6; ++p) c.Set(p, beforeTail ? futureStem : futureStem + ending(p));
+  EndingBeforeTail(c, FindRule("8a", type), [&](int p) { return Cat({"ar", ending(p)}); });
+
+  if (const Rule more = FindRule("5a", r.OwnRules)) {
+    // Further future stems, each giving every person one more form.
+    for (int k = 1; k <= engine::SlashCount(more.to); ++k) {
+      const std::string further = rule_ops::ListItem(more.to, k);
+      for (int p = 1; p <= 6; ++p) c.Set(p, Cat({c[p], ";", further, ending(p)}));
+    }
+  }
+  c.AddAlternative(kAllPersons, FindRule("3b", type));
+  return rule_ops::JoinCells(c.cells());
+}
+
+std::string BuildGerund(VerbRecord r) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string stem = WorkStem(r);
+  std::string form;
+  if (const Rule a = FindRule("6a", type)) {
+    form = a.ApplyTo(stem);
+  } else {
+    switch (r.ConjClass) {
+      case 1: form = stem + "ant"; break;
+      case 5: form = AddEnding(stem, "ent", 5); break;
+      case 2:
+      case 4:
+      case 6: form = stem + "ent"; break;
+      case 7: form = stem + "issent"; break;
+      case 3: form = stem + "ïssent"; break;
+      default: form = stem; break;  // class 0: the bare stem
+    }
+  }
+  if (const Rule tail = FindRule("8a", type)) form = engine::ReplaceLast(form, tail.from, Cat({"ant", tail.to}));
+  return form + "/";
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view own = r.OwnRules;
+  const std::string stem = WorkStem(r);
+  std::string form = stem;
+  const Rule typeForm = FindRule("4a", type);
+  const Rule ownForm = FindRule("4a", own);
+  if (typeForm || ownForm) {
+    if (typeForm) form = typeForm.ApplyTo(stem);
+    if (ownForm) form = ownForm.ApplyTo(stem);  // the verb's own participle wins
+  } else {
+    switch (r.ConjClass) {
+      case 1: form += "at"; break;
+      case 2:
+      case 7: form += "it"; break;
+      case 5:
+      case 6: form += "ut"; break;
+      case 3: form += "ït"; break;
+      case 4: form = AddEnding(form, "ut", 4); break;
+      default: break;
+    }
+  }
+  if (const Rule b = FindRule("4b", type)) form = Cat({form, ";", b.ApplyTo(stem)});
+  if (const Rule b = FindRule("4b", own)) form = Cat({form, ";", b.to});
+  if (const Rule tail = FindRule("8a", type)) form = engine::ReplaceLast(form, tail.from, Cat({"at", tail.to}));
+  // A reflexive verb's participle is not used by itself.
+  if (r.Reflexive != 0) form.insert(0, "_");
+  return form + "/";
+}
+
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildGerund = BuildGerund,
+};
+
+}  // namespace taiv_Occ
