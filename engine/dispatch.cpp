@@ -574,31 +574,29 @@ std::string ConjugatePresentParticiple(VerbRecord r) {
 
 // --- the finite tenses -------------------------------------------------------------------
 
-std::string ConjugatePresent(VerbRecord r) {
+namespace {
+
+// The present and the past: the row's answer, the Swedish archaic subjunctive,
+// then the passes; missing-tense numbers tense (Mood 0) and tense + 1 (Mood 1),
+// ten more for the compound series.
+std::string PresentOrPast(VerbRecord r, const ByLang<Route>& table, std::uint8_t tense) {
   const VerbRules rules(r);
   const VerbRecord verb = r;
-  const Route& row = kPresent[r.LangId];
+  const Route& row = table[r.LangId];
   Way way;
   std::string out = Answer(row, r, way);
   SwedishArchaic(row, verb, out);
-  MarkMissingTenseIn(out, rules.own, TenseNumber(verb, 1, 2, 11, 12));
+  MarkMissingTenseIn(out, rules.own, TenseNumber(verb, tense, tense + 1, tense + 10, tense + 11));
   MarkImpersonalIn(out, rules.type, rules.own);
   FilterArchaicIn(out);
   return out;
 }
 
-std::string ConjugatePast(VerbRecord r) {
-  const VerbRules rules(r);
-  const VerbRecord verb = r;
-  const Route& row = kPast[r.LangId];
-  Way way;
-  std::string out = Answer(row, r, way);
-  SwedishArchaic(row, verb, out);
-  MarkMissingTenseIn(out, rules.own, TenseNumber(verb, 3, 4, 13, 14));
-  MarkImpersonalIn(out, rules.type, rules.own);
-  FilterArchaicIn(out);
-  return out;
-}
+}  // namespace
+
+std::string ConjugatePresent(VerbRecord r) { return PresentOrPast(r, kPresent, 1); }
+
+std::string ConjugatePast(VerbRecord r) { return PresentOrPast(r, kPast, 3); }
 
 std::string ConjugatePreterite(VerbRecord r) {
   const VerbRules rules(r);
