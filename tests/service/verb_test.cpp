@@ -7,6 +7,7 @@
 
 #include "service/error.h"
 #include "service/morpho.h"
+#include "tests/engine/verbdb_fixture.h"
 #include "tests/service/fakes.h"
 #include "tests/service/temp_folder.h"
 #include "tools/transfiles/writer.h"
@@ -203,6 +204,127 @@ TEST_F(VerbTest, CallsFromManyThreadsNeverOverlap) {
   }
   for (auto& t : threads) t.join();
   EXPECT_FALSE(FakeEngine::overlapped);
+}
+
+// The database beside the library: opened with the first object, closed with
+// the last; the real Spanish module conjugates.
+class VerbDbTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetOptions();
+    FakeMorpho::Reset();
+    SetMorphoFactory(nullptr);
+    SetLibraryFolder(folder_.path());
+    WriteDb({{1, "amar", 5, ""}, {1, "beber", 6, ""}, {1, "cantar", 5, ""}, {1, "haber", 3, ""},
+             {1, "lavar", -5, ""}, {1, "zurcir", 0, "F3"}, {2, "andar", 5, ""}},
+            {{1, "Spanish", ""}, {2, "Portuguese", ""}});
+  }
+  void TearDown() override {
+    SetMorphoFactory(nullptr);
+    engine::ResetOptions();
+  }
+
+  void WriteDb(const std::vector<engine::testing::FixtureVerb>& verbs, std::vector<verbdb::Language> languages = {}) {
+    folder_.Write("verb.db", engine::testing::BuildImage(verbs, std::move(languages)));
+  }
+
+  // GetInfinitive of word with the evaluator answering candidates.
+  std::u16string Infinitives(std::u16string_view word, std::u16string candidates) {
+    FakeMorpho::answers[std::u16string(word)] = std::move(candidates);
+    SetMorphoFactory(&FakeMorpho::Make);
+    Tverb v;
+    return v.GetInfinitive(word, 1);
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(VerbDbTest, DatabaseQuestions) {
+  Tverb v;
+  EXPECT_TRUE(v.DataBaseisopen());
+  EXPECT_EQ(v.GetVerbCount(1), 6);
+  EXPECT_EQ(v.GetVerbCount(65537), 0);  // the whole langid counts
+  EXPECT_EQ(v.GetVerbCount(125), 0);
+  EXPECT_EQ(v.GetLanguageName(1), u"Spanish");
+  EXPECT_EQ(v.GetLanguageName(65537), u"Spanish");  // its low 16 bits
+  EXPECT_EQ(v.GetVerb(1, 1), u"amar");
+  EXPECT_EQ(v.GetVerb(1, 65537), u"amar");
+  EXPECT_EQ(v.GetVerb(1, 0), u"");
+  EXPECT_EQ(v.GetVerb(1, 7), u"");
+  EXPECT_TRUE(v.VerbExists(u"cantar", 1));
+  EXPECT_FALSE(v.VerbExists(u"Cantar", 1));
+  EXPECT_FALSE(v.VerbExists(u"cantar", 65537));
+  EXPECT_FALSE(v.VerbExists(u"", 1));
+  EXPECT_EQ(v.GetVerbType(u"haber", 1), 3);
+  EXPECT_EQ(v.GetFootnote(u"zurcir", 1), 3);
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 5), u"cant\u00E1is");
+}
+
+TEST_F(VerbDbTest, VerbsOfOneType) {
+  Tverb v;
+  EXPECT_EQ(v.GetVerbsofsametype(1, 5, 0), u"amar;cantar;lavar");  // lavar is stored as -5
+  EXPECT_EQ(v.GetVerbsofsametype(1, 5, 2), u"amar;cantar");
+  EXPECT_EQ(v.GetVerbsofsametype(1, 5, -1), u"amar;cantar;lavar");
+  EXPECT_EQ(v.GetVerbsofsametype(1, 0, 0), u"zurcir");
+  EXPECT_EQ(v.GetVerbsofsametype(1, -5, 0), u"");
+  EXPECT_EQ(v.GetVerbsofsametype(1, 9, 0), u"");
+  EXPECT_EQ(v.GetVerbsofsametype(65537, 5, 0), u"");
+}
+
+TEST_F(VerbDbTest, WithoutTheFileTheDatabaseIsClosedAndConjugationStillWorks) {
+  std::filesystem::remove(folder_ / "verb.db");
+  Tverb v;
+  EXPECT_FALSE(v.DataBaseisopen());
+  EXPECT_EQ(v.GetVerbCount(1), 0);
+  EXPECT_EQ(v.GetVerb(1, 1), u"");
+  EXPECT_FALSE(v.VerbExists(u"cantar", 1));
+  EXPECT_EQ(v.GetLanguageName(1), u"");
+  EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 1), u"canto");
+}
+
+TEST_F(VerbDbTest, DatabaseStaysOpenWhileAnyObjectLivesAndIsReadAgainAfterTheLast) {
+  auto first = std::make_unique<Tverb>();
+  Tverb second;
+  first.reset();
+  EXPECT_TRUE(second.VerbExists(u"beber", 1));
+  EXPECT_TRUE(second.DataBaseisopen());
+}
+
+TEST_F(VerbDbTest, LastObjectClosesTheDatabase) {
+  { Tverb v; }
+  WriteDb({{1, "vivir", 7, ""}});
+  Tverb v;
+  EXPECT_TRUE(v.VerbExists(u"vivir", 1));
+  EXPECT_FALSE(v.VerbExists(u"amar", 1));
+}
+
+TEST_F(VerbDbTest, DatabaseVerbsPushTheOtherCandidatesOut) {
+  // amado is amar's participle and, marks removed, amarse's too.
+  EXPECT_EQ(Infinitives(u"amado", u"amar{22.1}40/amarse{22.1}20/"), u"amar[100%]\r\n");
+  // Two rules of one database verb give one line.
+  EXPECT_EQ(Infinitives(u"amamos", u"amar{0.4}50/amar{4.4}30/"), u"amar[100%]\r\n");
+}
+
+TEST_F(VerbDbTest, WithoutADatabaseVerbTheNearestOneGoesFirst) {
+  // cantamos is not in the database; neither is cantar's rule, which names the
+  // same present and preterite form twice.
+  WriteDb({{1, "amar", 5, ""}, {1, "beber", 6, ""}, {1, "zurcir", 7, ""}});
+  EXPECT_EQ(Infinitives(u"cantamos", u"cantar{0.4}60/cantar{4.4}30/cantar{1.4}10/"),
+            u"zurcir[-->100%]\r\ncantar[30%]\r\ncantar[60%]\r\n");
+  // Nothing confirmed: the nearest verb alone.
+  EXPECT_EQ(Infinitives(u"cantamos", u"cantar{1.4}60/"), u"zurcir[-->100%]\r\n");
+  // No verb sorts after the word: no line names a verb that is not there.
+  EXPECT_EQ(Infinitives(u"zzz", u""), u"");
+  EXPECT_EQ(Infinitives(u"", u""), u"");
+}
+
+TEST_F(VerbDbTest, WordThatIsADatabaseVerbLeadsTheList) {
+  FakeEngine engine;
+  FakeEngine::forms[{1, "amor", 20}] = "amar/";
+  FakeEngine::forms[{1, "Amor", 20}] = "amar/";
+  // Amor and amor differ only in case: one line.
+  EXPECT_EQ(Infinitives(u"amar", u"amor{20.1}30/Amor{20.1}30/"),
+            u"amar[-->100%]\r\namar[100%]\r\namor[30%]\r\n");
 }
 
 }  // namespace

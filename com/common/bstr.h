@@ -1,0 +1,26 @@
+// COM strings and our UTF-16 text.
+#pragma once
+
+#include <oleauto.h>
+
+#include <new>
+#include <string>
+#include <string_view>
+
+namespace com {
+
+// The text of a BSTR argument (a null BSTR is "").
+inline std::u16string_view View(BSTR s) {
+  return {reinterpret_cast<const char16_t*>(s), SysStringLen(s)};
+}
+
+// A new BSTR the caller owns; throws std::bad_alloc when none can be made.
+inline BSTR NewBstr(std::u16string_view text) {
+  BSTR b = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
+  if (!b) throw std::bad_alloc();
+  return b;
+}
+
+inline const wchar_t* Wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+
+}  // namespace com

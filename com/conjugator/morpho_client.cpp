@@ -1,0 +1,118 @@
+#include "com/conjugator/morpho_client.h"
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include "com/common/bstr.h"
+#include "com/common/errors.h"
+#include "service/error.h"
+
+namespace conjugator {
+
+using Microsoft::WRL::ComPtr;
+
+// The evaluator's dual interface as its type library lays it out. Declared
+// outside an unnamed namespace: the compiler must not conclude that no object
+// of it can exist in this program.
+struct Imorpho : public IDispatch {
+  virtual HRESULT STDMETHODCALLTYPE put_language(LONG Value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE put_inflectedform(BSTR Value) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_getinfinitiveraw(BSTR* Value) = 0;
+};
+
+namespace {
+
+// The evaluator's class and interface.
+constexpr CLSID kClsidMorpho = {0x991BF0A2, 0x97BB, 0x11D3, {0xA0, 0xFC, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+constexpr IID kIidMorpho = {0x991BF0A1, 0x97BB, 0x11D3, {0xA0, 0xFC, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+
+// Raises a failed result as the error the service passes on: the server's code
+// and description.
+void Check(HRESULT hr) {
+  if (FAILED(hr)) throw service::Error(com::TakeErrorDescription(hr), hr);
+}
+
+ComPtr<IGlobalInterfaceTable> Table() {
+  ComPtr<IGlobalInterfaceTable> git;
+  Check(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&git)));
+  return git;
+}
+
+Imorpho* Methods(const ComPtr<IDispatch>& d) { return static_cast<Imorpho*>(d.Get()); }
+
+}  // namespace
+
+MorphoClient::~MorphoClient() {
+  if (!cookie_) return;
+  try {
+    Table()->RevokeInterfaceFromGlobal(cookie_);
+  } catch (const service::Error&) {
+    // Nothing more can be done at release.
+  }
+}
+
+ComPtr<IDispatch> MorphoClient::Interface() {
+  if (!direct_) {
+    ComPtr<IUnknown> server;
+    if (FAILED(GetActiveObject(kClsidMorpho, nullptr, &server))) {
+      Check(CoCreateInstance(kClsidMorpho, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+                             reinterpret_cast<void**>(server.GetAddressOf())));
+    }
+    ComPtr<IDispatch> morpho;
+    Check(server->QueryInterface(kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
+    direct_ = morpho;
+    owner_ = GetCurrentThreadId();
+    // Other apartments reach it through the table; an interface that cannot be
+    // marshalled serves the connecting thread only.
+    ComPtr<IGlobalInterfaceTable> git;
+    if (SUCCEEDED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&git))) &&
+        FAILED(git->RegisterInterfaceInGlobal(direct_.Get(), kIidMorpho, &cookie_))) {
+      cookie_ = 0;
+    }
+  }
+  if (GetCurrentThreadId() == owner_) return direct_;
+  if (!cookie_) Check(RPC_E_WRONG_THREAD);
+  ComPtr<IDispatch> morpho;
+  Check(Table()->GetInterfaceFromGlobal(cookie_, kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
+  return morpho;
+}
+
+void MorphoClient::SetLanguage(std::int32_t langid) { Check(Methods(Interface())->put_language(langid)); }
+
+void MorphoClient::SetInflectedForm(std::u16string_view text) {
+  const ComPtr<IDispatch> morpho = Interface();
+  OLECHAR name[] = L"inflectedform";
+  LPOLESTR names[] = {name};
+  DISPID id = 0;
+  Check(morpho->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id));
+  VARIANT arg;
+  VariantInit(&arg);
+  arg.vt = VT_BSTR;
+  arg.bstrVal = com::NewBstr(text);
+  DISPID named = DISPID_PROPERTYPUT;
+  DISPPARAMS params{&arg, &named, 1, 1};
+  EXCEPINFO excep{};
+  const HRESULT hr =
+      morpho->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, &excep, nullptr);
+  VariantClear(&arg);
+  if (hr == DISP_E_EXCEPTION) {
+    if (excep.pfnDeferredFillIn) excep.pfnDeferredFillIn(&excep);
+    const HRESULT code = excep.scode ? excep.scode : E_UNEXPECTED;
+    const std::u16string description(com::View(excep.bstrDescription));
+    SysFreeString(excep.bstrDescription);
+    SysFreeString(excep.bstrSource);
+    SysFreeString(excep.bstrHelpFile);
+    throw service::Error(description.empty() ? com::SystemMessage(code) : description, code);
+  }
+  Check(hr);
+}
+
+std::u16string MorphoClient::ReadInfinitiveRaw() {
+  BSTR raw = nullptr;
+  Check(Methods(Interface())->get_getinfinitiveraw(&raw));
+  std::u16string r(com::View(raw));
+  SysFreeString(raw);
+  return r;
+}
+
+}  // namespace conjugator

@@ -1,0 +1,43 @@
+// The evaluator client of conjugator.dll: the evaluator's class morpho of
+// radicor.dll, reached through COM by its class id only.
+//
+// It connects on first use: to a running morpho object registered for the
+// class id, else to a new one (in-process or local server). The thread that
+// connected calls the interface directly; the interface is also kept in the
+// process's global interface table, so the one client of the process serves
+// every apartment (COM marshals the calls to the apartment of the object).
+#pragma once
+
+#include <windows.h>
+#include <wrl/client.h>
+
+#include <string>
+
+#include "service/morpho.h"
+
+namespace conjugator {
+
+class MorphoClient final : public service::Tmorpho {
+ public:
+  MorphoClient() = default;
+  ~MorphoClient() override;
+  MorphoClient(const MorphoClient&) = delete;
+  MorphoClient& operator=(const MorphoClient&) = delete;
+
+  // language, through the method table.
+  void SetLanguage(std::int32_t langid) override;
+  // inflectedform, late-bound through IDispatch by name.
+  void SetInflectedForm(std::u16string_view text) override;
+  // getinfinitiveraw, through the method table.
+  std::u16string ReadInfinitiveRaw() override;
+
+ private:
+  // The connected interface, for the calling thread.
+  Microsoft::WRL::ComPtr<IDispatch> Interface();
+
+  Microsoft::WRL::ComPtr<IDispatch> direct_;  // null: not connected
+  DWORD owner_ = 0;                           // the thread that connected
+  DWORD cookie_ = 0;                          // in the global interface table; 0: not there
+};
+
+}  // namespace conjugator
