@@ -113,6 +113,14 @@ std::string CircumflexOnSecondToLast(std::string_view form) {
   return s;
 }
 
+// s with its letter at position at (1-based) written ï; s unchanged past its end
+// (haïssons, ouïs: the letter right behind the short stem).
+std::string WithDiaeresisAt(std::string_view s, int at) {
+  std::string r(s);
+  if (at >= 1 && at <= engine::Len(r)) r.replace(static_cast<std::size_t>(at - 1), 1, "ï");
+  return r;
+}
+
 // The passé-simple ending set of a type: 1 -ai, 2 -us, 3 -is; 0 the imperfect
 // endings (type 0 only).
 int PreteriteSet(int type) {
@@ -166,14 +174,11 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       });
       break;
     case 33: {  // hais, +haïssons, +haïsse
-      const int at = engine::Len(h) + 1;
-      const auto diaeresis = [&](SStr<engine::kCellCap>& cell) {
-        std::string s(cell.view());
-        if (at <= engine::Len(s)) s.replace(static_cast<std::size_t>(at - 1), 1, "ï");
-        cell = Cat({"+", s});
+      const auto diaeresis = [&](int, std::string_view cell) {
+        return Cat({"+", WithDiaeresisAt(cell, engine::Len(h) + 1)});
       };
-      rule_ops::ForPersons("456", [&](int p) { diaeresis(c.ind[p]); });
-      rule_ops::ForPersons("123456", [&](int p) { diaeresis(c.subj[p]); });
+      rule_ops::RewriteCells(c.ind, "456", diaeresis);
+      rule_ops::RewriteCells(c.subj, "123456", diaeresis);
       break;
     }
     case 46:  // faillis;*faux, faillissons;*faillons
@@ -193,13 +198,9 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       c.ind[3] = CircumflexOnSecondToLast(c.ind[3]);
       break;
     case 51: {  // +ouïs;*ois, +ouïssons;*oyons
-      const int at = engine::Len(h) + 1;
-      for (Cells* row : {&c.ind, &c.subj})
-        for (int p = 1; p <= 6; ++p) {
-          std::string s((*row)[p].view());
-          if (at <= engine::Len(s)) s.replace(static_cast<std::size_t>(at - 1), 1, "ï");
-          (*row)[p] = s;
-        }
+      const auto diaeresis = [&](int, std::string_view cell) { return WithDiaeresisAt(cell, engine::Len(h) + 1); };
+      rule_ops::RewriteCells(c.ind, "123456", diaeresis);
+      rule_ops::RewriteCells(c.subj, "123456", diaeresis);
       const std::string plural = engine::ReplaceLast(h, "u", "y");
       const std::string singular = engine::ReplaceLast(h, "u", "i");
       AddAlternativeBy(c.ind, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 24)}); });
@@ -299,40 +300,14 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   if (wholeSubj) ApplyWholeForms(c.subj, wholeSubj);
   c.Clip();
 
+  // The ending rows of each class (items first+1 to first+6); type 3 joins its
+  // endings without the seam rules.
+  constexpr int kIndicativeRow[] = {-1, 0, 12, 24, 30};
+  constexpr int kSubjunctiveRow[] = {-1, 6, 18, 6, 6};
   const bool plain = r.VerbType == 3;
-  if (!whole) {
-    switch (cls) {
-      case 1:
-        AddRowEndings(c.ind, 0, plain);
-        break;
-      case 2:
-        AddRowEndings(c.ind, 12, false);
-        break;
-      case 3:
-        AddRowEndings(c.ind, 24, false);
-        break;
-      case 4:
-        AddRowEndings(c.ind, 30, false);
-        break;
-      default:
-        break;
-    }
-  }
-  if (!wholeSubj) {
-    switch (cls) {
-      case 1:
-        AddRowEndings(c.subj, 6, plain);
-        break;
-      case 2:
-        AddRowEndings(c.subj, 18, false);
-        break;
-      case 3:
-      case 4:
-        AddRowEndings(c.subj, 6, false);
-        break;
-      default:
-        break;
-    }
+  if (cls >= 1 && cls <= 4) {
+    if (!whole) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
+    if (!wholeSubj) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
   }
   c.Clip();
 
