@@ -100,6 +100,14 @@ constexpr rule_ops::RowKey kStemKeys[] = {
     {"1j", "146", "123456"}, {"1i", "45", "45"}, {"1k", "16", "1236"}, {"1m", "23", ""}, {"1n", "24", "123456"},
 };
 
+// Whole forms of a comma list ("1s", "1t", "2c", "2s"): in each cell of the set
+// the from-text is replaced by form p of the list, "*" in front.
+void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule) {
+  RewriteCells(cells, persons, [&](int p, std::string_view cell) {
+    return Cat({"*", engine::ReplaceLast(cell, rule.from, rule_ops::ListItem(rule.to, p, ','))});
+  });
+}
+
 // The ending of person p of a row (first+1 to first+6) attached to a cell.
 std::string Attach(std::string_view cell, int item, int cls, bool plain) {
   return plain ? Cat({cell, SuffixItem(item)}) : AddEnding(cell, SuffixItem(item), cls);
@@ -318,14 +326,8 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
 
   const auto whole = FindRule("1s", tr);
   const auto wholeSubj = FindRule("1t", tr);
-  if (whole)
-    RewriteCells(c.ind, "123456", [&](int p, std::string_view cell) {
-      return Cat({"*", engine::ReplaceLast(cell, whole.from, rule_ops::ListItem(whole.to, p, ','))});
-    });
-  if (wholeSubj)
-    RewriteCells(c.subj, "123456", [&](int p, std::string_view cell) {
-      return Cat({"*", engine::ReplaceLast(cell, wholeSubj.from, rule_ops::ListItem(wholeSubj.to, p, ','))});
-    });
+  if (whole) ApplyWholeForms(c.ind, "123456", whole);
+  if (wholeSubj) ApplyWholeForms(c.subj, "123456", wholeSubj);
   c.Clip();
 
   const bool plain = Has("1d", tr);
@@ -535,10 +537,7 @@ std::string BuildPreterite(VerbRecord r) {
   Cells cells;
   rule_ops::FillCells(cells, h);
 
-  if (const auto rule = FindRule("2c", tr))
-    RewriteCells(cells, "136", [&](int p, std::string_view cell) {
-      return Cat({"*", engine::ReplaceLast(cell, rule.from, rule_ops::ListItem(rule.to, p, ','))});
-    });
+  if (const auto rule = FindRule("2c", tr)) ApplyWholeForms(cells, "136", rule);
   if (type == 77) {
     rule_ops::FillCells(cells, engine::ReplaceLast(h, "i", "*"));
     cls = 3;
@@ -549,11 +548,8 @@ std::string BuildPreterite(VerbRecord r) {
   const auto regular = [&](int p) { return AddEnding(h, SuffixItem(42 + 6 * cls + p), cls); };
   const auto whole = FindRule("2s", tr);
   const auto strong = FindRule("2t", tr);
-  if (whole)  // fui, fosti, fu
-    RewriteCells(cells, "123456", [&](int p, std::string_view cell) {
-      return Cat({"*", engine::ReplaceLast(cell, whole.from, rule_ops::ListItem(whole.to, p, ','))});
-    });
-  if (strong) {  // ebbi, avesti, ebbe
+  if (whole) ApplyWholeForms(cells, "123456", whole);  // fui, fosti, fu
+  if (strong) {                                        // ebbi, avesti, ebbe
     RewriteCells(cells, "136", [&](int p, std::string_view cell) {
       return engine::ReplaceLast(cell, strong.from, rule_ops::ListItem(strong.to, p, ','));
     });
