@@ -29,7 +29,8 @@ const std::vector<FixtureVerb> kVerbs = {
     {3, "savoir", 59, ""},     {3, "asseoir", 65, ""},    {3, "falloir", 69, "I"},   {3, "rendre", 73, ""},
     {3, "connaître", 91, ""},  {3, "croître", 93, ""},    {3, "dire", 102, ""},      {3, "faire", 109, ""},
     {3, "paroir", 116, ""},    {3, "comparoir", 116, ""}, {3, "appeler", 117, ""},   {3, "jeter", 118, ""},
-    {3, "ressortir", 122, ""}, {3, "issir", 43, "I"},     {3, "arriverr", 3, "E/I"},
+    {3, "ressortir", 122, ""}, {3, "issir", 43, "I"},     {3, "arriverr", 3, "E/I"}, {3, "pleuvoir", 68, "U"},
+    {3, "échoir", 70, ""},
 };
 
 class French : public language_test::LanguageTest<French, 3> {
@@ -91,6 +92,8 @@ TEST_F(French, NominalForms) {
       {"savoir", kPresentParticiple, "sa*chant/"},
       {"asseoir", kPresentParticiple, "assey+ant;assoy+ant/"},
       {"ouïr", kPresentParticiple, "oy+ant/"},
+      {"échoir", kPresentParticiple, "*éché+ant/"},
+      {"faillir", kPresentParticiple, "faillissant;*faill*ant/"},
   });
 }
 
@@ -125,6 +128,11 @@ TEST_F(French, Analysis) {
 
   EXPECT_EQ(engine::FootnoteOf(3, "appeler"), 3002);  // the type's footnote
   EXPECT_EQ(engine::FootnoteOf(3, "parler"), 0);
+}
+
+TEST_F(French, ARecordOfNoClassGetsNoEndings) {
+  VerbRecord r = engine::FreshRecord(3, "xyzer");
+  EXPECT_EQ(taiv_Fra::BuildPresent(r), "xyz/xyz/xyz/xyz/xyz/xyz/");
 }
 
 TEST_F(French, ReflexiveParticipleIsMarkedMissing) {
@@ -197,6 +205,12 @@ TEST_F(French, Present) {
       {"asseoir", kPresent,
        "assied*s;*assoi*s/assied*s;*assoi*s/*assied*;**assoi*t/assey*ons;*assoy*ons/assey*ez;*assoy*ez/"
        "assey*ent;*assoi*ent/"},
+      {"pleuvoir", kPresent, "_pleus/_pleus/pleut/_pleuvons/_pleuvez/pleuvent/"},
+      {"échoir", kPresent, "échoi*s/échoi*s/échoi*t;éche*t/échoy*ons/échoy*ez/échoi*ent;éché*ent/"},
+      // The second conjugation as a further alternative in every person.
+      {"ressortir", kPresent,
+       "ressor*s;ressortis/ressor*s;ressortis/ressor*t;ressortit/ressortons;ressortissons/ressortez;ressortissez/"
+       "ressortent;ressortissent/"},
       // Type 116 changes nothing unless the short stem is "par".
       {"paroir", kPresent, "per*;_*pair/per*s/per*t/parons/parez/per*ent/"},
       {"comparoir", kPresent, "comper*s/comper*s/comper*t/comparons/comparez/comper*ent/"},
@@ -222,6 +236,12 @@ TEST_F(French, ImperfectAndPasseSimple) {
       {"faillir", kImperfect,
        "faillissais;*faillais/faillissais;*faillais/faillissait;*faillait/faillissions;*faillions/"
        "faillissiez;*failliez/faillissaient;*faillaient/"},
+      {"ouïr", kImperfect,
+       "ouïss+ais;*oy+ais/ouïss+ais;*oy+ais/ouïss+ait;*oy+ait/ouïss+ions;*oy+ions/ouïss+iez;*oy+iez/"
+       "ouïss+aient;*oy+aient/"},
+      {"asseoir", kImperfect,
+       "assey+ais;+assoyais/assey+ais;+assoyais/assey+ait;+assoyait/assey+ions;+assoyions/assey+iez;+assoyiez/"
+       "assey+aient;+assoyaient/"},
       {"parler", kPasseSimple, "parlai/parlas/parla/parlâmes/parlâtes/parlèrent/"},
       {"avoir", kPasseSimple, "**eus/**eus/**eut/**eûmes/**eûtes/**eurent/"},
       {"avoir", kPastSubjunctive, "**eusse/**eusses/**eût/**eussions/**eussiez/**eussent/"},
