@@ -15,7 +15,6 @@
 // form in -nt. Compound tenses are composed by the engine with "haver".
 #include "languages/romance/catalan.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/toolkit.h"
@@ -106,10 +105,11 @@ constexpr std::string_view kAllPersons = "123456";
 // The present works in cells of 36 characters.
 constexpr int kPresentCellCap = 36;
 
-// The types whose present follows the pure -ir pattern (dormo) instead of the
-// inchoative one (serveixo).
-constexpr int kPureIrTypes[] = {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
-                                66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97};
+// The stem keys of the present in the order they apply, each with the persons
+// it changes in the indicative and in the subjunctive.
+constexpr rule_ops::RowKey kPresentStemKeys[] = {
+    {"1a", "123456", ""}, {"1h", "145", ""}, {"1f", "", "123456"}, {"1e", "1236", ""}, {"1g", "", "1236"},
+};
 
 std::string Item(int n) { return std::string(conj_Cat::SuffixItem(n)); }
 
@@ -136,13 +136,6 @@ void AddEndings(Cells& c, int base, int cls) {
 
 // The stem the builders work on: without the accent of a "0p" type.
 std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
-
-// row p := AddEnding(row p, item base + p) for the six persons; nothing for a
-// base of -1 (class 0).
-void AddEndings(rule_ops::NarrowRow& row, int base, int cls) {
-  if (base < 0) return;
-  for (int p = 1; p <= 6; ++p) row.Set(p, AddEnding(row[p], Item(base + p), cls));
-}
 
 }  // namespace
 
@@ -179,43 +172,44 @@ std::string BuildPresent(VerbRecord r) {
 
   const std::string_view type = TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
-  int cls = r.ConjClass;
-  rule_ops::NarrowRow ind(kPresentCellCap);
-  rule_ops::NarrowRow subj(kPresentCellCap);
-  ind.Fill(stem);
-  subj.Fill(stem);
-  ind.Apply(kAllPersons, FindRule("1a", type));
-  ind.Apply("145", FindRule("1h", type));
-  const Rule subjStem = FindRule("1f", type);
-  subj.Apply(kAllPersons, subjStem);
-  if (std::find(std::begin(kPureIrTypes), std::end(kPureIrTypes), r.VerbType) != std::end(kPureIrTypes)) cls = 5;
-  ind.Apply("1236", FindRule("1e", type));
-  subj.Apply("1236", FindRule("1g", type));
+  // These types follow the pure -ir pattern (dormo) instead of the inchoative
+  // one (serveixo) in the present.
+  const int cls = rule_ops::IsOneOf(r.VerbType, {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
+                                                 66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97})
+                      ? 5
+                      : r.ConjClass;
+  rule_ops::PresentRows rows(kPresentCellCap);
+  rows.Fill(stem);
+  rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
 
   if (const Rule list = FindRule("1s", type))
-    ind.SetList(kAllPersons, stem, list);
+    rule_ops::SetPersonList(rows.ind, kAllPersons, stem, list);
   else
-    AddEndings(ind, Base(cls, 0, 6, 18, 12), cls);
+    AddEndings(rows.ind, Base(cls, 0, 6, 18, 12), cls);
+  rows.Clip();
   if (const Rule list = FindRule("1t", type)) {
-    subj.SetList(kAllPersons, stem, list);
+    rule_ops::SetPersonList(rows.subj, kAllPersons, stem, list);
   } else {
-    AddEndings(subj, Base(cls, 24, 24, 42, 30), cls);
-    if (!subjStem) {  // the 1st and 2nd plural are the indicative's
-      subj.Set(4, ind[4]);
-      subj.Set(5, ind[5]);
+    AddEndings(rows.subj, Base(cls, 24, 24, 42, 30), cls);
+    if (!Has("1f", type)) {  // the 1st and 2nd plural are the indicative's
+      rows.subj[4] = rows.ind[4];
+      rows.subj[5] = rows.ind[5];
     }
   }
+  rows.Clip();
 
   if (Has("1i", type)) {  // a second form with the endings of the pure -ir present
     rule_ops::ForPersons("1236", [&](int p) {
-      ind.Set(p, Cat({ind[p], ";", AddEnding(stem, Item(12 + p), cls)}));
-      subj.Set(p, Cat({subj[p], ";", AddEnding(stem, Item(30 + p), cls)}));
+      rows.ind[p] = Cat({rows.ind[p], ";", AddEnding(stem, Item(12 + p), cls)});
+      rows.subj[p] = Cat({rows.subj[p], ";", AddEnding(stem, Item(30 + p), cls)});
     });
+    rows.Clip();
   }
-  ind.Apply("1", FindRule("1c", type));
-  ind.Apply("2", FindRule("1b", type));
-  ind.Apply("3", FindRule("1d", type));
-  return rule_ops::JoinCells(r.Mood == 0 ? ind.cells() : subj.cells());
+  ApplyRule(rows.ind, "1", FindRule("1c", type));
+  ApplyRule(rows.ind, "2", FindRule("1b", type));
+  ApplyRule(rows.ind, "3", FindRule("1d", type));
+  rows.Clip();
+  return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {

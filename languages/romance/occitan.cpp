@@ -16,7 +16,7 @@
 // tenses are composed by the engine with aver or èsser.
 #include "languages/romance/occitan.h"
 
-#include <algorithm>
+#include <utility>
 #include <array>
 
 #include "engine/toolkit.h"
@@ -27,7 +27,11 @@ using engine::VerbRecord;
 using rule_ops::Cat;
 using rule_ops::FindRule;
 using rule_ops::Has;
-using rule_ops::NarrowRow;
+using rule_ops::AddPersonListAlternative;
+using rule_ops::AddRuleAlternative;
+using rule_ops::ApplyRule;
+using rule_ops::Cells;
+using rule_ops::SetPersonList;
 using rule_ops::Rule;
 
 namespace conj_Occ {
@@ -91,6 +95,13 @@ constexpr int kPresentCellCap = 36;
 
 std::string Item(int n) { return std::string(conj_Occ::SuffixItem(n)); }
 
+// The stem keys of the present in the order they apply, each with the persons
+// it changes in the indicative and in the subjunctive.
+constexpr rule_ops::RowKey kPresentStemKeys[] = {
+    {"1a", "1236", "1236"}, {"1e", "1236", ""}, {"1h", "", "123456"},
+    {"1g", "", "1236"},     {"1k", "12456", ""}, {"1l", "3", ""},
+};
+
 // The first ending item of a class in a list whose per-class groups start at
 // the given bases (classes 2, 4, 5 and 6 share one); -1 for class 0.
 struct Bases {
@@ -113,33 +124,36 @@ struct Bases {
   }
 };
 
-// row p := AddEnding(row p, item base + p) for the six persons; nothing for a
-// base of -1.
-void AddEndings(NarrowRow& row, int base, int cls) {
+// cell p := AddEnding(cell p, item base + p) for the six persons; nothing for
+// a base of -1.
+void AddEndings(Cells& c, int base, int cls) {
   if (base < 0) return;
-  for (int p = 1; p <= 6; ++p) row.Set(p, AddEnding(row[p], Item(base + p), cls));
+  rule_ops::RewriteCells(c, kAllPersons,
+                         [&](int p, std::string_view cell) { return AddEnding(cell, Item(base + p), cls); });
 }
 
 // A verb's own list of six further forms: with an empty from-text each
 // non-empty item is added to its person; otherwise every person gets the
 // from-text (a common beginning) and its item.
-void AddOwnAlternatives(NarrowRow& row, const Rule& rule) {
+void AddOwnAlternatives(Cells& c, const Rule& rule) {
   if (!rule) return;
   for (int p = 1; p <= 6; ++p) {
     const std::string item = rule_ops::ListItem(rule.to, p);
     if (!rule.from.empty())
-      row.Set(p, Cat({row[p], ";", rule.from, item}));
+      c[p] = Cat({c[p], ";", rule.from, item});
     else if (!item.empty())
-      row.Set(p, Cat({row[p], ";", item}));
+      c[p] = Cat({c[p], ";", item});
   }
 }
 
 // The hyphenated tail of an "8a" type: cell p puts ending(p) before the tail
 // (portar-se: portam-se).
 template <class Ending>
-void EndingBeforeTail(NarrowRow& row, const Rule& tail, Ending&& ending) {
+void EndingBeforeTail(Cells& c, const Rule& tail, Ending&& ending) {
   if (!tail) return;
-  for (int p = 1; p <= 6; ++p) row.Set(p, engine::ReplaceLast(row[p], tail.from, Cat({ending(p), tail.to})));
+  rule_ops::RewriteCells(c, kAllPersons, [&](int p, std::string_view cell) {
+    return engine::ReplaceLast(cell, tail.from, Cat({ending(p), tail.to}));
+  });
 }
 
 // A verb of class 0 whose type has "8a" carries no ending of its own: its
@@ -208,60 +222,57 @@ std::string BuildPresent(VerbRecord r) {
   const std::string_view own = r.OwnRules;
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
-  NarrowRow ind(kPresentCellCap);
-  NarrowRow subj(kPresentCellCap);
-  ind.Fill(stem);
-  subj.Fill(stem);
-
-  const Rule diphthong = FindRule("1a", type);
-  ind.Apply("1236", diphthong);
-  subj.Apply("1236", diphthong);
-  ind.Apply("1236", FindRule("1e", type));
-  subj.Apply(kAllPersons, FindRule("1h", type));
-  subj.Apply("1236", FindRule("1g", type));
-  ind.Apply("12456", FindRule("1k", type));
-  ind.Apply("3", FindRule("1l", type));
+  rule_ops::PresentRows rows(kPresentCellCap);
+  rows.Fill(stem);
+  rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
 
   if (const Rule list = FindRule("1s", type))
-    ind.SetList(kAllPersons, stem, list);
+    SetPersonList(rows.ind, kAllPersons, stem, list);
   else
-    AddEndings(ind, Bases{0, 12, 96, 6}.Of(cls), cls);
+    AddEndings(rows.ind, Bases{0, 12, 96, 6}.Of(cls), cls);
   if (const Rule list = FindRule("1t", type))
-    subj.SetList(kAllPersons, stem, list);
+    SetPersonList(rows.subj, kAllPersons, stem, list);
   else
-    AddEndings(subj, Bases{18, 30, 102, 24}.Of(cls), cls);
-  ind.Apply("1", FindRule("1b", type));
+    AddEndings(rows.subj, Bases{18, 30, 102, 24}.Of(cls), cls);
+  rows.Clip();
+  ApplyRule(rows.ind, "1", FindRule("1b", type));
+  rows.Clip();
 
   if (Has("1z", type)) {
     // The stem change as a further form, or the form without it.
     Rule change = FindRule("1f", type);
-    if (!change && diphthong) {
-      change = diphthong;
+    if (!change) {
+      change = FindRule("1a", type);
       std::swap(change.from, change.to);
     }
-    ind.AddAlternative("1236", change);
-    subj.AddAlternative("1236", change);
+    AddRuleAlternative(rows.ind, "1236", change);
+    AddRuleAlternative(rows.subj, "1236", change);
+    rows.Clip();
   }
 
   if (Has("1q", type)) {
     // A pure -ir verb takes the inchoative endings; its plain 1st and 2nd plural
     // stay as archaic forms.
-    rule_ops::ForPersons("1236", [&](int p) {
-      ind.Set(p, engine::ReplaceLast(ind[p], Item(12 + p), Item(6 + p)));
-      subj.Set(p, engine::ReplaceLast(subj[p], Item(30 + p), Item(24 + p)));
-    });
-    rule_ops::ForPersons("45", [&](int p) {
-      ind.Set(p, Cat({ind[p], "½;", engine::ReplaceLast(ind[p], Item(12 + p), Item(6 + p))}));
-      subj.Set(p, Cat({subj[p], "½;", engine::ReplaceLast(subj[p], Item(30 + p), Item(24 + p))}));
-    });
+    const auto toInchoative = [](int plain, int inchoate) {
+      return [=](int p, std::string_view cell) { return engine::ReplaceLast(cell, Item(plain + p), Item(inchoate + p)); };
+    };
+    const auto keepingThePlainForm = [](auto convert) {
+      return [=](int p, std::string_view cell) { return Cat({cell, "½;", convert(p, cell)}); };
+    };
+    rule_ops::RewriteCells(rows.ind, "1236", toInchoative(12, 6));
+    rule_ops::RewriteCells(rows.subj, "1236", toInchoative(30, 24));
+    rule_ops::RewriteCells(rows.ind, "45", keepingThePlainForm(toInchoative(12, 6)));
+    rule_ops::RewriteCells(rows.subj, "45", keepingThePlainForm(toInchoative(30, 24)));
+    rows.Clip();
   }
 
-  AddOwnAlternatives(ind, FindRule("1s", own));
-  AddOwnAlternatives(subj, FindRule("1t", own));
+  AddOwnAlternatives(rows.ind, FindRule("1s", own));
+  AddOwnAlternatives(rows.subj, FindRule("1t", own));
   const Rule tail = FindRule("8a", type);
-  EndingBeforeTail(ind, tail, [](int p) { return Item(p); });
-  EndingBeforeTail(subj, tail, [](int p) { return Item(18 + p); });
-  return rule_ops::JoinCells(r.Mood == 0 ? ind.cells() : subj.cells());
+  EndingBeforeTail(rows.ind, tail, [](int p) { return Item(p); });
+  EndingBeforeTail(rows.subj, tail, [](int p) { return Item(18 + p); });
+  rows.Clip();
+  return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
@@ -285,16 +296,16 @@ std::string BuildImperative(VerbRecord r) {
 std::string BuildPast(VerbRecord r) {
   const std::string_view type = TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
-  NarrowRow c(engine::kCellCap);
-  c.Fill(stem);
-  c.Apply(kAllPersons, FindRule("5a", type));
+  Cells c;
+  rule_ops::FillCells(c, stem);
+  ApplyRule(c, kAllPersons, FindRule("5a", type));
   AddEndings(c, Bases{36, 48, 108, 42}.Of(r.ConjClass), r.ConjClass);
-  c.Apply("45", FindRule("5b", type));
-  c.SetList(kAllPersons, stem, FindRule("5s", type));
-  c.AddAlternative(kAllPersons, FindRule("5d", type));
+  ApplyRule(c, "45", FindRule("5b", type));
+  SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
+  AddRuleAlternative(c, kAllPersons, FindRule("5d", type));
   EndingBeforeTail(c, FindRule("8a", type), [](int p) { return Item(36 + p); });
   AddOwnAlternatives(c, FindRule("3s", r.OwnRules));
-  return rule_ops::JoinCells(c.cells());
+  return rule_ops::JoinCells(c);
 }
 
 std::string BuildPreterite(VerbRecord r) {
@@ -302,10 +313,10 @@ std::string BuildPreterite(VerbRecord r) {
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   const bool subjunctive = r.Mood == 1 && r.FutureSelector == 0;
-  NarrowRow c(engine::kCellCap);
-  c.Fill(stem);
-  c.Apply(kAllPersons, FindRule("2a", type));
-  c.Apply(kAllPersons, FindRule("2a", r.OwnRules));
+  Cells c;
+  rule_ops::FillCells(c, stem);
+  ApplyRule(c, kAllPersons, FindRule("2a", type));
+  ApplyRule(c, kAllPersons, FindRule("2a", r.OwnRules));
   AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls);
 
   if (subjunctive) {
@@ -314,28 +325,28 @@ std::string BuildPreterite(VerbRecord r) {
     // tail keeps that tail and gets them there below.
     if (!EndingsGoBeforeTail(r)) {
       const std::string sub = engine::DropLast(c[1], 3);
-      for (int p = 1; p <= 6; ++p) c.Set(p, sub + Item(66 + p));
+      for (int p = 1; p <= 6; ++p) c[p] = sub + Item(66 + p);
     }
-    c.Apply("13", FindRule("2c", type));
-    c.SetList(kAllPersons, stem, FindRule("2t", type));
-    c.AddListAlternative(kAllPersons, stem, FindRule("2v", type));
+    ApplyRule(c, "13", FindRule("2c", type));
+    SetPersonList(c, kAllPersons, stem, FindRule("2t", type));
+    AddPersonListAlternative(c, kAllPersons, stem, FindRule("2v", type));
   } else if (r.Mood == 0) {
-    c.SetList(kAllPersons, stem, FindRule("2s", type));
-    c.AddListAlternative(kAllPersons, stem, FindRule("2u", type));
+    SetPersonList(c, kAllPersons, stem, FindRule("2s", type));
+    AddPersonListAlternative(c, kAllPersons, stem, FindRule("2u", type));
   }
-  c.AddAlternative(kAllPersons, FindRule("2d", type));
+  AddRuleAlternative(c, kAllPersons, FindRule("2d", type));
 
   if (const Rule tail = FindRule("8a", type)) {
     EndingBeforeTail(c, tail, [](int p) { return Item(54 + p); });
     if (subjunctive)
       for (int p = 1; p <= 6; ++p)
-        c.Set(p, engine::ReplaceLast(c[p], Cat({Item(54 + p), tail.to}), Cat({Item(66 + p), tail.to})));
+        c[p] = engine::ReplaceLast(c[p], Cat({Item(54 + p), tail.to}), Cat({Item(66 + p), tail.to}));
   }
   if (r.Mood == 0)
     AddOwnAlternatives(c, FindRule("2s", r.OwnRules));
   else if (subjunctive)
     AddOwnAlternatives(c, FindRule("3t", r.OwnRules));
-  return rule_ops::JoinCells(c.cells());
+  return rule_ops::JoinCells(c);
 }
 
 std::string BuildFuture(VerbRecord r) {
@@ -349,20 +360,20 @@ std::string BuildFuture(VerbRecord r) {
     return Cat({stem, r.ConjClass <= 7 ? kStemEndings[r.ConjClass] : ""});
   }();
 
-  NarrowRow c(engine::kCellCap);
+  Cells c;
   const bool beforeTail = EndingsGoBeforeTail(r);
-  for (int p = 1; p <= 6; ++p) c.Set(p, beforeTail ? futureStem : futureStem + ending(p));
+  for (int p = 1; p <= 6; ++p) c[p] = beforeTail ? futureStem : futureStem + ending(p);
   EndingBeforeTail(c, FindRule("8a", type), [&](int p) { return Cat({"ar", ending(p)}); });
 
   if (const Rule more = FindRule("5a", r.OwnRules)) {
     // Further future stems, each giving every person one more form.
     for (int k = 1; k <= engine::SlashCount(more.to); ++k) {
       const std::string further = rule_ops::ListItem(more.to, k);
-      for (int p = 1; p <= 6; ++p) c.Set(p, Cat({c[p], ";", further, ending(p)}));
+      for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], ";", further, ending(p)});
     }
   }
-  c.AddAlternative(kAllPersons, FindRule("3b", type));
-  return rule_ops::JoinCells(c.cells());
+  AddRuleAlternative(c, kAllPersons, FindRule("3b", type));
+  return rule_ops::JoinCells(c);
 }
 
 std::string BuildGerund(VerbRecord r) {

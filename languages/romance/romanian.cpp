@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 #include "engine/toolkit.h"
 #include "languages/shared/rule_ops.h"
@@ -93,10 +92,6 @@ using conj_Rom::TypeRules;
 constexpr std::string_view kAllPersons = "123456";
 
 std::string Item(int n) { return std::string(conj_Rom::SuffixItem(n)); }
-
-bool IsOneOf(int type, std::initializer_list<int> types) {
-  return std::find(types.begin(), types.end(), type) != types.end();
-}
 
 // Item k of a list rule: its to-text is a comma list of the six persons.
 std::string ListRuleItem(const Rule& rule, int k) {
@@ -203,7 +198,7 @@ std::string SimplePresent(const VerbRecord& r) {
     for (int k = 1; k <= 6; ++k) c[k] = plain ? c[k] + Item(base + k) : AddEnding(c[k], Item(base + k), r.ConjClass);
   }
 
-  if (IsOneOf(r.VerbType, {17, 18, 63, 105, 142, 143})) {
+  if (rule_ops::IsOneOf(r.VerbType, {17, 18, 63, 105, 142, 143})) {
     c[3] = engine::ReplaceLast(c[3], "e", "*å");
     c[6] = c[3];
   }

@@ -141,12 +141,6 @@ void AddPersonListAlternative(Cells& cells, std::string_view persons, std::strin
   });
 }
 
-void CutCells(Cells& cells, std::string_view persons, int cap) {
-  ForPersons(persons, [&](int p) {
-    if (cells[p].size() > cap) cells[p] = cells[p].view().substr(0, static_cast<std::size_t>(std::max(cap, 0)));
-  });
-}
-
 int LastVowelAt(std::string_view s, int n) {
   for (n = std::min(n, engine::Len(s)); n > 0; --n)
     if (engine::IsVowel(engine::At(s, n))) return n;
@@ -194,34 +188,6 @@ std::string UnaccentVowel(std::string_view word, std::string_view vowel) {
     default:
       return std::string(word);
   }
-}
-
-void NarrowRow::Set(int p, std::string_view text) {
-  cells_[p] = text.substr(0, static_cast<std::size_t>(std::max(width_, 0)));
-}
-
-void NarrowRow::Fill(std::string_view text) {
-  for (int p = 1; p <= 6; ++p) Set(p, text);
-}
-
-void NarrowRow::Apply(std::string_view persons, const Rule& rule) {
-  ApplyRule(cells_, persons, rule);
-  CutCells(cells_, persons, width_);
-}
-
-void NarrowRow::AddAlternative(std::string_view persons, const Rule& rule) {
-  AddRuleAlternative(cells_, persons, rule);
-  CutCells(cells_, persons, width_);
-}
-
-void NarrowRow::SetList(std::string_view persons, std::string_view stem, const Rule& rule) {
-  SetPersonList(cells_, persons, stem, rule);
-  CutCells(cells_, persons, width_);
-}
-
-void NarrowRow::AddListAlternative(std::string_view persons, std::string_view stem, const Rule& rule) {
-  AddPersonListAlternative(cells_, persons, stem, rule);
-  CutCells(cells_, persons, width_);
 }
 
 void NoteStressedVowel(std::string_view stem, std::string_view typeRules) {

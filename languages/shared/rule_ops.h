@@ -232,34 +232,6 @@ void SetPersonList(Cells& cells, std::string_view persons, std::string_view stem
 // from, item p), item p taken whole. Nothing when the rule has no entry.
 void AddPersonListAlternative(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule);
 
-// Each cell of persons cut to cap characters, for a builder whose rows are
-// narrower than the engine's cells.
-void CutCells(Cells& cells, std::string_view persons, int cap);
-
-// Person cells narrower than the engine's (the Catalan and Occitan presents
-// work in cells of 36 characters): every store through the row is cut to its
-// width.
-class NarrowRow {
- public:
-  explicit NarrowRow(int width) : width_(width) {}
-
-  Cells& cells() { return cells_; }
-  const SStr<engine::kCellCap>& operator[](int p) { return cells_[p]; }
-
-  void Set(int p, std::string_view text);
-  void Fill(std::string_view text);
-  // ApplyRule, AddRuleAlternative, SetPersonList and AddPersonListAlternative
-  // on the row.
-  void Apply(std::string_view persons, const Rule& rule);
-  void AddAlternative(std::string_view persons, const Rule& rule);
-  void SetList(std::string_view persons, std::string_view stem, const Rule& rule);
-  void AddListAlternative(std::string_view persons, std::string_view stem, const Rule& rule);
-
- private:
-  int width_;
-  Cells cells_;
-};
-
 // --- spelling at the seam of stem and ending -------------------------------------
 
 inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/listkit.h"
-#include "tests/engine/verbdb_fixture.h"
-#include "tests/languages/pipeline_cases.h"
+#include "engine/state.h"
+#include "tests/languages/language_fixture.h"
 
 namespace {
 
@@ -21,8 +21,10 @@ using engine::VerbRecord;
 // A verb of 28 letters and "ir": the longest the engine keeps whole (30).
 const std::string kLongVerb = std::string(28, 'b') + "ir";
 
-const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
-  static const std::vector<engine::testing::FixtureVerb> verbs = {
+using language_test::FixtureVerb;
+
+const std::vector<FixtureVerb>& FixtureVerbs() {
+  static const std::vector<FixtureVerb> verbs = {
       {7, "haver", 51, ""},    {7, "ser", 45, ""},      {7, "ésser", 45, "0x{éss>s}/0a{ser>ésser}"},
       {7, "anar", 5, ""},      {7, "fer", 48, ""},      {7, "poder", 71, ""},
       {7, "tenir", 89, ""},    {7, "veure", 98, ""},    {7, "dur", 39, ""},
@@ -37,16 +39,13 @@ const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
   return verbs;
 }
 
-class Catalan : public language_testing::OptionsAtLoad {
+class Catalan : public language_test::LanguageTest<Catalan, 7> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() { return FixtureVerbs(); }
+
  protected:
-  engine::testing::FixtureDb db_{FixtureVerbs()};
+  void TearDown() override { engine::ResetOptions(); }
 };
-
-void ExpectForms(std::initializer_list<language_testing::FormCase> cases) {
-  language_testing::ExpectForms(7, cases);
-}
-
-VerbRecord Analysed(const char* infinitive) { return language_testing::Analysed(7, infinitive); }
 
 TEST(CatalanHelpers, ClassAndSeam) {
   EXPECT_EQ(conj_Cat::VerbClass("cantar"), 1);
@@ -231,15 +230,15 @@ TEST_F(Catalan, ClassZeroAndOwnInfinitives) {
 
 TEST_F(Catalan, PresentCellsHoldThirtySixCharacters) {
   const std::string stem(28, 'b');
-  const std::string present = engine::InflectVerb(7, 0, kLongVerb, false);
+  const std::string present = Inflect(kLongVerb, 0);
   EXPECT_EQ(engine::SlashItem(present, 1), (stem + "eixo;" + stem + "o").substr(0, 36));
   EXPECT_EQ(engine::SlashItem(present, 4), stem + "im");
 }
 
 TEST_F(Catalan, PronounColumn) {
-  EXPECT_EQ(engine::InflectVerb(7, 0, "cantar", true), "jo/tu/ell/nos./vos./ells/");
-  EXPECT_EQ(engine::InflectVerb(7, 0, "rentar-se", true), "me'n/te'n/se'n/ens en/us en/se'n/");
-  EXPECT_EQ(engine::InflectVerb(7, 22, "cantar", true), "/");
+  EXPECT_EQ(Inflect("cantar", 0, true), "jo/tu/ell/nos./vos./ells/");
+  EXPECT_EQ(Inflect("rentar-se", 0, true), "me'n/te'n/se'n/ens en/us en/se'n/");
+  EXPECT_EQ(Inflect("cantar", 22, true), "/");
 }
 
 }  // namespace

@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/verbdb_fixture.h"
-#include "tests/languages/pipeline_cases.h"
+#include "engine/state.h"
+#include "tests/languages/language_fixture.h"
 
 namespace {
 
 using engine::Option;
 using engine::VerbRecord;
 
-const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
-  static const std::vector<engine::testing::FixtureVerb> verbs = {
+using language_test::FixtureVerb;
+
+const std::vector<FixtureVerb>& FixtureVerbs() {
+  static const std::vector<FixtureVerb> verbs = {
       {8, "aver", 2, ""},       {8, "èsser", 1, ""},     {8, "anar", 21, "E"},    {8, "venir", 64, "E"},
       {8, "cantar", 3, ""},     {8, "sentir", 14, ""},   {8, "vencer", 14, ""},   {8, "morir", 29, ""},
       {8, "traïr", 25, ""},     {8, "vendre", 31, ""},   {8, "aprene", 31, ""},   {8, "lèvar", 34, ""},
@@ -36,16 +38,13 @@ const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
   return verbs;
 }
 
-class Occitan : public language_testing::OptionsAtLoad {
+class Occitan : public language_test::LanguageTest<Occitan, 8> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() { return FixtureVerbs(); }
+
  protected:
-  engine::testing::FixtureDb db_{FixtureVerbs()};
+  void TearDown() override { engine::ResetOptions(); }
 };
-
-void ExpectForms(std::initializer_list<language_testing::FormCase> cases) {
-  language_testing::ExpectForms(8, cases);
-}
-
-VerbRecord Analysed(const char* infinitive) { return language_testing::Analysed(8, infinitive); }
 
 TEST(OccitanHelpers, ClassAndSeam) {
   struct ClassRow {
@@ -252,9 +251,9 @@ TEST_F(Occitan, TheTenseTreeOffersTenseNumbersThatStayEmpty) {
 }
 
 TEST_F(Occitan, PronounColumn) {
-  EXPECT_EQ(engine::InflectVerb(8, 0, "cantar", true), "ieu/tu/el/nosautres/vosautres/eles/");
-  EXPECT_EQ(engine::InflectVerb(8, 0, "se lavar", true), "me/te/se/nos/vos/se/");
-  EXPECT_EQ(engine::InflectVerb(8, 21, "cantar", true), "/");
+  EXPECT_EQ(Inflect("cantar", 0, true), "ieu/tu/el/nosautres/vosautres/eles/");
+  EXPECT_EQ(Inflect("se lavar", 0, true), "me/te/se/nos/vos/se/");
+  EXPECT_EQ(Inflect("cantar", 21, true), "/");
 }
 
 }  // namespace

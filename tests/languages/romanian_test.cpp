@@ -10,16 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/verbdb_fixture.h"
-#include "tests/languages/pipeline_cases.h"
+#include "engine/state.h"
+#include "tests/languages/language_fixture.h"
 
 namespace {
 
 using engine::Option;
 using engine::VerbRecord;
 
-const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
-  static const std::vector<engine::testing::FixtureVerb> verbs = {
+using language_test::FixtureVerb;
+
+const std::vector<FixtureVerb>& FixtureVerbs() {
+  static const std::vector<FixtureVerb> verbs = {
       {5, "avea", 26, ""},    {5, "fi", 25, ""},       {5, "vrea", 27, ""},      {5, "voi", 20, ""},
       {5, "lucra", 7, ""},    {5, "crea", 7, ""},      {5, "tåia", 4, ""},       {5, "spåla", 13, ""},
       {5, "vedea", 23, ""},   {5, "face", 40, ""},     {5, "dormi", 60, ""},     {5, "trimite", 34, ""},
@@ -35,16 +37,13 @@ const std::vector<engine::testing::FixtureVerb>& FixtureVerbs() {
   return verbs;
 }
 
-class Romanian : public language_testing::OptionsAtLoad {
+class Romanian : public language_test::LanguageTest<Romanian, 5> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() { return FixtureVerbs(); }
+
  protected:
-  engine::testing::FixtureDb db_{FixtureVerbs()};
+  void TearDown() override { engine::ResetOptions(); }
 };
-
-void ExpectForms(std::initializer_list<language_testing::FormCase> cases) {
-  language_testing::ExpectForms(5, cases);
-}
-
-VerbRecord Analysed(const char* infinitive) { return language_testing::Analysed(5, infinitive); }
 
 TEST(RomanianHelpers, ClassAndSeam) {
   EXPECT_EQ(conj_Rom::VerbClass("cânta"), 1);
@@ -86,10 +85,15 @@ TEST_F(Romanian, AnalysisFillsTheRecord) {
     EXPECT_EQ(r.VerbType, row.type) << row.infinitive;
     EXPECT_EQ(r.Reflexive, row.reflexive) << row.infinitive;
   }
-  // "crea" of another type keeps the class of -ea (class 2, stem cr).
-  engine::testing::FixtureDb other({{5, "crea", 13, ""}});
-  EXPECT_EQ(Analysed("crea").Stem.view(), "cr");
-  EXPECT_EQ(Analysed("crea").ConjClass, 2);
+}
+
+// "crea" of a type other than 7 keeps the class of -ea (class 2, stem cr).
+TEST(RomanianCrea, OfAnotherTypeIsOfClassTwo) {
+  engine::testing::FixtureDb db({{5, "crea", 13, ""}});
+  VerbRecord r = engine::FreshRecord(5, "crea");
+  taiv_Rom::AnalyseVerb(5, "crea", r);
+  EXPECT_EQ(r.Stem.view(), "cr");
+  EXPECT_EQ(r.ConjClass, 2);
 }
 
 TEST_F(Romanian, TheIssuesChecks) {
@@ -247,9 +251,9 @@ TEST_F(Romanian, PeriphrasticFutures) {
 }
 
 TEST_F(Romanian, PronounColumn) {
-  EXPECT_EQ(engine::InflectVerb(5, 0, "lucra", true), "eu/tu/el/noi/voi/ei/");
-  EXPECT_EQ(engine::InflectVerb(5, 0, "se spåla", true), "må/te/se/ne/vå/se/");
-  EXPECT_EQ(engine::InflectVerb(5, 20, "lucra", true), "/");
+  EXPECT_EQ(Inflect("lucra", 0, true), "eu/tu/el/noi/voi/ei/");
+  EXPECT_EQ(Inflect("se spåla", 0, true), "må/te/se/ne/vå/se/");
+  EXPECT_EQ(Inflect("lucra", 20, true), "/");
 }
 
 }  // namespace

@@ -181,24 +181,6 @@ TEST(RulesOnCells, SubstitutionsAndPersonLists) {
   SetPersonList(c, "1", "x", none);
   AddPersonListAlternative(c, "1", "x", none);
   EXPECT_EQ(c[1].view(), "cant;canti");
-
-  FillCells(c, "abcdefgh");
-  CutCells(c, "13", 3);
-  EXPECT_EQ(JoinCells(c, 3), "abc/abcdefgh/abc/");
-}
-
-TEST(RulesOnCells, NarrowRowCutsEveryStore) {
-  NarrowRow row(6);
-  row.Fill("cantar");
-  row.Apply("12", FindRule("1a", "1a{a>aaa}"));
-  EXPECT_EQ(row[1].view(), "cantaa");
-  row.AddAlternative("3", FindRule("1b", "1b{t>d}"));
-  EXPECT_EQ(row[3].view(), "cantar");
-  row.SetList("4", "x", FindRule("1s", "1s{>1/2/3/4567890/5/6/}"));
-  EXPECT_EQ(row[4].view(), "x45678");
-  row.Set(5, "abcdefghij");
-  row.AddListAlternative("6", "x", FindRule("1s", "1s{>1/2/3/4/5/6/}"));
-  EXPECT_EQ(JoinCells(row.cells()), "cantaa/cantaa/cantar/x45678/abcdef/cantar/");
 }
 
 TEST(StressedVowel, NotedByTheAnalysisTakenOffByTheBuilders) {
