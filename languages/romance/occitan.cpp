@@ -254,7 +254,9 @@ std::string BuildPresent(VerbRecord r) {
     // A pure -ir verb takes the inchoative endings; its plain 1st and 2nd plural
     // stay as archaic forms.
     const auto toInchoative = [](int plain, int inchoate) {
-      return [=](int p, std::string_view cell) { return engine::ReplaceLast(cell, Item(plain + p), Item(inchoate + p)); };
+      return [=](int p, std::string_view cell) {
+        return engine::ReplaceLast(cell, Item(plain + p), Item(inchoate + p));
+      };
     };
     const auto keepingThePlainForm = [](auto convert) {
       return [=](int p, std::string_view cell) { return Cat({cell, "½;", convert(p, cell)}); };
