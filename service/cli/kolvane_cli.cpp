@@ -7,8 +7,6 @@
 //
 // The answers come from the same service code as the COM server's; the data
 // files are read from the folder of this program.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,16 +19,12 @@
 #include <vector>
 
 #include "engine/state.h"
+#include "evaluator/morpho.h"
 #include "service/codepage.h"
 #include "service/error.h"
 #include "service/morpho.h"
 #include "service/utf.h"
 #include "service/verb.h"
-
-#if __has_include("evaluator/morpho.h")
-#include "evaluator/morpho.h"
-#define KOLVANE_HAS_EVALUATOR 1
-#endif
 
 namespace {
 
@@ -132,7 +126,6 @@ std::filesystem::path ProgramFolder() {
   return ec ? std::filesystem::current_path() : self.parent_path();
 }
 
-#ifdef KOLVANE_HAS_EVALUATOR
 // The evaluator linked in, behind the client contract the COM server uses.
 class LinkedMorpho : public service::Tmorpho {
  public:
@@ -149,7 +142,6 @@ class LinkedMorpho : public service::Tmorpho {
  private:
   evaluator::Morpho morpho_;
 };
-#endif
 
 }  // namespace
 
@@ -160,9 +152,7 @@ int main(int argc, char** argv) {
     return words.empty() ? 2 : 0;
   }
   service::SetLibraryFolder(ProgramFolder());
-#ifdef KOLVANE_HAS_EVALUATOR
   service::SetMorphoFactory([] { return std::make_unique<LinkedMorpho>(); });
-#endif
   Tverb verb;
   std::size_t at = 0;
   try {

@@ -216,7 +216,7 @@ class VerbDbTest : public ::testing::Test {
     SetMorphoFactory(nullptr);
     SetLibraryFolder(folder_.path());
     WriteDb({{1, "amar", 5, ""}, {1, "beber", 6, ""}, {1, "cantar", 5, ""}, {1, "haber", 3, ""},
-             {1, "lavar", -5, ""}, {1, "zurcir", 0, "F3"}, {2, "andar", 5, ""}},
+             {1, "lavar", -5, ""}, {1, "zurcir", 0, "F3"}, {2, "andar", 5, ""}, {5, "Sti", 63, ""}},
             {{1, "Spanish", ""}, {2, "Portuguese", ""}});
   }
   void TearDown() override {
@@ -258,6 +258,22 @@ TEST_F(VerbDbTest, DatabaseQuestions) {
   EXPECT_EQ(v.GetVerbType(u"haber", 1), 3);
   EXPECT_EQ(v.GetFootnote(u"zurcir", 1), 3);
   EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 5), u"cant\u00E1is");
+}
+
+TEST_F(VerbDbTest, PlaceholderLettersBecomeTheirCharactersOnlyInTheUnicodeAnswer) {
+  Tverb v;
+  EXPECT_EQ(v.GetInflection(u"Sti", 5, 0, 4), u"Stim");
+  EXPECT_EQ(v.GetInflectionW(u"Sti", 5, 0, 4), u"\u015Ftim");
+  EXPECT_EQ(v.GetInflectionW(u"Sti", 5, 0, 0), u"\u015F*tiu/\u015F*tii/\u015F*tie/\u015Ftim/\u015Fti\u0163i/\u015F*tiu/");
+}
+
+TEST_F(VerbDbTest, AnOptionSetOnOneObjectChangesTheConjugationsOfAnother) {
+  Tverb a, b;
+  EXPECT_EQ(b.GetInflectionW(u"cantar", 1, 4, 2), u"cantaste");
+  a.PutOption(engine::Option::optLEsp_voseo, 257);
+  EXPECT_EQ(b.GetInflectionW(u"cantar", 1, 4, 2), u"cantastes");
+  a.PutOption(engine::Option::optLEsp_pronoun, 1);
+  EXPECT_EQ(b.GetPronoun(u"cantar", 1, 0, 2), u"vos");
 }
 
 TEST_F(VerbDbTest, VerbsOfOneType) {
