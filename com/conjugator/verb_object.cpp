@@ -102,16 +102,10 @@ HRESULT VerbObject::get_GetFootnote(BSTR verb, LONG langid, LONG* Value) {
   return Safe([&] { *Value = verb_.GetFootnote(com::View(verb), langid); });
 }
 
-#define OPTION(name, kind) OPTION_##kind(name)
-#define OPTION_Flag(name) \
+#define OPTION_PROPERTY(name) \
   HRESULT VerbObject::put_##name(LONG Value) { return Safe([&] { verb_.PutOption(engine::Option::name, Value); }); }
-#define OPTION_Number(name) OPTION_Flag(name)
-#define OPTION_Internal(name)
-#include "engine/options.def"
-#undef OPTION_Internal
-#undef OPTION_Number
-#undef OPTION_Flag
-#undef OPTION
+#include "com/conjugator/option_properties.h"
+#undef OPTION_PROPERTY
 
 HRESULT VerbObject::get_GetVerbCount(LONG langid, LONG* Value) {
   if (!Clear(Value)) return E_POINTER;

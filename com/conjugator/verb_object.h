@@ -34,15 +34,9 @@ class VerbObject final : public com::Dispatch<Iverb, &IID_Iverb>, public ISuppor
   HRESULT STDMETHODCALLTYPE get_GetPronoun(BSTR verb, LONG langid, LONG tenseid, LONG personid, BSTR* Value) override;
   HRESULT STDMETHODCALLTYPE get_GetVerbsofsametype(LONG langid, LONG typeid_, LONG count, BSTR* Value) override;
   HRESULT STDMETHODCALLTYPE get_GetFootnote(BSTR verb, LONG langid, LONG* Value) override;
-#define OPTION(name, kind) OPTION_##kind(name)
-#define OPTION_Flag(name) HRESULT STDMETHODCALLTYPE put_##name(LONG Value) override;
-#define OPTION_Number(name) OPTION_Flag(name)
-#define OPTION_Internal(name)
-#include "engine/options.def"
-#undef OPTION_Internal
-#undef OPTION_Number
-#undef OPTION_Flag
-#undef OPTION
+#define OPTION_PROPERTY(name) HRESULT STDMETHODCALLTYPE put_##name(LONG Value) override;
+#include "com/conjugator/option_properties.h"
+#undef OPTION_PROPERTY
   HRESULT STDMETHODCALLTYPE get_GetVerbCount(LONG langid, LONG* Value) override;
   HRESULT STDMETHODCALLTYPE get_GetVerb(LONG langid, LONG id, BSTR* Value) override;
   HRESULT STDMETHODCALLTYPE get_GetLanguageName(LONG langid, BSTR* Value) override;

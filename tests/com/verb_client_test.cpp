@@ -147,15 +147,9 @@ HRESULT Early(Iverb* v, const Case& c, Answer& got) {
   } else if (name == L"GetInflection") {
     hr = v->get_GetInflection(Bstr(t(0)), n(1), n(2), n(3), &s);
   }
-#define OPTION(option, kindOfOption) OPTION_##kindOfOption(option)
-#define OPTION_Flag(option) else if (name == L"" #option) hr = v->put_##option(n(0)), kind = kPut;
-#define OPTION_Number(option) OPTION_Flag(option)
-#define OPTION_Internal(option)
-#include "engine/options.def"
-#undef OPTION_Internal
-#undef OPTION_Number
-#undef OPTION_Flag
-#undef OPTION
+#define OPTION_PROPERTY(option) else if (name == L"" #option) hr = v->put_##option(n(0)), kind = kPut;
+#include "com/conjugator/option_properties.h"
+#undef OPTION_PROPERTY
   switch (kind) {
     case kText: got = Take(s); break;
     case kLong: got = static_cast<long>(l); break;
@@ -260,15 +254,9 @@ TEST(VerbClient, EveryMemberEarlyAndLateBound) {
       {L"GetInflectionW", {L"cantar", 1, 4, 2}, L"cantastes"},
       {L"optLEsp_voseo", {0}, {}},
       {L"GetInflectionW", {L"cantar", 1, 4, 2}, L"cantaste"},
-#define OPTION(option, kind) OPTION_##kind(option)
-#define OPTION_Flag(option) {L"" #option, {0}, {}},
-#define OPTION_Number(option) OPTION_Flag(option)
-#define OPTION_Internal(option)
-#include "engine/options.def"
-#undef OPTION_Internal
-#undef OPTION_Number
-#undef OPTION_Flag
-#undef OPTION
+#define OPTION_PROPERTY(option) {L"" #option, {0}, {}},
+#include "com/conjugator/option_properties.h"
+#undef OPTION_PROPERTY
   };
   RunBothWays(NewVerb().Get(), cases);
 }

@@ -19,16 +19,15 @@ using testing::FakeEngine;
 using testing::FakeMorpho;
 using testing::TempFolder;
 
-class VerbTest : public ::testing::Test {
+// Every test starts with the options at 0, no evaluator, and a folder of its own
+// as the library's folder.
+class ServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::ResetOptions();
     FakeMorpho::Reset();
     SetMorphoFactory(nullptr);
     SetLibraryFolder(folder_.path());
-    FakeEngine::forms[{1, "cantar", 0}] = "canto/cantas/canta/cantamos/cantáis/cantan/";
-    FakeEngine::forms[{5, "sta", 0}] = "Sta/Ste/";
-    FakeEngine::forms[{1, "€", 0}] = "€/";
   }
   void TearDown() override {
     SetMorphoFactory(nullptr);
@@ -36,6 +35,17 @@ class VerbTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+};
+
+class VerbTest : public ServiceTest {
+ protected:
+  void SetUp() override {
+    ServiceTest::SetUp();
+    FakeEngine::forms[{1, "cantar", 0}] = "canto/cantas/canta/cantamos/cantáis/cantan/";
+    FakeEngine::forms[{5, "sta", 0}] = "Sta/Ste/";
+    FakeEngine::forms[{1, "€", 0}] = "€/";
+  }
+
   FakeEngine engine_;
 };
 
@@ -208,20 +218,13 @@ TEST_F(VerbTest, CallsFromManyThreadsNeverOverlap) {
 
 // The database beside the library: opened with the first object, closed with
 // the last; the real Spanish module conjugates.
-class VerbDbTest : public ::testing::Test {
+class VerbDbTest : public ServiceTest {
  protected:
   void SetUp() override {
-    engine::ResetOptions();
-    FakeMorpho::Reset();
-    SetMorphoFactory(nullptr);
-    SetLibraryFolder(folder_.path());
+    ServiceTest::SetUp();
     WriteDb({{1, "amar", 5, ""}, {1, "beber", 6, ""}, {1, "cantar", 5, ""}, {1, "haber", 3, ""},
              {1, "lavar", -5, ""}, {1, "zurcir", 0, "F3"}, {2, "andar", 5, ""}, {5, "Sti", 63, ""}},
             {{1, "Spanish", ""}, {2, "Portuguese", ""}});
-  }
-  void TearDown() override {
-    SetMorphoFactory(nullptr);
-    engine::ResetOptions();
   }
 
   void WriteDb(const std::vector<engine::testing::FixtureVerb>& verbs, std::vector<verbdb::Language> languages = {}) {
@@ -235,8 +238,6 @@ class VerbDbTest : public ::testing::Test {
     Tverb v;
     return v.GetInfinitive(word, 1);
   }
-
-  TempFolder folder_;
 };
 
 TEST_F(VerbDbTest, DatabaseQuestions) {
