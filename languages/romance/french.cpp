@@ -28,12 +28,16 @@ using rule_ops::Cells;
 using rule_ops::FindRule;
 using rule_ops::Has;
 
+namespace {
+
+bool InRange(int type, int first, int last) { return type >= first && type <= last; }
+
+}  // namespace
+
 namespace conj_Fra {
 namespace {
 
 constexpr rule_ops::LanguageTables kTables{3, "se "};
-
-bool InRange(int type, int first, int last) { return type >= first && type <= last; }
 
 }  // namespace
 
@@ -45,11 +49,9 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 
 int VerbClass(int type) {
   if (type <= 0 || type >= 127) return 0;
-  if (InRange(type, 3, 31) || type == 34 || type == 41 || type == 47 || type == 50 || type == 117 || type == 118 ||
-      type == 123)
-    return 1;
-  if (type == 32 || type == 33 || type == 46 || type == 51 || InRange(type, 91, 94) || type == 119) return 2;
-  if (type == 57 || type == 58 || type == 60 || type == 61 || type == 69) return 4;
+  if (InRange(type, 3, 31) || rule_ops::IsOneOf(type, {34, 41, 47, 50, 117, 118, 123})) return 1;
+  if (InRange(type, 91, 94) || rule_ops::IsOneOf(type, {32, 33, 46, 51, 119})) return 2;
+  if (rule_ops::IsOneOf(type, {57, 58, 60, 61, 69})) return 4;
   return 3;
 }
 
@@ -94,8 +96,6 @@ using conj_Fra::SuffixItem;
 
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
-
-bool InRange(int type, int first, int last) { return type >= first && type <= last; }
 
 // The -oir types, whose short stem loses three letters.
 bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type == 125 || type == 126; }
@@ -466,13 +466,15 @@ std::string BuildPreterite(VerbRecord r) {
   if (r.Mood == 1) {
     // The imperfect subjunctive, from the third plural: parlèrent gives the
     // thematic vowel a and the stem parl.
+    // A third plural shorter than five letters has no vowel there.
     const std::string third(cells[6].view());
     char v = engine::At(third, engine::Len(third) - 4);
     if (v == 'è') v = 'a';
+    const std::string vowel = v ? std::string(1, v) : std::string();
+    const std::string accented = v ? std::string(1, conj_Fra::AddCircumflex(v)) : std::string();
     const std::string s = engine::DropLast(third, 5);
-    const std::string former3 = AddEnding(s, Cat({std::string(1, conj_Fra::AddCircumflex(v)), SuffixItem(63)}));
-    for (int p = 1; p <= 6; ++p)
-      cells[p] = p == 3 ? former3 : AddEnding(s, Cat({std::string(1, v), SuffixItem(60 + p)}));
+    const std::string former3 = AddEnding(s, Cat({accented, SuffixItem(63)}));
+    for (int p = 1; p <= 6; ++p) cells[p] = p == 3 ? former3 : AddEnding(s, Cat({vowel, SuffixItem(60 + p)}));
     if (type == 40) cells[3] = Cat({engine::ReplaceLast(cells[3], "i", "î"), "+"});
     if (type == 44) cells[3] = Cat({engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
     if (type == 93)
