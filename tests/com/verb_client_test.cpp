@@ -34,26 +34,24 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
+// Calls an export of the test copy of the DLL (loading it on first use).
+HRESULT CallExport(const char* name) {
+  static const HMODULE module = LoadLibraryW((Folder() / "conjugator.dll").c_str());
+  auto f = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  return f ? f() : E_NOTIMPL;
+}
+
 // Registers the test copy of the DLL for the run.
 class Registration : public ::testing::Environment {
  public:
   void SetUp() override {
     ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
-    module_ = LoadLibraryW((Folder() / "conjugator.dll").c_str());
-    ASSERT_NE(module_, nullptr);
-    ASSERT_EQ(Call("DllRegisterServer"), S_OK);
+    ASSERT_EQ(CallExport("DllRegisterServer"), S_OK);
   }
   void TearDown() override {
-    EXPECT_EQ(Call("DllUnregisterServer"), S_OK);
+    EXPECT_EQ(CallExport("DllUnregisterServer"), S_OK);
     CoUninitialize();
   }
-
- private:
-  HRESULT Call(const char* name) {
-    auto f = reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
-    return f ? f() : E_NOTIMPL;
-  }
-  HMODULE module_ = nullptr;
 };
 
 const auto* const kRegistration = ::testing::AddGlobalTestEnvironment(new Registration);
@@ -404,6 +402,26 @@ TEST(VerbClient, ObjectsShareTheDatabaseAndTheOptions) {
                              {L"DataBaseisopen", {}, true},
                              {L"GetInflectionW", {L"cantar", 1, 4, 2}, L"cantastes"},
                              {L"optLEsp_voseo", {0}, {}}});
+}
+
+TEST(VerbClient, LibraryCanUnloadOnlyWhenNothingHoldsIt) {
+  {
+    const ComPtr<Iverb> v = NewVerb();
+    EXPECT_EQ(CallExport("DllCanUnloadNow"), S_FALSE);
+  }
+  EXPECT_EQ(CallExport("DllCanUnloadNow"), S_OK);
+  ComPtr<IClassFactory> factory;
+  ASSERT_EQ(CoGetClassObject(CLSID_verb, CLSCTX_INPROC_SERVER, nullptr, IID_PPV_ARGS(&factory)), S_OK);
+  EXPECT_EQ(CallExport("DllCanUnloadNow"), S_FALSE);
+  ComPtr<IUnknown> object;
+  EXPECT_EQ(factory->CreateInstance(factory.Get(), IID_IUnknown, &object), CLASS_E_NOAGGREGATION);
+  ASSERT_EQ(factory->LockServer(TRUE), S_OK);
+  factory.Reset();
+  EXPECT_EQ(CallExport("DllCanUnloadNow"), S_FALSE);
+  ASSERT_EQ(CoGetClassObject(CLSID_verb, CLSCTX_INPROC_SERVER, nullptr, IID_PPV_ARGS(&factory)), S_OK);
+  ASSERT_EQ(factory->LockServer(FALSE), S_OK);
+  factory.Reset();
+  EXPECT_EQ(CallExport("DllCanUnloadNow"), S_OK);
 }
 
 // --- the evaluator ---------------------------------------------------------------
