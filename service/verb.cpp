@@ -51,11 +51,6 @@ void SetLibraryFolder(std::filesystem::path folder) {
   Process().folder = std::move(folder);
 }
 
-std::filesystem::path LibraryFolder() {
-  CallLock lock;
-  return Process().folder;
-}
-
 void SetMorphoFactory(MorphoFactory factory) {
   CallLock lock;
   Process().makeMorpho = std::move(factory);

@@ -24,7 +24,6 @@ namespace service {
 // folder of the DLL, or of the native client's executable. Set it before the
 // first object is made.
 void SetLibraryFolder(std::filesystem::path folder);
-std::filesystem::path LibraryFolder();
 
 class Tverb {
  public:
