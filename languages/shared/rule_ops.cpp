@@ -18,6 +18,11 @@ Rule FindRule(std::string_view key, std::string_view rules) {
   return r;
 }
 
+std::string LanguageTables::AddEnclitic(std::string_view form, int reflexive, int person) const {
+  if (!reflexive) return std::string(form);
+  return Cat({person == 4 ? form.substr(0, form.empty() ? 0 : form.size() - 1) : form, PronounItem(reflexive, person)});
+}
+
 void FillCells(Cells& cells, std::string_view text, int first, int last) {
   for (int p = first; p <= last; ++p) cells[p] = text;
 }
@@ -139,6 +144,30 @@ void AddPersonListAlternative(Cells& cells, std::string_view persons, std::strin
   ForPersons(persons, [&](int p) {
     cells[p] = Cat({cells[p], ";", engine::ReplaceLast(stem, rule.from, ListItem(rule.to, p))});
   });
+}
+
+std::string SeamStem(std::string_view stem, std::string_view ending, std::span<const SeamRule> front,
+                     std::span<const SeamRule> back, bool keepU) {
+  std::string s(stem);
+  bool changed = false;
+  if (IsFrontVowel(engine::At(ending, 1))) {
+    changed = RespellTail(s, front);
+  } else {
+    for (const auto& rule : back) {
+      if (keepU && (rule.tail == "gu" || rule.tail == "qu")) continue;
+      if (RespellTail(s, std::span<const SeamRule>(&rule, 1))) {
+        changed = true;
+        break;
+      }
+    }
+  }
+  if (changed) s.insert(0, "+");
+  return s;
+}
+
+bool SoundedU(std::string_view stem, std::string_view ownRules) {
+  const std::string tail = engine::LastChars(stem, 2);
+  return (tail == "gu" || tail == "qu") && FindRule("P", ownRules).to.view() == "ü";
 }
 
 int LastVowelAt(std::string_view s, int n) {

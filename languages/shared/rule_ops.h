@@ -55,6 +55,14 @@ struct LanguageTables {
   int LookupVerbType(int callerLangid, std::string_view verb, SStr<engine::kRulesCap>& rules) const {
     return engine::LookupVerbType(callerLangid, verb, affix, rules);
   }
+  // The reflexive pronoun of person for a reflexive verb; "" for any other.
+  std::string_view PronounOrEmpty(int reflexive, int person) const {
+    return reflexive ? PronounItem(reflexive, person) : std::string_view();
+  }
+  // form with a reflexive verb's enclitic pronoun behind the whole text; the
+  // 1st plural drops its last letter first (lavamos: lavamo-nos, lavamonos).
+  // The form of a verb that is not reflexive is returned as it is.
+  std::string AddEnclitic(std::string_view form, int reflexive, int person) const;
 };
 
 // --- rule strings -----------------------------------------------------------------
@@ -256,6 +264,18 @@ inline constexpr SeamRule kKeepSoundBeforeFrontVowel[] = {{"c", "qu+"}, {"g", "g
 // RespellTail with those rules when ending begins with a front vowel; false
 // (stem unchanged) otherwise.
 bool KeepSoundBeforeFrontVowel(std::string& stem, std::string_view ending);
+
+// The stem as it meets ending: respelled by the first of the front rules when
+// the ending begins with a front vowel, of the back rules otherwise, with "+" in
+// front when a rule applied. A class that keeps its consonant before one kind of
+// vowel passes no rules for it. With keepU the back rules whose tail is "gu" or
+// "qu" are passed over: the u is sounded and stays (distinguo).
+std::string SeamStem(std::string_view stem, std::string_view ending, std::span<const SeamRule> front,
+                     std::span<const SeamRule> back, bool keepU = false);
+
+// Whether the u of a stem ending in "gu" or "qu" is sounded: the verb's own rules
+// hold a "P" entry whose to-text is "ü".
+bool SoundedU(std::string_view stem, std::string_view ownRules);
 
 // --- vowels and accents -----------------------------------------------------------
 

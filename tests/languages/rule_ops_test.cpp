@@ -136,6 +136,25 @@ TEST(Seam, FirstMatchingTailIsRespelled) {
   EXPECT_FALSE(IsFrontVowel('\0'));
 }
 
+TEST(Seam, StemMeetsEndingWithFrontOrBackRules) {
+  constexpr std::array<SeamRule, 2> front{{{"c", "qu"}, {"gu", "gü"}}};
+  constexpr std::array<SeamRule, 3> back{{{"c", "ç"}, {"gu", "g"}, {"qu", "c"}}};
+  EXPECT_EQ(SeamStem("fic", "e", front, back), "+fiqu");
+  EXPECT_EQ(SeamStem("conhec", "o", front, back), "+conheç");
+  EXPECT_EQ(SeamStem("conhec", "", front, back), "+conheç");  // an empty ending is no front vowel
+  EXPECT_EQ(SeamStem("fic", "o", front, {}), "fic");          // a class without back rules
+  EXPECT_EQ(SeamStem("distingu", "o", front, back), "+disting");
+  EXPECT_EQ(SeamStem("distingu", "o", front, back, true), "distingu");  // a sounded u stays
+  EXPECT_EQ(SeamStem("averigu", "e", front, back, true), "+averigü");   // only back rules are held back
+  EXPECT_EQ(SeamStem("", "o", front, back), "");
+
+  EXPECT_TRUE(SoundedU("delinqu", "F3/P{u>ü}"));
+  EXPECT_TRUE(SoundedU("argu", "P{u>ü}"));
+  EXPECT_FALSE(SoundedU("distingu", ""));
+  EXPECT_FALSE(SoundedU("distingu", "P{c>}"));
+  EXPECT_FALSE(SoundedU("fic", "P{u>ü}"));
+}
+
 TEST(Vowels, AccentingAndUnaccenting) {
   EXPECT_EQ(LastVowelAt("cantem", 6), 5);
   EXPECT_EQ(LastVowelAt("cantem", 4), 2);
@@ -208,6 +227,17 @@ TEST(Seam, SoundKeptBeforeAFrontVowel) {
   EXPECT_EQ(seam("toc", "a"), "toc");
   EXPECT_EQ(seam("toc", ""), "toc");
   EXPECT_EQ(seam("cant", "i"), "cant");
+}
+
+TEST(LanguageTables, EncliticPronounsFollowTheWholeForm) {
+  constexpr LanguageTables pt{2, "-se"};
+  EXPECT_EQ(pt.PronounOrEmpty(0, 1), "");
+  EXPECT_EQ(pt.PronounOrEmpty(1, 1), "-me");
+  EXPECT_EQ(pt.AddEnclitic("lavamos", 1, 4), "lavamo-nos");  // the 1st plural drops its last letter
+  EXPECT_EQ(pt.AddEnclitic("lavais", 1, 5), "lavais-vos");
+  EXPECT_EQ(pt.AddEnclitic("hemos;havemos", 1, 4), "hemos;havemo-nos");
+  EXPECT_EQ(pt.AddEnclitic("lavamos", 0, 4), "lavamos");
+  EXPECT_EQ(pt.AddEnclitic("", 1, 4), "-nos");
 }
 
 }  // namespace
