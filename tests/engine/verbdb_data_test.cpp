@@ -3,25 +3,14 @@
 
 #include <filesystem>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "engine/module.h"
 #include "engine/verbdb.h"
+#include "tests/engine/verbdb_fixture.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path ProgramFolder() {
-#ifdef _WIN32
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return std::filesystem::path(std::wstring(path, n)).parent_path();
-#else
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-#endif
-}
+using testing::ProgramFolder;
 
 TEST(BuiltVerbDatabase, NamesEveryLanguageWithAModule) {
   const std::filesystem::path file = ProgramFolder() / "verb.db";

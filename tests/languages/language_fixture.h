@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/module.h"
 #include "engine/pipeline.h"
+#include "engine/state.h"
+#include "engine/verbdb.h"
 #include "tests/engine/verbdb_fixture.h"
 
 namespace language_test {
@@ -49,6 +53,33 @@ class LanguageTest : public ::testing::Test {
 
  private:
   static inline std::unique_ptr<engine::testing::FixtureDb> db_;
+};
+
+// The same against the verb.db the build makes from data/verbs (Derived needs no
+// verbs of its own).
+template <class Derived, std::uint8_t kLangId>
+class BuiltVerbsTest : public LanguageTest<Derived, kLangId> {
+ protected:
+  static void SetUpTestSuite() {
+    const std::filesystem::path file = engine::testing::ProgramFolder() / "verb.db";
+    opened_ = engine::OpenVerbDatabase(file.c_str());
+  }
+  static void TearDownTestSuite() { engine::CloseVerbDatabase(); }
+  void SetUp() override { ASSERT_EQ(opened_, 0); }
+
+ private:
+  static inline int opened_ = -1;
+};
+
+// Option values for the length of one scope; every option is back to 0 after.
+class ScopedOptions {
+ public:
+  ScopedOptions(std::initializer_list<std::pair<engine::Option, int>> values) {
+    for (const auto& [option, value] : values) engine::SetOption(option, value);
+  }
+  ~ScopedOptions() { engine::ResetOptions(); }
+  ScopedOptions(const ScopedOptions&) = delete;
+  ScopedOptions& operator=(const ScopedOptions&) = delete;
 };
 
 }  // namespace language_test

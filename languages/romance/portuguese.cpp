@@ -1,0 +1,818 @@
+// Portuguese (langid 2).
+//
+// The analyser leaves the infinitive without its reflexive "-se" and its last
+// two letters in Stem (fal for falar, p for pôr, comp for compor); the builders
+// add endings from the Portuguese ending list, most of them through AddEnding,
+// which respells the seam (fic+e gives +fique). A verb type's rule string holds
+// the stem changes of the present ("1a" to "1j", whole forms "1s"/"1t"), the
+// strong preterite ("2a", "2b", "2s", "2g") and the participle ("4a", "4b"); the
+// verb's own rules carry its spellings under the two norms ("P": stored
+// European, "B": stored Brazilian, "T": a second infinitive) and its own
+// participles.
+//
+// The spelling norm optLPor_brazil: 0 European, 1 European with the Brazilian
+// spelling as an alternative labelled " (B)", 2 Brazilian with the European one
+// labelled " (P)", 3 Brazilian. optLPor_archaic marks the 2nd plural "½".
+// Reflexive verbs carry their pronoun behind the form with a hyphen
+// (lavo-me, lavamo-nos, lavar-se-á).
+#include "languages/romance/portuguese.h"
+
+#include <array>
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cat;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Has;
+
+namespace conj_Por {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{2, "-se"};
+
+// The infinitive endings; the last that matches wins. Rows 1 to 3 give the
+// ending each class writes.
+constexpr std::array<rule_ops::EndingClass, 5> kInfinitiveEndings{{
+    {"ar", 1},
+    {"er", 2},
+    {"ir", 3},
+    {"ôr", 2},
+    {"or", 2},
+}};
+
+// Before a front vowel an -ar stem keeps its sound: fic+e gives fique.
+constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"ç", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}}};
+// Before any other an -er/-ir stem keeps its sound: conhec+o gives conheço.
+constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
+    {{"c", "ç"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
+std::string_view PronounOrEmpty(int reflexive, int person) { return kTables.PronounOrEmpty(reflexive, person); }
+std::string AddEnclitic(std::string_view form, int reflexive, int person) {
+  return kTables.AddEnclitic(form, reflexive, person);
+}
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+int VerbClass(std::string_view infinitive) {
+  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  return row ? row->cls : 0;
+}
+
+std::string_view ClassEnding(int cls) {
+  return cls >= 1 && cls <= 3 ? kInfinitiveEndings[static_cast<std::size_t>(cls - 1)].ending : "";
+}
+
+bool TakesAcuteI(int type) { return type == 17 || type == 25 || type == 44 || type == 56 || type == 66 || type == 70; }
+
+int SpellingNorm() {
+  // Values above 3 have no meaning of their own: they write as norm 0.
+  const int norm = engine::Opt().optLPor_brazil;
+  return norm <= 3 ? norm : 0;
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  if (engine::LastChar(stem) == 'o' && ending == "o") {  // voo, vôo
+    const std::string plain = Cat({stem, "o"});
+    const std::string circumflex = Cat({engine::ReplaceLast(stem, "o", "ô"), "o"});
+    switch (SpellingNorm()) {
+      case 1:
+        return Cat({plain, ";", circumflex, " (B)"});
+      case 2:
+        return Cat({circumflex, ";", plain, " (P)"});
+      case 3:
+        return circumflex;
+      default:
+        return plain;
+    }
+  }
+  const std::span<const rule_ops::SeamRule> none;
+  return Cat({rule_ops::SeamStem(stem, ending, mode == 1 ? kBeforeFrontVowel : none,
+                                 mode == 2 || mode == 3 ? kBeforeBackVowel : none, rule_ops::SoundedU(stem, rules)),
+              ending});
+}
+
+void ApplyPersonVariants(std::string& forms, int first) {
+  // ensimesmar-se: the "si" of the stem follows the person.
+  static constexpr std::string_view kSelf[] = {"mmim", "nti", "nsi", "nnos", "nvos", "nsi"};
+  Cells c;
+  for (int p = 2; p < first && p <= 6; ++p) c[p] = engine::SlashItemView(forms, p);
+  for (int p = std::max(first, 1); p <= 6; ++p)
+    c[p] = Cat({"*", engine::ReplaceLast(engine::SlashItemView(forms, p), "nsi", kSelf[p - 1])});
+  if (first > 1) c[1] = "";
+  forms = rule_ops::JoinCells(c);
+}
+
+}  // namespace conj_Por
+
+namespace taiv_Por {
+namespace {
+
+using conj_Por::AddEnding;
+using conj_Por::ClassEnding;
+using conj_Por::SpellingNorm;
+using conj_Por::SuffixItem;
+using engine::ReplaceLast;
+using engine::StripMarks;
+
+bool Archaic() { return engine::Opt().optLPor_archaic != 0; }
+
+bool IsOneOf(int type, std::initializer_list<int> types) {
+  for (int t : types)
+    if (t == type) return true;
+  return false;
+}
+
+// The reflexive pronoun of a person, behind the whole text.
+struct Enclitic {
+  int reflexive;
+  std::string operator()(std::string_view form, int person) const {
+    return conj_Por::AddEnclitic(form, reflexive, person);
+  }
+};
+
+// The to-text of a rule turned back into its from-text, as the other norm's
+// spelling. Only a real respelling counts: an empty to-text (a letter the
+// rule deletes) cannot be put back, since nothing tells where it stood, and
+// a to-text the text lacks would give the text itself.
+bool TurnBack(std::string_view text, const rule_ops::Rule& rule, std::string& out) {
+  if (rule.to.empty() || engine::LastPos(rule.to, text) == 0) return false;
+  out = ReplaceLast(text, rule.to, rule.from);
+  return true;
+}
+
+// The list of a type-92 verb (ensimesmar-se) gets the person forms of its "si".
+std::string Finish(std::string list, const VerbRecord& r, int first = 1) {
+  if (r.VerbType == 92) conj_Por::ApplyPersonVariants(list, first);
+  return list;
+}
+
+// --- present ---------------------------------------------------------------------
+
+// The present's cells hold at most 36 characters.
+constexpr int kPresentCellCap = 36;
+using Present = rule_ops::PresentRows;
+
+// The mark of a present stem rule: "+" when it only puts the acute accent on a
+// vowel (i to í), "*" for any other change.
+std::string_view AccentTestMark(const rule_ops::Rule& rule) {
+  return rule.from.size() == 1 && rule.to.view() == engine::AccentVowel(rule.from.at(1)) ? "+" : "*";
+}
+
+// Step 2: the stem rules of the type, each on its indicative and subjunctive
+// persons.
+void ApplyStemRules(Present& c, const VerbRecord& r, std::string_view tr) {
+  struct StemRule {
+    std::string_view key;
+    std::string_view ind;
+    std::string_view subj;
+    std::string_view mark;  // "" for the accent test
+  };
+  static constexpr StemRule kStemRules[] = {
+      {"1a", "1", "123456", "*"}, {"1b", "1236", "123456", "*"}, {"1c", "1236", "1236", ""}, {"1d", "123", "123", "+"},
+      {"1e", "23", "", "*"},      {"1f", "", "123456", ""},      {"1j", "236", "", ""},
+  };
+  for (const StemRule& k : kStemRules) {
+    rule_ops::Rule rule = FindRule(k.key, tr);
+    if (!rule) continue;
+    if (k.key == "1j" && r.VerbType == 8) rule.from = std::string(1, engine::LastChar(r.Stem));
+    const std::string_view mark = k.mark.empty() ? AccentTestMark(rule) : k.mark;
+    rule_ops::ForPersons(k.ind, [&](int p) { c.ind[p] = Cat({mark, rule.ApplyTo(c.ind[p])}); });
+    rule_ops::ForPersons(k.subj, [&](int p) { c.subj[p] = Cat({mark, rule.ApplyTo(c.subj[p])}); });
+  }
+  // Whole forms: item p of a comma list of six.
+  if (const auto whole = FindRule("1s", tr))
+    for (int p = 1; p <= 6; ++p)
+      c.ind[p] = Cat({"*", ReplaceLast(c.ind[p], whole.from, rule_ops::ListItem(whole.to, p, ','))});
+  if (const auto whole = FindRule("1t", tr))
+    for (int p = 1; p <= 6; ++p)
+      c.subj[p] = Cat({"*", ReplaceLast(c.subj[p], whole.from, rule_ops::ListItem(whole.to, p, ','))});
+}
+
+// Step 3: the endings of the indicative.
+void AddIndicativeEndings(Present& c, const VerbRecord& r, std::string_view tr) {
+  const int type = r.VerbType;
+  const int cls = r.ConjClass;
+  const auto seam = [&](int p, int item) { c.ind[p] = AddEnding(c.ind[p], SuffixItem(item), cls, r.OwnRules); };
+  const auto plain = [&](int p, int item) { c.ind[p] = Cat({c.ind[p], SuffixItem(item)}); };
+  const auto acuteI = [&](int p, int item) {  // ímos, ís
+    c.ind[p] = AddEnding(c.ind[p], ReplaceLast(SuffixItem(item), "i", "í"), cls, r.OwnRules);
+  };
+  for (int p = 1; p <= 6; ++p) {
+    const bool secondOrThird = p == 2 || p == 3;
+    const bool firstOrSecondPlural = p == 4 || p == 5;
+    switch (cls) {
+      case 1:
+        seam(p, p);
+        break;
+      case 2:
+        if (IsOneOf(type, {24, 52, 74}))  // trago: the stem consonant stays
+          plain(p, 6 + p);
+        else if (IsOneOf(type, {25, 44, 70}) && secondOrThird)  // móis, mói
+          seam(p, 24 + p);
+        else if (Has("1h", tr))  // veio, lês
+          c.ind[p] = Cat({"*", AddEnding(c.ind[p], SuffixItem(18 + p), cls, r.OwnRules)});
+        else
+          seam(p, 6 + p);
+        break;
+      case 3:
+        if (Has("1i", tr)) {
+          c.ind[p] = Cat({"*", c.ind[p], SuffixItem(24 + p)});
+        } else if (type == 8) {
+          secondOrThird ? plain(p, 24 + p) : seam(p, 12 + p);
+        } else if (type == 17) {  // constróis, construímos, construem
+          if (secondOrThird)
+            plain(p, 24 + p);
+          else if (firstOrSecondPlural)
+            acuteI(p, 12 + p);
+          else
+            plain(p, 12 + p);
+        } else if (r.ClassFlag && firstOrSecondPlural) {
+          acuteI(p, 12 + p);
+        } else {
+          seam(p, 12 + p);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// Step 5: the endings of the subjunctive (the class as step 4 left it).
+void AddSubjunctiveEndings(Present& c, const VerbRecord& r, int cls) {
+  const int type = r.VerbType;
+  for (int p = 1; p <= 6; ++p) {
+    int item = 0;
+    bool seam = true;
+    switch (cls) {
+      case 1:
+        item = 6 + p;
+        seam = !IsOneOf(type, {10, 45});
+        break;
+      case 2:
+        item = p;
+        seam = !IsOneOf(type, {24, 52, 74});
+        break;
+      case 3:
+        item = p;
+        break;
+      default:
+        continue;
+    }
+    c.subj[p] = seam ? AddEnding(c.subj[p], SuffixItem(item), cls, r.OwnRules) : Cat({c.subj[p], SuffixItem(item)});
+  }
+}
+
+// Which cells step 6 already gave their reflexive pronoun.
+struct PronounsPlaced {
+  std::string_view ind = "";
+  std::string_view subj = "";
+};
+
+// Step 6: the forms and alternatives of special types.
+PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r) {
+  const Enclitic AE{r.Reflexive};
+  const int norm = SpellingNorm();
+  const std::string stem(r.Stem.view());
+  auto& I = c.ind;
+  auto& S = c.subj;
+  const auto both = [&](std::string_view persons, auto&& f) {
+    rule_ops::ForPersons(persons, [&](int p) {
+      I[p] = f(std::string(I[p].view()), p);
+      S[p] = f(std::string(S[p].view()), p);
+    });
+  };
+  // Both spellings in the order of norms 1 and 2, the second labelled; norm 3
+  // writes the Brazilian one alone.
+  const auto byNorm = [&](const std::string& european, const std::string& brazilian) -> std::string {
+    switch (norm) {
+      case 1:
+        return Cat({european, ";", brazilian, " (B)"});
+      case 2:
+        return Cat({brazilian, ";", european, " (P)"});
+      default:
+        return brazilian;
+    }
+  };
+
+  switch (r.VerbType) {
+    case 5:  // apoio;apóio (B)
+      if (norm >= 1) {
+        both("1236", [&](const std::string& x, int p) {
+          return byNorm(AE(x, p), Cat({"+", AE(ReplaceLast(x, "oi", "ói"), p)}));
+        });
+        return {"1236", "1236"};
+      }
+      break;
+    case 10:
+    case 45: {  // averigúe, averigüemos (B)
+      rule_ops::ForPersons("1236", [&](int p) { S[p] = Cat({"+", ReplaceLast(S[p], "u", "ú")}); });
+      if (norm >= 1) {
+        const std::string s4(S[4].view()), s5(S[5].view());
+        const std::string u4 = Cat({"+", AE(ReplaceLast(s4, "u", "ü"), 4)});
+        const std::string u5 = Cat({"+", AE(ReplaceLast(s5, "u", "ü"), 5)});
+        switch (norm) {
+          case 1:
+            S[4] = Cat({AE(s4, 4), ";", u4, " (B)"});
+            S[5] = Cat({AE(s5, 5), ";½", u5, " (B)"});
+            break;
+          case 2:
+            S[4] = Cat({u4, ";", AE(s4, 4), " (P)"});
+            S[5] = Cat({"½", u5, ";½+", AE(s5, 5), " (P)"});
+            break;
+          default:
+            S[4] = u4;
+            S[5] = Cat({"½", u5});
+            break;
+        }
+        return {"", "45"};
+      }
+      break;
+    }
+    case 17:  // construis;*constróis, construem;*constroem
+      for (int p = 1; p <= 6; ++p) I[p] = AE(I[p], p);
+      for (int p : {2, 3}) I[p] = Cat({ReplaceLast(StripMarks(I[p]), "ó", "u"), ";", I[p]});
+      I[6] = Cat({I[6], ";*", ReplaceLast(I[6], "u", "o")});
+      return {"123456", ""};
+    case 20:  // dêmos;demos
+      S[4] = Cat({S[4], ";", ReplaceLast(S[4], "ê", "e")});
+      break;
+    case 21:
+      rule_ops::ForPersons("1236", [&](int p) { S[p] = Cat({S[p], ";+", ReplaceLast(S[p], "i", "í")}); });
+      I[1] = Cat({I[1], ";+", ReplaceLast(I[1], "i", "í")});
+      for (int p : {2, 3}) I[p] = Cat({"+", ReplaceLast(I[p], "ue", "úi"), ";+", ReplaceLast(I[p], "i", "í")});
+      I[6] = Cat({"+", ReplaceLast(I[6], "u", "ú"), ";+", ReplaceLast(I[6], "i", "í")});
+      break;
+    case 36:  // hemos;havemos
+      I[4] = Cat({ReplaceLast(I[4], "av", ""), ";", StripMarks(I[4])});
+      I[5] = Cat({ReplaceLast(I[5], "av", ""), ";½", StripMarks(I[5])});
+      break;
+    case 37:  // vamos;imos, ides;½is
+      I[4] = Cat({I[4], ";", ReplaceLast(StripMarks(I[4]), "va", "i")});
+      I[5] = Cat({I[5], ";½", ReplaceLast(I[5], "de", "")});
+      break;
+    case 47:  // ouço;oiço
+      I[1] = Cat({AE(I[1], 1), ";*", AE(ReplaceLast(I[1], "ou", "oi"), 1)});
+      for (int p = 1; p <= 6; ++p)
+        S[p] = Cat({AE(S[p], p), p == 5 ? ";*½" : ";*", AE(ReplaceLast(S[p], "ou", "oi"), p)});
+      return {"1", "123456"};
+    case 48: {
+      if (r.Reflexive) {
+        for (int p = 1; p <= 6; ++p) {
+          I[p] = Cat({I[p], conj_Por::PronounItem(r.Reflexive, p)});
+          S[p] = Cat({S[p], conj_Por::PronounItem(r.Reflexive, p)});
+        }
+      }
+      rule_ops::ForPersons("123", [&](int p) { S[p] = Cat({"+", ReplaceLast(S[p], "ar", "ár")}); });
+      const std::string b = Cat({"*", ReplaceLast(stem, "a", "ai")});
+      if (norm >= 1) {
+        I[1] = byNorm(std::string(I[1].view()), AE(Cat({b, SuffixItem(1)}), 1));
+        for (int p = 1; p <= 6; ++p) S[p] = byNorm(std::string(S[p].view()), AE(Cat({b, SuffixItem(p)}), p));
+      }
+      S[5] = Cat({S[5], "½"});
+      return {"123456", "123456"};
+    }
+    case 60:
+    case 78:  // veio > vejo
+      I[1] = ReplaceLast(I[1], "io", "jo");
+      break;
+    case 65:  // seio > sei
+      I[1] = ReplaceLast(I[1], "io", "i");
+      break;
+    case 66:  // saímos, saís, saem
+      I[4] = ReplaceLast(I[4], "i", "í");
+      I[5] = ReplaceLast(I[5], "ide", "í");
+      I[6] = ReplaceLast(I[6], "i", "");
+      break;
+    case 69:
+      if (stem == "sobress")
+        for (int p : {2, 3}) I[p] = ReplaceLast(I[p], "es", "e");
+      break;
+    case 72:
+    case 79:  // conténs, contém
+      if (stem.size() > 1)
+        for (int p : {2, 3}) I[p] = ReplaceLast(I[p], "e", "é");
+      break;
+    case 81:
+      rule_ops::ForPersons("236", [&](int p) { I[p] = Cat({"*", ReplaceLast(I[p], "er", "ir"), ";", I[p]}); });
+      S[4] = Cat({S[4], ";", ReplaceLast(StripMarks(S[4]), "ir", "er")});
+      S[5] = Cat({S[5], ";½", ReplaceLast(StripMarks(S[5]), "ir", "er")});
+      break;
+    case 82:
+    case 83:
+    case 84:
+    case 87:
+      rule_ops::ForPersons("2346", [&](int p) { I[p] = Cat({I[p], ";_", I[p]}); });
+      break;
+    case 93:
+      both("1236", [](const std::string& x, int) { return Cat({x, ";*", ReplaceLast(x, "i", "ei")}); });
+      break;
+    case 95:
+      rule_ops::ForPersons("236", [&](int p) { I[p] = Cat({I[p], ";*", ReplaceLast(I[p], "u", "o")}); });
+      break;
+    case 96:
+      rule_ops::ForPersons("236", [&](int p) { I[p] = Cat({I[p], ";*", ReplaceLast(I[p], "i", "e")}); });
+      break;
+    default:
+      break;
+  }
+  return {};
+}
+
+Present BuildPresentCells(const VerbRecord& r) {
+  const std::string_view tr = conj_Por::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  const int type = r.VerbType;
+  Present c(kPresentCellCap);
+
+  // 1. Stems; the subjunctive stands on the 1st singular's.
+  c.Fill(stem);
+  if (IsOneOf(type, {1, 57, 70})) c.ind[1] = Cat({"_", c.ind[1]});
+  if (type == 75) rule_ops::ForPersons("1245", [&](int p) { c.ind[p] = Cat({"_", c.ind[p]}); });
+  rule_ops::FillCells(c.subj, c.ind[1]);
+  c.Clip();
+
+  if (Has("1", tr)) ApplyStemRules(c, r, tr);
+  c.Clip();
+  if (!Has("1s", tr)) AddIndicativeEndings(c, r, tr);
+  const int cls = type == 31 ? 2 : r.ConjClass;
+  if (!Has("1t", tr)) AddSubjunctiveEndings(c, r, cls);
+  c.Clip();
+
+  const PronounsPlaced placed = ApplyTypeBlocks(c, r);
+  c.Clip();
+
+  if (stem == "par" && cls == 1) c.ind[3] = "+pára";
+  if (Has("1g", tr)) c.ind[3] = Cat({"*", stem});  // diz, faz
+
+  // The 1st singular subjunctive is the 3rd. Where the 3rd already carries its
+  // pronoun, the 1st takes its own (apoie-me, not apoie-se).
+  if (r.Reflexive && placed.subj.find('3') != std::string_view::npos) {
+    const std::string_view third = conj_Por::PronounItem(r.Reflexive, 3);
+    const std::string_view first = conj_Por::PronounItem(r.Reflexive, 1);
+    c.subj[1] = rule_ops::MapAlternatives(c.subj[3], [&](std::string_view a) { return ReplaceLast(a, third, first); });
+  } else {
+    c.subj[1] = c.subj[3];
+  }
+
+  if (Archaic()) {
+    c.ind[5] = Cat({"½", c.ind[5]});
+    c.subj[5] = Cat({"½", c.subj[5]});
+  }
+
+  if (r.Reflexive) {
+    const Enclitic AE{r.Reflexive};
+    for (int p = 1; p <= 6; ++p) {
+      const char digit = static_cast<char>('0' + p);
+      if (placed.ind.find(digit) == std::string_view::npos) c.ind[p] = AE(c.ind[p], p);
+      if (placed.subj.find(digit) == std::string_view::npos) c.subj[p] = AE(c.subj[p], p);
+    }
+  }
+  c.Clip();
+  return c;
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  static constexpr std::uint8_t kDefaultType[] = {0, 14, 77, 49};
+  r.Stem = infinitive;
+  r.Reflexive = 0;
+  if (engine::EndsWith(r.Stem, "-se")) {
+    r.Stem = engine::DropLast(r.Stem, 3);
+    r.Reflexive = 1;
+  }
+  r.VerbType = static_cast<std::uint8_t>(conj_Por::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.ConjClass = static_cast<std::uint8_t>(conj_Por::VerbClass(r.Stem));
+  if (r.VerbType == 0) r.VerbType = kDefaultType[r.ConjClass];
+  r.ClassFlag = conj_Por::TakesAcuteI(r.VerbType) ? 1 : 0;
+  if (r.VerbType > 0) {
+    // The stem in the chosen norm's spelling.
+    const int norm = SpellingNorm();
+    const auto european = FindRule("P", r.OwnRules);
+    const auto brazilian = FindRule("B", r.OwnRules);
+    if (european && norm >= 2)
+      r.Stem = european.ApplyTo(r.Stem);
+    else if (brazilian && norm <= 1)
+      r.Stem = brazilian.ApplyTo(r.Stem);
+  }
+  r.Stem = engine::DropLast(r.Stem, 2);
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  const std::string stem(r.Stem.view());
+  std::string ending(r.VerbType == 55 ? (stem == "p" ? "ôr" : "or") : ClassEnding(r.ConjClass));
+  if (r.Reflexive) ending += "-se";
+  const std::string form = Cat({stem, ending});
+  const int norm = SpellingNorm();
+  std::string text = form;
+  std::string other;
+  const auto european = FindRule("P", r.OwnRules);
+  const auto brazilian = FindRule("B", r.OwnRules);
+  if (european && norm >= 1) {
+    // The analyser wrote the stem in Brazilian spelling under norms 2 and 3.
+    if (norm == 1)
+      text = Cat({form, ";", european.ApplyTo(stem), ending, " (B)"});
+    else if (norm == 2 && TurnBack(form, european, other))
+      text = Cat({form, ";", other, " (P)"});
+  } else if (brazilian && norm <= 2) {
+    // ... and in European spelling under norms 0 and 1.
+    if (norm == 1 && TurnBack(stem, brazilian, other))
+      text = Cat({form, ";", other, ending, " (B)"});
+    else if (norm == 2)
+      text = Cat({form, ";", brazilian.ApplyTo(stem), ending, " (P)"});
+  } else if (const auto second = FindRule("T", r.OwnRules)) {
+    text = Cat({form, ";", second.ApplyTo(stem), ending});
+  }
+  return Cat({text, "/"});
+}
+
+std::string BuildPresent(VerbRecord r) {
+  Present c = BuildPresentCells(r);
+  return Finish(r.Mood == 0 ? rule_ops::JoinCells(c.ind) : rule_ops::JoinCells(c.subj), r);
+}
+
+std::string BuildImperative(VerbRecord r) {
+  const std::string stem(r.Stem.view());
+  Cells c;
+  r.Mood = 1;
+  Present present = BuildPresentCells(r);
+  for (int p : {3, 4, 6}) c[p] = present.subj[p];
+  c[1] = "";
+  c[2] = present.ind[3];
+  c[5] = present.ind[5];
+
+  if (r.VerbType == 37) c[5] = rule_ops::AlternativeOf(c[5], 1);  // ide
+  if (r.Reflexive) {                                              // lavai-vos, lava-te
+    std::string second(c[5].view());
+    engine::Delete(second, engine::Pos('-', second) - 1, 1);
+    c[5] = second;
+    c[2] = ReplaceLast(c[2], "-s", "-t");
+  } else {  // falai
+    c[5] = engine::DropLast(c[5], 1);
+  }
+  // faz;faze, conduz;conduze
+  if ((r.ConjClass == 2 && engine::EndsWith(stem, "z")) || (r.ConjClass == 3 && engine::EndsWith(stem, "uz"))) {
+    const std::string third(present.ind[3].view());
+    c[2] = r.Reflexive ? Cat({c[2], ";", ReplaceLast(ReplaceLast(third, "-", "e-"), "-s", "-t")})
+                       : Cat({c[2], ";", third, "e"});
+  }
+  if (r.VerbType == 69) {
+    c[2] = "*sê";
+    c[5] = "*½sede";
+  }
+  return Finish(rule_ops::JoinCells(c), r, 2);
+}
+
+std::string BuildPersonalInfinitive(VerbRecord r) {
+  Cells c;
+  const std::string stem(r.Stem.view());
+  for (int p = 1; p <= 6; ++p) {
+    std::string cell = engine::Cut(Cat({stem, r.VerbType == 55 ? "or" : ClassEnding(r.ConjClass)}), 32);
+    if (r.VerbType == 55 && stem == "p" && (p == 1 || p == 3)) cell = "+pôr";
+    cell += SuffixItem(132 + p);
+    if (r.Reflexive) {
+      if (p == 4) cell = engine::DropLast(cell, 1);
+      cell += conj_Por::PronounItem(r.Reflexive, p);
+    }
+    c[p] = cell;
+  }
+  if (Archaic()) c[5] = Cat({"½", c[5]});
+  return Finish(rule_ops::JoinCells(c), r);
+}
+
+// The imperfect's cells hold at most 30 characters.
+constexpr int kPastCellCap = 30;
+
+std::string BuildPast(VerbRecord r) {
+  const std::string stem(r.Stem.view());
+  const int type = r.VerbType;
+  Cells c;
+  for (int p = 1; p <= 6; ++p) {
+    const bool plural12 = p == 4 || p == 5;
+    std::string cell = stem;
+    switch (type) {
+      case 55:  // punha, púnhamos
+        cell = ReplaceLast(stem, "p", plural12 ? "púnh" : "punh");
+        break;
+      case 69:  // era, éramos
+        cell = ReplaceLast(stem == "sobress" ? "sobres" : stem, "s", plural12 ? "ér" : "er");
+        break;
+      case 72:  // tinha, tínhamos
+        cell = ReplaceLast(stem, "t", plural12 ? "tính" : "tinh");
+        break;
+      case 79:  // vinha, vínhamos
+        cell = ReplaceLast(stem, "v", plural12 ? "vính" : "vinh");
+        break;
+      case 75:
+        if (p != 3 && p != 6) cell = Cat({"_", stem});
+        break;
+      default:
+        break;
+    }
+    if (IsOneOf(type, {55, 69, 72, 79}))
+      cell = Cat({"*", cell, SuffixItem(48 + p)});
+    else if (r.ClassFlag)  // saía
+      cell = Cat({"+", cell, SuffixItem(42 + p)});
+    else
+      cell = Cat({cell, SuffixItem((r.ConjClass == 1 ? 30 : 36) + p)});
+    c[p] = engine::Left(conj_Por::AddEnclitic(cell, r.Reflexive, p), kPastCellCap);
+  }
+  if (Archaic()) c[5] = engine::Left(Cat({"½", c[5]}), kPastCellCap);
+  return Finish(rule_ops::JoinCells(c), r);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const std::string_view tr = conj_Por::TypeRules(r.VerbType);
+  const int type = r.VerbType;
+  if (type == 69 && r.Stem.view() == "sobress") r.Stem = "sobres";
+  const int cls = type == 78 ? 3 : r.ConjClass;
+  const std::string stem(r.Stem.view());
+  const bool preterite = r.Mood == 0 && r.FutureSelector != 0;
+  const bool futureSubj = r.Mood != 0 && r.FutureSelector != 0;
+  const bool wholeForms = Has("2s", tr);
+  Cells c;
+  rule_ops::FillCells(c, stem);
+
+  if (Has("2", tr)) {  // the strong preterite: fiz, fizeste, fez
+    if (const auto one = FindRule("2a", tr)) {
+      rule_ops::FillCells(c, one.ApplyTo(stem));
+    } else if (const auto two = FindRule("2b", tr)) {
+      rule_ops::FillCells(c, ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 1, ',')));
+      c[3] = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
+    }
+    if (const auto whole = FindRule("2s", tr)) {
+      for (int p = 1; p <= 6; ++p)
+        c[p] = Cat({"*", ReplaceLast(stem, whole.from, rule_ops::ListItem(whole.to, p, ','))});
+    } else {
+      const bool bare13 = Has("2g", tr);
+      for (int p = 1; p <= 6; ++p)
+        c[p] = (bare13 && (p == 1 || p == 3)) ? Cat({"*", c[p]}) : Cat({"*", c[p], SuffixItem(78 + p)});
+    }
+  } else {
+    for (int p = 1; p <= 6; ++p) {
+      if (r.ClassFlag && cls == 3)  // saí, saíste, saiu
+        c[p] = Cat({p == 3 ? "" : "+", AddEnding(stem, SuffixItem(72 + p), cls, r.OwnRules)});
+      else if (r.ClassFlag && cls == 2 && p == 1)
+        c[p] = Cat({"+", AddEnding(stem, SuffixItem(73), cls, r.OwnRules)});
+      else if (r.ClassFlag)
+        c[p] = AddEnding(stem, SuffixItem(60 + p), cls, r.OwnRules);
+      else
+        c[p] = AddEnding(stem, SuffixItem(6 * cls + 48 + p), cls, r.OwnRules);
+    }
+  }
+
+  switch (type) {
+    case 20:  // dei, deu
+      c[1] = Cat({c[1], "i"});
+      c[3] = Cat({c[3], "u"});
+      break;
+    case 75:
+      rule_ops::MarkCells(c, "1245", "_");
+      break;
+    case 79:  // vim, veio
+      c[1] = ReplaceLast(c[1], "e", "m");
+      c[3] = ReplaceLast(c[3], "e", "io");
+      break;
+    default:
+      break;
+  }
+
+  if (preterite) {
+    for (int p = 1; p <= 6; ++p) c[p] = conj_Por::AddEnclitic(c[p], r.Reflexive, p);
+  } else {
+    // The pluperfect and the two subjunctives stand on the 3rd plural
+    // preterite: fala-ram, *fize-ram.
+    const std::string base = engine::DropLast(c[6], 3);
+    for (int p = 1; p <= 6; ++p) {
+      const bool plural12 = p == 4 || p == 5;
+      std::string s = engine::Cut(base, 30);
+      if (plural12 || futureSubj) s = engine::DropLast(s, 1);
+      std::string ending;
+      if (futureSubj) {
+        std::erase(s, '+');
+        if (type == 79)
+          ending = "er";
+        else if (cls == 3 && (p == 2 || p == 6) && r.ClassFlag) {
+          ending = "ír";
+          s.insert(0, "+");
+        } else {
+          ending = ClassEnding(cls);
+        }
+        ending += SuffixItem(132 + p);
+      } else {
+        ending = SuffixItem(6 * cls + (r.Mood != 0 ? 84 : 102) + p);
+      }
+      if (wholeForms && !ending.empty()) ending[0] = 'o';
+      if (!futureSubj) {
+        if (!plural12) {
+          engine::Delete(ending, 1, 1);
+        } else if (!ending.empty()) {
+          if (Has("2a", tr) || Has("2b", tr))
+            ending.replace(0, 1, "é");
+          else if (wholeForms)
+            ending.replace(0, 1, "ô");
+        }
+      }
+      c[p] = Cat({s, engine::Cut(conj_Por::AddEnclitic(ending, r.Reflexive, p), 10)});  // falássemo-nos
+    }
+  }
+
+  if (Archaic()) c[5] = Cat({"½", c[5]});
+
+  if (type == 6) {  // the regular forms first: prazi;*prouve
+    for (int p = 1; p <= 6; ++p) {
+      std::string alt = ReplaceLast(StripMarks(c[p]), "ouv", "az");
+      if (preterite && p == 1) alt = ReplaceLast(alt, "e", "i");
+      if (preterite && p == 3) alt = ReplaceLast(alt, "e", "eu");
+      if (r.FutureSelector == 0 && (p == 4 || p == 5)) alt = ReplaceLast(alt, "é", "ê");
+      c[p] = Cat({p == 5 ? "½" : "", alt, ";", c[p]});
+    }
+  }
+  return Finish(rule_ops::JoinCells(c), r);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  const std::string stem(r.Stem.view());
+  const int type = r.VerbType;
+  std::string base;
+  if (IsOneOf(type, {24, 33, 74}))  // dir, far, trar
+    base = Cat({"*", engine::DropLast(stem, 1), "r"});
+  else
+    base = engine::Cut(Cat({stem, type == 55 ? "or" : ClassEnding(r.ConjClass)}), 32);
+  if (r.Reflexive) {  // dizer-se-á, fazer-se-á
+    if (type == 24) base = ReplaceLast(base, "ir", "izer");
+    if (type == 33 || type == 74) base = ReplaceLast(base, "ar", "azer");
+  }
+  Cells c;
+  for (int p = 1; p <= 6; ++p) {
+    std::string b = base;
+    if (r.Reflexive) b = Cat({b, conj_Por::PronounItem(r.Reflexive, p), "-"});  // lavar-me-ei
+    if (p == 5 && Archaic()) b.insert(0, "½");
+    c[p] = Cat({b, SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p)});
+  }
+  return Finish(rule_ops::JoinCells(c), r);
+}
+
+std::string BuildGerund(VerbRecord r) {
+  const std::string stem(r.Stem.view());
+  std::string g;
+  if (r.VerbType == 55)
+    g = Cat({"*", stem, "ondo"});
+  else if (r.ConjClass == 1)
+    g = Cat({stem, "ando"});
+  else if (r.ConjClass == 2)
+    g = AddEnding(stem, "endo", 2, r.OwnRules);
+  else if (r.ConjClass == 3)
+    g = AddEnding(stem, "indo", 3, r.OwnRules);
+  else
+    g = stem;
+  if (r.Reflexive) g += "-se";
+  return Cat({g, "/"});
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const std::string_view tr = conj_Por::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  std::string p;
+  if (const auto rule = FindRule("4a", tr)) {
+    p = Cat({"*", rule.ApplyTo(stem)});  // feito, dito, posto
+  } else if (const auto own = FindRule("4a", r.OwnRules)) {
+    p = Cat({"*", own.to});
+  } else {
+    p = Cat({stem, r.ConjClass == 1 ? "ado" : "ido"});
+    if (r.ClassFlag) p = Cat({"+", ReplaceLast(p, "i", "í")});  // saído
+  }
+  if (const auto second = FindRule("4b", tr)) p = Cat({p, ";", second.ApplyTo(p)});  // cobrido;cob*erto
+  if (const auto own = FindRule("4b", r.OwnRules)) p = Cat({p, ";*", own.to});
+  // A reflexive verb's participle does not stand alone; the compound tenses
+  // strip the mark.
+  if (r.Reflexive) p.insert(0, "_");
+  return Cat({p, "/"});
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildGerund = BuildGerund,
+    .BuildPersonalInfinitive = BuildPersonalInfinitive,
+};
+
+}  // namespace taiv_Por

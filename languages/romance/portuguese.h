@@ -1,0 +1,60 @@
+// Portuguese (langid 2): the module taiv_Por and its helper module conj_Por.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/module.h"
+#include "engine/state.h"
+#include "engine/text.h"
+
+namespace conj_Por {
+
+// The engine's tables bound to langid 2.
+std::string_view TypeRules(int type);
+std::string_view SuffixItem(int n);
+std::string_view PronounItem(int reflexive, int person);
+// The reflexive pronoun ("-me" ... "-se") of a reflexive verb; "" otherwise.
+std::string_view PronounOrEmpty(int reflexive, int person);
+// form + the enclitic pronoun of a reflexive verb (lavamos: lavamo-nos).
+std::string AddEnclitic(std::string_view form, int reflexive, int person);
+// The database lookup with the reflexive affix "-se"; the caller's langid is
+// passed through.
+int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
+
+// Class by the infinitive's ending: 1 -ar, 2 -er, -ôr, -or, 3 -ir, 0 other.
+int VerbClass(std::string_view infinitive);
+// The infinitive ending a class writes ("ar", "er", "ir"; "" for class 0).
+std::string_view ClassEnding(int cls);
+// The types that write "í" for the "i" of certain endings (saímos, saído).
+bool TakesAcuteI(int type);
+
+// stem + ending with the spelling rules at the seam; mode is the class (any
+// value but 1 to 3 respells no consonant), rules the verb's own rule string.
+// A stem in "o" before the ending "o" is written by the spelling norm.
+std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules);
+
+// The person forms of a verb whose stem holds the reflexive object "si"
+// (ensimesmar-se: emmimmesmo-me, entimesmas-te ...): cells first to 6 of forms
+// respelled for their person, cell 1 empty when first is 2.
+void ApplyPersonVariants(std::string& forms, int first);
+
+}  // namespace conj_Por
+
+namespace taiv_Por {
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, engine::VerbRecord& r);
+std::string BuildInfinitive(engine::VerbRecord r);
+std::string BuildPersonalInfinitive(engine::VerbRecord r);
+std::string BuildPresent(engine::VerbRecord r);
+std::string BuildImperative(engine::VerbRecord r);
+std::string BuildPast(engine::VerbRecord r);
+std::string BuildPreterite(engine::VerbRecord r);
+std::string BuildFuture(engine::VerbRecord r);
+std::string BuildGerund(engine::VerbRecord r);
+std::string BuildParticiple(engine::VerbRecord r, int kind);
+
+extern const engine::LanguageModule kModule;
+
+}  // namespace taiv_Por
