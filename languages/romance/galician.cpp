@@ -1,0 +1,427 @@
+// Galician (langid 6).
+//
+// Built like the Portuguese module: the analyser leaves the infinitive without
+// its reflexive "-se" and its last two letters in Stem (fal for falar, sa for
+// saír, poñ for pór), and the builders add endings from the Galician ending
+// list through AddEnding, which respells the seam. Galician type rules carry
+// whole forms with alternatives ("1s", "2s", "7s": a "/" list of six persons,
+// each a ";" list), and their marks inside the to-texts. A verb in -ír (or of a
+// type with "0r") writes "í" or "ï" for the "i" of some endings (sa+ímos,
+// sa+ïamos). Reflexive pronouns join the form without a hyphen (lavome,
+// lavamonos), except before the future ending (lavarme-ei).
+#include "languages/romance/galician.h"
+
+#include <array>
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::ReplaceLast;
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cat;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Has;
+
+namespace conj_Gal {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{6, "-se"};
+
+// The infinitive endings; the last that matches wins. Rows 1 to 3 give the
+// ending each class writes; class 6 is -ír.
+constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
+    {"ar", 1},
+    {"er", 2},
+    {"ir", 3},
+    {"ór", 2},
+    {"or", 2},
+    {"ír", 6},
+}};
+
+// Before a front vowel an -ar stem keeps its sound: caz+e gives cace.
+constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"z", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}}};
+// Before any other an -er/-ir stem keeps its sound: venc+o gives venzo.
+constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
+    {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
+std::string_view PronounOrEmpty(int reflexive, int person) { return kTables.PronounOrEmpty(reflexive, person); }
+std::string AddEnclitic(std::string_view form, int reflexive, int person) {
+  return kTables.AddEnclitic(form, reflexive, person);
+}
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+int VerbClass(std::string_view infinitive) {
+  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  return row ? row->cls : 0;
+}
+
+std::string_view ClassEnding(int cls) {
+  return cls >= 1 && cls <= 3 ? kInfinitiveEndings[static_cast<std::size_t>(cls - 1)].ending : "";
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  const std::span<const rule_ops::SeamRule> none;
+  std::string s = rule_ops::SeamStem(stem, ending, mode == 1 ? kBeforeFrontVowel : none,
+                                     mode == 2 || mode == 3 || mode == 6 ? kBeforeBackVowel : none,
+                                     rule_ops::SoundedU(stem, rules));
+  std::string e(ending);
+  if (mode == 6 && engine::At(e, 1) == 'i') {  // sa+íche
+    e.replace(0, 1, "í");
+    s += '+';
+  }
+  return s + e;
+}
+
+}  // namespace conj_Gal
+
+namespace taiv_Gal {
+namespace {
+
+using conj_Gal::AddEnding;
+using conj_Gal::ClassEnding;
+using conj_Gal::SuffixItem;
+
+// A cell built from a whole-form rule: person p of its to-text, each
+// alternative put in place of the from-text in the stem.
+std::string WholeForm(std::string_view stem, const rule_ops::Rule& rule, int p) {
+  return rule_ops::PersonListCell(stem, rule.from, rule.to, p);
+}
+
+// text and, after ";", the rule's respelling of it. A second-form rule is
+// written for the spelling the type's verbs share; on a verb spelled otherwise
+// (0b{ice>eci} on dicir) it changes nothing, and the form is not given twice.
+std::string WithSecondForm(std::string_view text, const rule_ops::Rule& rule) {
+  std::string second = rule.ApplyTo(text);
+  return second == text ? std::string(text) : Cat({text, ";", second});
+}
+
+// The present indicative and subjunctive, built together, in cells of at most
+// 36 characters.
+constexpr int kPresentCellCap = 36;
+using Present = rule_ops::PresentRows;
+
+Present BuildPresentCells(const VerbRecord& r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  const int cls = r.ConjClass;
+  Present c(kPresentCellCap);
+  c.Fill(stem);
+
+  if (r.ClassFlag && !Has("1b", tr)) {  // sa+io, sa+ia
+    c.ind[1] = Cat({c.ind[1], "+i"});
+    for (int p = 1; p <= 6; ++p) c.subj[p] = Cat({c.subj[p], "+i"});
+  }
+  if (const auto rule = FindRule("1a", tr)) {
+    c.ind[1] = Cat({"*", rule.ApplyTo(c.ind[1])});
+    for (int p = 1; p <= 6; ++p) c.subj[p] = Cat({"*", rule.ApplyTo(c.subj[p])});
+  }
+  if (const auto rule = FindRule("1b", tr)) {  // the to-text carries its mark: 1b{u>+ú}
+    rule_ops::ForPersons("1236", [&](int p) {
+      c.ind[p] = rule.ApplyTo(c.ind[p]);
+      c.subj[p] = rule.ApplyTo(c.subj[p]);
+    });
+  }
+  if (const auto rule = FindRule("1d", tr))
+    rule_ops::ForPersons("236", [&](int p) { c.ind[p] = rule.ApplyTo(c.ind[p]); });
+  c.Clip();
+
+  const auto whole = FindRule("1s", tr);
+  const auto wholeSubj = FindRule("1t", tr);
+  const int indFirst = cls == 1 ? 0 : cls == 2 ? 6 : 12;
+  const int subjFirst = cls == 1 ? 18 : 24;
+  for (int p = 1; p <= 6; ++p) {
+    if (whole)
+      c.ind[p] = WholeForm(stem, whole, p);
+    else if (cls >= 1 && cls <= 3)
+      c.ind[p] = AddEnding(c.ind[p], SuffixItem(indFirst + p), cls, r.OwnRules);
+    if (wholeSubj)
+      c.subj[p] = WholeForm(stem, wholeSubj, p);
+    else if (cls >= 1 && cls <= 3)
+      c.subj[p] = AddEnding(c.subj[p], SuffixItem(subjFirst + p), cls, r.OwnRules);
+  }
+  c.Clip();
+
+  if (r.ClassFlag && r.VerbType != 47)  // sa+ímos, sa+ídes
+    for (int p : {4, 5}) c.ind[p] = ReplaceLast(c.ind[p], "i", "+í");
+
+  if (r.Reflexive) {  // lavome, lavamonos
+    for (int p = 1; p <= 6; ++p) {
+      c.ind[p] = conj_Gal::AddEnclitic(c.ind[p], r.Reflexive, p);
+      c.subj[p] = conj_Gal::AddEnclitic(c.subj[p], r.Reflexive, p);
+    }
+  }
+  if (const auto second = FindRule("1c", tr))
+    for (int p = 1; p <= 6; ++p) c.subj[p] = WithSecondForm(c.subj[p], second);
+  c.Clip();
+  return c;
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  static constexpr std::uint8_t kDefaultType[] = {0, 14, 77, 49};
+  r.Stem = infinitive;
+  r.Reflexive = 0;
+  if (engine::EndsWith(r.Stem, "-se")) {
+    r.Stem = engine::DropLast(r.Stem, 3);
+    r.Reflexive = 1;
+  }
+  r.VerbType = static_cast<std::uint8_t>(conj_Gal::LookupVerbType(langid, r.Stem, r.OwnRules));
+
+  // The infinitive the builders stand on, for the types whose verbs are also
+  // written otherwise.
+  std::string verb(r.Stem.view());
+  switch (r.VerbType) {
+    case 24:
+      if (engine::EndsWith(verb, "ecir")) verb = ReplaceLast(verb, "ecir", "icer");
+      break;
+    case 47:  // ouvir: oír
+      verb = ReplaceLast(verb, "uvir", "ír");
+      break;
+    case 55:  // pór, compor: poñer, compoñer
+      if (engine::EndsWith(verb, "or") || engine::EndsWith(verb, "ór")) verb = Cat({engine::DropLast(verb, 2), "oñer"});
+      break;
+    case 89:
+    case 91:  // recibir: receber
+      verb = ReplaceLast(verb, "ibir", "eber");
+      break;
+    default:
+      break;
+  }
+  r.Stem = verb;
+  if (r.VerbType > 0) {
+    if (const auto rule = FindRule("0x", conj_Gal::TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
+    if (const auto rule = FindRule("0x", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
+  }
+
+  r.ConjClass = static_cast<std::uint8_t>(conj_Gal::VerbClass(r.Stem));
+  r.ClassFlag = 0;
+  if (r.ConjClass == 6) {
+    r.ConjClass = 3;
+    r.ClassFlag = 1;
+  }
+  if (r.VerbType == 0) r.VerbType = kDefaultType[r.ConjClass];
+  if (Has("0r", conj_Gal::TypeRules(r.VerbType))) r.ClassFlag = 1;
+  r.Stem = engine::DropLast(r.Stem, 2);
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  std::string ending(ClassEnding(r.ConjClass));
+  if (r.ClassFlag && r.ConjClass == 3) ending = "+ír";
+  if (r.Reflexive) ending += "-se";
+  std::string text = Cat({r.Stem, ending});
+  // The second infinitive: dicir;decir.
+  if (const auto second = FindRule("0b", tr)) text = WithSecondForm(text, second);
+  if (const auto second = FindRule("0b", r.OwnRules)) text = WithSecondForm(text, second);
+  if (r.VerbType == 55) text = ReplaceLast(text, "o", "+ó");  // poñer;p+ór
+  return Cat({text, "/"});
+}
+
+std::string BuildPersonalInfinitive(VerbRecord r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string base = engine::Cut(Cat({r.Stem, ClassEnding(r.ConjClass)}), 32);
+  const auto second = FindRule("0b", tr);
+  Cells c;
+  for (int p = 1; p <= 6; ++p) {
+    std::string cell = Cat({base, SuffixItem(78 + p)});
+    if (r.Reflexive) {  // lavarme, lavarmonos
+      if (p == 4) cell = engine::DropLast(cell, 1);
+      cell += conj_Gal::PronounItem(r.Reflexive, p);
+    }
+    if (second) cell = WithSecondForm(cell, second);
+    if (r.VerbType == 55 && (p == 1 || p == 3)) cell = ReplaceLast(cell, "o", "+ó");
+    c[p] = cell;
+  }
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPresent(VerbRecord r) {
+  Present c = BuildPresentCells(r);
+  return r.Mood == 0 ? rule_ops::JoinCells(c.ind) : rule_ops::JoinCells(c.subj);
+}
+
+std::string BuildImperative(VerbRecord r) {
+  Present p = BuildPresentCells(r);
+  Cells c;
+  for (int k : {3, 4, 6}) c[k] = p.subj[k];
+  c[1] = "";
+  c[2] = p.ind[3];
+  c[5] = p.ind[5];
+
+  if (r.VerbType == 37) c[5] = rule_ops::AlternativeOf(c[5], 1);
+  if (r.Reflexive) {
+    // lavase: lavate; lavadesvos: lavadevos
+    c[2] = ReplaceLast(c[2], conj_Gal::PronounItem(r.Reflexive, 3), conj_Gal::PronounItem(r.Reflexive, 2));
+    std::string second(c[5].view());
+    engine::Delete(second, engine::LastPos("vos", second) - 1, 1);
+    c[5] = second;
+  } else {  // falade
+    c[5] = rule_ops::MapAlternatives(c[5], [](std::string_view a) { return engine::DropLast(a, 1); });
+  }
+  if (r.VerbType == 69) {  // sé, sede
+    c[2] = ReplaceLast(c[2], "é", "*sé");
+    c[5] = ReplaceLast(c[5], "o", "e");
+  }
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  Cells c;
+  for (int p = 1; p <= 6; ++p) {
+    std::string cell = Cat({r.Stem, SuffixItem((r.ConjClass == 1 ? 30 : 36) + p)});
+    if (r.ClassFlag && (p == 4 || p == 5)) cell = ReplaceLast(cell, "i", "+ï");  // sa+ïamos
+    c[p] = conj_Gal::AddEnclitic(cell, r.Reflexive, p);
+  }
+  if (r.VerbType == 47) {  // oía;ouvía
+    rule_ops::AddReplacedAlternative(c, "1236", "o", "ouv");
+    rule_ops::AddReplacedAlternative(c, "45", "+ï", "uví");
+  } else if (r.VerbType == 89 || r.VerbType == 91) {  // recebía;recibía
+    rule_ops::AddReplacedAlternative(c, "123456", "eb", "ib");
+  }
+  if (const auto whole = FindRule("7s", tr))  // era, tiña
+    for (int p = 1; p <= 6; ++p) c[p] = WholeForm(r.Stem, whole, p);
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  const int cls = r.ConjClass;
+  Cells c;
+  rule_ops::FillCells(c, stem);
+  if (Has("2", tr)) {  // the strong preterite's stems
+    if (const auto one = FindRule("2a", tr)) {
+      rule_ops::FillCells(c, one.ApplyTo(stem));
+    } else if (const auto two = FindRule("2b", tr)) {
+      rule_ops::FillCells(c, ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 1, ',')));
+      c[3] = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
+    }
+  }
+  if (Has("2w", tr)) {  // fixen, fixeche, fixo
+    for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], SuffixItem(96 + p)});
+  } else if (const auto whole = FindRule("2s", tr)) {
+    for (int p = 1; p <= 6; ++p) c[p] = WholeForm(stem, whole, p);
+  } else {
+    const int mode = r.ClassFlag ? 6 : cls;
+    for (int p = 1; p <= 6; ++p) c[p] = AddEnding(stem, SuffixItem(6 * cls + 36 + p), mode, r.OwnRules);
+  }
+
+  if (r.Mood == 0 && r.FutureSelector != 0) {
+    for (int p = 1; p <= 6; ++p) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
+    // Dialect forms: comiche;com½eche, partiu;part½eu.
+    const auto dialect = [&](int p) { c[p] = Cat({c[p], ";", engine::ReplaceLastInAlternatives(c[p], "i", "½e")}); };
+    if (engine::Opt().OptLGal_2sg4 && cls == 2) dialect(2);
+    if (engine::Opt().OptLGal_3sg1 && cls == 3) dialect(3);
+    return rule_ops::JoinCells(c);
+  }
+
+  // The pluperfect and the two subjunctives stand on every form of the 3rd
+  // plural preterite: fala-ron; recebe-ron;recibi-ron.
+  Cells derived;
+  rule_ops::ForEachAlternative(std::string(c[6].view()), [&](std::string_view third) {
+    const std::string base = engine::Cut(engine::DropLast(third, 3), 30);
+    for (int p = 1; p <= 6; ++p) {
+      std::string form;
+      if (r.FutureSelector != 0)
+        form = Cat({base, "r", SuffixItem(78 + p)});
+      else
+        form = Cat({base, SuffixItem((r.Mood != 0 ? 60 : 66) + p)});
+      derived[p] = Cat({derived[p], ";", conj_Gal::AddEnclitic(form, r.Reflexive, p)});
+    }
+  });
+  for (int p = 1; p <= 6; ++p) derived[p] = engine::CopyFrom(derived[p], 2);
+  return rule_ops::JoinCells(derived);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  const int type = r.VerbType;
+  std::string base = (type == 24 || type == 33) ? Cat({"*", engine::DropLast(stem, 1), "r"})  // dir, far
+                                                : Cat({stem, ClassEnding(r.ConjClass)});
+  if (r.Reflexive) {
+    if (type == 24) base = ReplaceLast(base, "ir", "i");
+    if (type == 33 || type == 74) base = ReplaceLast(base, "ar", "á");
+  }
+  const auto whole = FindRule("6s", tr);  // poñerei;porei
+  const std::string stems = whole ? rule_ops::ListItem(whole.to, 1) : std::string();
+  Cells c;
+  for (int p = 1; p <= 6; ++p) {
+    const std::string_view ending = SuffixItem((r.FutureSelector != 0 ? 72 : 36) + p);
+    if (whole) {
+      c[p] = rule_ops::MapAlternatives(stems, [&](std::string_view a) {
+        return Cat({ReplaceLast(stem, whole.from, a), ending});
+      });
+    } else {
+      c[p] = Cat({base, conj_Gal::PronounOrEmpty(r.Reflexive, p), r.Reflexive ? "-" : "", ending});  // lavarme-ei
+    }
+  }
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildGerund(VerbRecord r) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  std::string g;
+  if (r.VerbType == 55) {
+    g = Cat({"*", stem, "ondo"});
+  } else if (r.ConjClass == 1) {
+    g = Cat({stem, "ando"});
+  } else if (r.ConjClass == 2) {
+    g = AddEnding(stem, "endo", 2, r.OwnRules);
+  } else if (r.ConjClass == 3) {
+    g = AddEnding(stem, "indo", 3, r.OwnRules);
+    if (r.ClassFlag) g = ReplaceLast(g, "i", "+í");  // sa+índo
+  } else {
+    g = stem;
+  }
+  if (r.Reflexive) g += "-se";
+  if (const auto second = FindRule("5b", tr)) g = WithSecondForm(g, second);
+  if (const auto whole = FindRule("5s", tr)) g = WholeForm(stem, whole, 1);
+  return Cat({g, "/"});
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string stem(r.Stem.view());
+  std::string p;
+  if (const auto rule = FindRule("4a", tr)) {
+    p = Cat({"*", rule.ApplyTo(stem)});
+  } else if (const auto own = FindRule("4a", r.OwnRules)) {
+    p = Cat({"*", own.to});
+  } else {
+    p = Cat({stem, r.ConjClass == 1 ? "ado" : "ido"});
+    if (r.ClassFlag) p = ReplaceLast(p, "i", "+í");  // sa+ído
+  }
+  if (const auto second = FindRule("4b", tr)) p = WithSecondForm(p, second);
+  if (const auto own = FindRule("4b", r.OwnRules)) p = Cat({p, ";*", own.to});
+  if (r.Reflexive) p.insert(0, "_");
+  return Cat({p, "/"});
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildGerund = BuildGerund,
+    .BuildPersonalInfinitive = BuildPersonalInfinitive,
+};
+
+}  // namespace taiv_Gal
