@@ -1,0 +1,121 @@
+// The cost of one evaluator query through COM, as the conjugation library pays
+// it for GetInfinitive: language through the method table, inflectedform by
+// name through IDispatch (GetIDsOfNames and Invoke), getinfinitiveraw through
+// the method table; and the same query wholly late-bound, as a script client
+// makes it. Windows build; run it under Wine from the folder of radicor.dll:
+//
+//   wine com_roundtrip_bench.exe [queries]
+//
+// The class is taken from radicor.dll's own class factory, so nothing needs to
+// be registered.
+#include <windows.h>
+#include <oaidl.h>
+#include <oleauto.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "com/radicor/imorpho.h"
+
+namespace {
+
+constexpr const wchar_t* kForms[] = {L"cantamos", L"comí", L"vivieron", L"hablaba", L"tengo", L"dijeron",
+                                     L"fuimos", L"estuviésemos", L"pongan", L"salgáis", L"cantar", L"xyz"};
+
+HRESULT PutByName(IDispatch* d, const wchar_t* name, VARIANT value) {
+  DISPID id = 0;
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  HRESULT hr = d->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (FAILED(hr)) return hr;
+  DISPID put = DISPID_PROPERTYPUT;
+  DISPPARAMS params{&value, &put, 1, 1};
+  return d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, nullptr, nullptr);
+}
+
+HRESULT GetByName(IDispatch* d, const wchar_t* name, VARIANT* result) {
+  DISPID id = 0;
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  HRESULT hr = d->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (FAILED(hr)) return hr;
+  DISPPARAMS none{nullptr, nullptr, 0, 0};
+  return d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, result, nullptr, nullptr);
+}
+
+template <typename Query>
+void Measure(const char* label, int queries, Query&& query) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < queries; ++i) {
+    if (FAILED(query(kForms[i % std::size(kForms)]))) {
+      std::printf("%s: a query failed\n", label);
+      std::exit(1);
+    }
+  }
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+  std::printf("%-40s %8.2f us per query (%d queries)\n", label, spent.count() / queries, queries);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int queries = argc > 1 ? std::atoi(argv[1]) : 20000;
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  const HMODULE dll = LoadLibraryW(L"radicor.dll");
+  const auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
+      reinterpret_cast<void*>(GetProcAddress(dll, "DllGetClassObject")));
+  IClassFactory* factory = nullptr;
+  Imorpho* morpho = nullptr;
+  if (!getClassObject || FAILED(getClassObject(CLSID_morpho, IID_IClassFactory, reinterpret_cast<void**>(&factory))) ||
+      FAILED(factory->CreateInstance(nullptr, IID_Imorpho, reinterpret_cast<void**>(&morpho)))) {
+    std::printf("radicor.dll not found or not usable here\n");
+    return 1;
+  }
+
+  Measure("method table, inflectedform by name", queries, [&](const wchar_t* form) {
+    HRESULT hr = morpho->put_language(1);
+    VARIANT value;
+    V_VT(&value) = VT_BSTR;
+    V_BSTR(&value) = SysAllocString(form);
+    if (SUCCEEDED(hr)) hr = PutByName(morpho, L"inflectedform", value);
+    VariantClear(&value);
+    BSTR answer = nullptr;
+    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
+    SysFreeString(answer);
+    return hr;
+  });
+
+  Measure("late-bound by name", queries, [&](const wchar_t* form) {
+    VARIANT langid;
+    V_VT(&langid) = VT_I4;
+    V_I4(&langid) = 1;
+    HRESULT hr = PutByName(morpho, L"language", langid);
+    VARIANT value;
+    V_VT(&value) = VT_BSTR;
+    V_BSTR(&value) = SysAllocString(form);
+    if (SUCCEEDED(hr)) hr = PutByName(morpho, L"inflectedform", value);
+    VariantClear(&value);
+    VARIANT answer;
+    VariantInit(&answer);
+    if (SUCCEEDED(hr)) hr = GetByName(morpho, L"getinfinitiveraw", &answer);
+    VariantClear(&answer);
+    return hr;
+  });
+
+  // The boundary alone: an empty form answers without reading the database.
+  Measure("method table, empty form (no lookup)", queries, [&](const wchar_t*) {
+    HRESULT hr = morpho->put_language(1);
+    BSTR empty = SysAllocString(L"");
+    if (SUCCEEDED(hr)) hr = morpho->put_inflectedform(empty);
+    SysFreeString(empty);
+    BSTR answer = nullptr;
+    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
+    SysFreeString(answer);
+    return hr;
+  });
+
+  morpho->Release();
+  factory->Release();
+  CoUninitialize();
+  return 0;
+}

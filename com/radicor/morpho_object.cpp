@@ -1,0 +1,95 @@
+#include "com/radicor/morpho_object.h"
+
+#include <string>
+
+#include "com/common/bstr.h"
+#include "com/common/errors.h"
+#include "com/common/module.h"
+#include "evaluator/eval_resource.h"
+#include "evaluator/morpho.h"
+
+namespace radicor {
+namespace {
+
+constexpr std::u16string_view kSource = u"pellago.morpho";
+
+// Text to and from the system's ANSI code page; a character it lacks becomes
+// its default character (no best-fit look-alike).
+std::string ToAnsi(std::u16string_view text) {
+  if (text.empty()) return {};
+  const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
+  const int length = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, length, out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::u16string FromAnsi(std::string_view text) {
+  if (text.empty()) return {};
+  const int length = static_cast<int>(text.size());
+  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+  std::u16string out(static_cast<std::size_t>(n), u'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), length, reinterpret_cast<wchar_t*>(out.data()), n);
+  return out;
+}
+
+}  // namespace
+
+MorphoObject::MorphoObject() { com::LockModule(); }
+MorphoObject::~MorphoObject() { com::UnlockModule(); }
+
+HRESULT MorphoObject::QueryInterface(REFIID riid, void** out) {
+  if (!out) return E_POINTER;
+  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_Imorpho)) {
+    *out = static_cast<Imorpho*>(this);
+  } else if (IsEqualIID(riid, IID_ISupportErrorInfo)) {
+    *out = static_cast<ISupportErrorInfo*>(this);
+  } else {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  AddRef();
+  return S_OK;
+}
+
+ULONG MorphoObject::AddRef() { return ++refs_; }
+
+ULONG MorphoObject::Release() {
+  const ULONG left = --refs_;
+  if (left == 0) delete this;
+  return left;
+}
+
+HRESULT MorphoObject::InterfaceSupportsErrorInfo(REFIID riid) {
+  return IsEqualIID(riid, IID_Imorpho) ? S_OK : S_FALSE;
+}
+
+HRESULT MorphoObject::put_language(LONG Value) {
+  language_ = Value;
+  return S_OK;
+}
+
+HRESULT MorphoObject::put_inflectedform(BSTR Value) {
+  return com::SafeCall(IID_Imorpho, kSource, [&] { form_.assign(com::View(Value)); });
+}
+
+HRESULT MorphoObject::get_getinfinitiveraw(BSTR* Value) {
+  if (!Value) return E_POINTER;
+  *Value = nullptr;
+  return com::SafeCall(IID_Imorpho, kSource, [&] {
+    evaluator::Morpho morpho;
+    morpho.SetLanguage(language_);
+    morpho.SetInflectedForm(ToAnsi(form_));
+    std::string answer;
+    try {
+      answer = morpho.GetInfinitiveRaw();
+    } catch (const evaluator::EvalError& e) {
+      // The message quotes the database's own (ANSI) text.
+      throw service::Error(FromAnsi(e.what()));
+    }
+    *Value = com::NewBstr(FromAnsi(answer));
+  });
+}
+
+}  // namespace radicor

@@ -1,0 +1,42 @@
+// The COM class morpho: Imorpho over the evaluator (evaluator/morpho.h).
+//
+// The object keeps a language and an inflected form; every read of
+// getinfinitiveraw runs a fresh query on the rule database compiled into this
+// DLL. Text crosses the boundary through the system's ANSI code page both ways.
+// Failures become HRESULTs with error information whose source is
+// "pellago.morpho". IDispatch is served from the type library.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "com/common/dispatch.h"
+#include "com/radicor/imorpho.h"
+
+namespace radicor {
+
+class MorphoObject final : public com::Dispatch<Imorpho, &IID_Imorpho>, public ISupportErrorInfo {
+ public:
+  MorphoObject();
+  ~MorphoObject();
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override;
+  ULONG STDMETHODCALLTYPE AddRef() override;
+  ULONG STDMETHODCALLTYPE Release() override;
+
+  // ISupportErrorInfo
+  HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID riid) override;
+
+  // Imorpho
+  HRESULT STDMETHODCALLTYPE put_language(LONG Value) override;
+  HRESULT STDMETHODCALLTYPE put_inflectedform(BSTR Value) override;
+  HRESULT STDMETHODCALLTYPE get_getinfinitiveraw(BSTR* Value) override;
+
+ private:
+  std::atomic<ULONG> refs_{1};
+  LONG language_ = 0;
+  std::u16string form_;
+};
+
+}  // namespace radicor

@@ -1,0 +1,60 @@
+// Both servers as they ship: GetInfinitive of conjugator.dll asks radicor.dll's
+// evaluator through COM (by class id) and confirms its candidates by
+// conjugating them again, with the verb database beside the DLLs.
+#include <windows.h>
+#include <oleauto.h>
+#include <wrl/client.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "com/conjugator/iverb.h"
+#include "tests/com/client.h"
+
+namespace {
+
+using com_test::Bstr;
+using com_test::CallByName;
+using com_test::Long;
+using com_test::String;
+using Microsoft::WRL::ComPtr;
+
+const auto* const kRegistration =
+    ::testing::AddGlobalTestEnvironment(new com_test::Registration({L"radicor.dll", L"conjugator.dll"}));
+
+ComPtr<Iverb> NewVerb() {
+  ComPtr<Iverb> v;
+  EXPECT_EQ(CoCreateInstance(CLSID_verb, nullptr, CLSCTX_INPROC_SERVER, IID_Iverb, &v), S_OK);
+  return v;
+}
+
+TEST(InfinitiveClient, FindsTheInfinitiveThroughTheEvaluator) {
+  const ComPtr<Iverb> verb = NewVerb();
+  VARIANT_BOOL exists = VARIANT_FALSE;
+  ASSERT_EQ(verb->get_MorphologyExists(&exists), S_OK);
+  EXPECT_EQ(exists, VARIANT_TRUE);
+  ASSERT_EQ(verb->get_VerbExists(Bstr(L"cantar").get(), 1, &exists), S_OK);
+  ASSERT_EQ(exists, VARIANT_TRUE) << "cantar is not in verb.db";
+
+  Bstr early;
+  ASSERT_EQ(verb->get_GetInfinitive(Bstr(L"cantamos").get(), 1, early.put()), S_OK);
+  EXPECT_EQ(early.str(), L"cantar[100%]\r\n");
+  std::wstring late;
+  EXPECT_EQ(CallByName(verb.Get(), L"GetInfinitive", DISPATCH_PROPERTYGET, {String(L"cantamos"), Long(1)}, &late),
+            S_OK);
+  EXPECT_EQ(late, early.str());
+}
+
+TEST(InfinitiveClient, AWordOfAHundredLettersGetsAnAnswer) {
+  // Its candidates with their tense and person pass the 115 characters of an
+  // item; the evaluator leaves them out rather than cut their codes.
+  const ComPtr<Iverb> verb = NewVerb();
+  for (const std::size_t length : {110, 112, 113, 114, 300}) {
+    Bstr answer;
+    EXPECT_EQ(verb->get_GetInfinitive(Bstr(std::wstring(length, L'a')).get(), 1, answer.put()), S_OK) << length;
+    EXPECT_EQ(answer.str().find(L'{'), std::wstring::npos) << length;
+  }
+}
+
+}  // namespace
