@@ -52,7 +52,7 @@ std::string SlashItem(std::string_view list, int n) { return std::string(SlashIt
 
 int SlashCount(std::string_view s) { return static_cast<int>(std::count(s.begin(), s.end(), '/')); }
 
-std::string DelimitedField(int n, std::string_view delimiter, std::string_view s) {
+std::string_view DelimitedFieldView(int n, std::string_view delimiter, std::string_view s) {
   for (int i = 0; i < n; ++i) {
     const auto p = delimiter.empty() ? std::string_view::npos : s.find(delimiter);
     if (p == std::string_view::npos) return {};
@@ -62,7 +62,11 @@ std::string DelimitedField(int n, std::string_view delimiter, std::string_view s
     const auto p = s.find(delimiter);
     if (p != std::string_view::npos) s = s.substr(0, p);
   }
-  return std::string(s);
+  return s;
+}
+
+std::string DelimitedField(int n, std::string_view delimiter, std::string_view s) {
+  return std::string(DelimitedFieldView(n, delimiter, s));
 }
 
 }  // namespace engine

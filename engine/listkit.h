@@ -31,5 +31,6 @@ int SlashCount(std::string_view s);
 // the next delimiter is dropped ("" once none is left), then the text is cut
 // before the next delimiter.
 std::string DelimitedField(int n, std::string_view delimiter, std::string_view s);
+std::string_view DelimitedFieldView(int n, std::string_view delimiter, std::string_view s);
 
 }  // namespace engine

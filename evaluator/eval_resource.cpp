@@ -10,7 +10,7 @@
 namespace evaluator {
 namespace {
 
-using engine::DelimitedField;
+using engine::DelimitedFieldView;
 
 // Strings are numbered with 16 bits, ten entries each: no entry lies beyond this.
 constexpr std::int64_t kLastPossibleEntry = std::int64_t{0xFFFF} * 10;
@@ -155,13 +155,13 @@ std::string TEvalResource::Evaluate(int index, std::string_view word) {
     rest.remove_prefix(slash + 1);
     if (item.empty()) continue;
     item = item.substr(0, kItemCap);
-    const std::string left = DelimitedField(0, ">", item);
-    const std::string right = DelimitedField(1, ">", item);
-    const std::string ending = DelimitedField(0, "{", left);
+    const std::string_view left = DelimitedFieldView(0, ">", item);
+    const std::string_view right = DelimitedFieldView(1, ">", item);
+    const std::string_view ending = DelimitedFieldView(0, "{", left);
     const auto brace = left.find('{');
-    const std::string_view code = brace == std::string::npos ? std::string_view(left) : std::string_view(left).substr(brace);
-    const std::string replacement = DelimitedField(0, "|", right);
-    const auto count = ParseDecimal(DelimitedField(1, "|", right));
+    const std::string_view code = brace == std::string_view::npos ? left : left.substr(brace);  // all of LEFT without "{"
+    const std::string_view replacement = DelimitedFieldView(0, "|", right);
+    const auto count = ParseDecimal(DelimitedFieldView(1, "|", right));
     const std::int64_t score =
         count ? std::int64_t{*count} * static_cast<std::int64_t>(ending.size() + replacement.size()) : 1;
     total += score;

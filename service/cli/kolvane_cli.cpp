@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "engine/state.h"
-#include "evaluator/morpho.h"
 #include "service/codepage.h"
 #include "service/error.h"
+#include "service/linked_morpho.h"
 #include "service/morpho.h"
 #include "service/utf.h"
 #include "service/verb.h"
@@ -126,23 +126,6 @@ std::filesystem::path ProgramFolder() {
   return ec ? std::filesystem::current_path() : self.parent_path();
 }
 
-// The evaluator linked in, behind the client contract the COM server uses.
-class LinkedMorpho : public service::Tmorpho {
- public:
-  void SetLanguage(std::int32_t langid) override { morpho_.SetLanguage(langid); }
-  void SetInflectedForm(std::u16string_view text) override { morpho_.SetInflectedForm(service::WideToCp1252(text)); }
-  std::u16string ReadInfinitiveRaw() override {
-    try {
-      return service::Cp1252ToWide(morpho_.GetInfinitiveRaw());
-    } catch (const std::exception& e) {
-      throw service::Error(service::Utf8ToUtf16(e.what()));
-    }
-  }
-
- private:
-  evaluator::Morpho morpho_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,7 +135,7 @@ int main(int argc, char** argv) {
     return words.empty() ? 2 : 0;
   }
   service::SetLibraryFolder(ProgramFolder());
-  service::SetMorphoFactory([] { return std::make_unique<LinkedMorpho>(); });
+  service::SetMorphoFactory([] { return std::make_unique<service::LinkedMorpho>(); });
   Tverb verb;
   std::size_t at = 0;
   try {

@@ -154,6 +154,8 @@ TEST(Evaluate, ScoresEachRuleByCountTimesLettersChanged) {
       {{"{0.3}>r|5"}, "canta", "cantar{0.3}99/"},
       {{"s{0.2}>r|", "{0.3}>r|x"}, "cantas", "cantasr{0.3}49/cantar{0.2}49/"},
       {{"a{20.1}>|10", "{20.1}>|50"}, "a", "a{20.1}0/{20.1}99/"},
+      // An entry without "{" keeps all of LEFT as its code.
+      {{"ab>x|5"}, "cab", "cxab99/"},
       // A negative score is left out (and the others can pass 99).
       {{"as{0.2}>ar|10", "{0.3}>r|-5"}, "cantas", "cantar{0.2}114/"},
   };

@@ -1,0 +1,33 @@
+// The evaluator linked into the program, behind the same client contract that
+// the COM server serves through radicor.dll: for the native command-line client
+// and the benchmarks. Text crosses through code page 1252, as in the server.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "evaluator/eval_resource.h"
+#include "evaluator/morpho.h"
+#include "service/codepage.h"
+#include "service/error.h"
+#include "service/morpho.h"
+
+namespace service {
+
+class LinkedMorpho final : public Tmorpho {
+ public:
+  void SetLanguage(std::int32_t langid) override { morpho_.SetLanguage(langid); }
+  void SetInflectedForm(std::u16string_view text) override { morpho_.SetInflectedForm(WideToCp1252(text)); }
+  std::u16string ReadInfinitiveRaw() override {
+    try {
+      return Cp1252ToWide(morpho_.GetInfinitiveRaw());
+    } catch (const evaluator::EvalError& e) {
+      throw Error(Cp1252ToWide(e.what()));  // quotes the database's own text
+    }
+  }
+
+ private:
+  evaluator::Morpho morpho_;
+};
+
+}  // namespace service
