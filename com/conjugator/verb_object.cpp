@@ -38,35 +38,6 @@ void SetUpService() {
   });
 }
 
-VerbObject::VerbObject() { com::LockModule(); }
-VerbObject::~VerbObject() { com::UnlockModule(); }
-
-HRESULT VerbObject::QueryInterface(REFIID riid, void** out) {
-  if (!out) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_Iverb)) {
-    *out = static_cast<Iverb*>(this);
-  } else if (IsEqualIID(riid, IID_ISupportErrorInfo)) {
-    *out = static_cast<ISupportErrorInfo*>(this);
-  } else {
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  AddRef();
-  return S_OK;
-}
-
-ULONG VerbObject::AddRef() { return ++refs_; }
-
-ULONG VerbObject::Release() {
-  const ULONG left = --refs_;
-  if (left == 0) delete this;
-  return left;
-}
-
-HRESULT VerbObject::InterfaceSupportsErrorInfo(REFIID riid) {
-  return IsEqualIID(riid, IID_Iverb) ? S_OK : S_FALSE;
-}
-
 HRESULT VerbObject::get_GetInflectionW(BSTR verb, LONG langid, LONG tenseid, LONG personid, BSTR* Value) {
   if (!Clear(Value)) return E_POINTER;
   return Safe([&] { *Value = com::NewBstr(verb_.GetInflectionW(com::View(verb), langid, tenseid, personid)); });

@@ -5,27 +5,14 @@
 // "kolvane.verb"). IDispatch is served from the type library.
 #pragma once
 
-#include <atomic>
-
-#include "com/common/dispatch.h"
+#include "com/common/object.h"
 #include "com/conjugator/iverb.h"
 #include "service/verb.h"
 
 namespace conjugator {
 
-class VerbObject final : public com::Dispatch<Iverb, &IID_Iverb>, public ISupportErrorInfo {
+class VerbObject final : public com::AutomationObject<Iverb, &IID_Iverb> {
  public:
-  VerbObject();
-  ~VerbObject();
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
-  // ISupportErrorInfo
-  HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID riid) override;
-
   // Iverb
   HRESULT STDMETHODCALLTYPE get_GetInflectionW(BSTR verb, LONG langid, LONG tenseid, LONG personid, BSTR* Value) override;
   HRESULT STDMETHODCALLTYPE get_GetInfinitive(BSTR inflected, LONG langid, BSTR* Value) override;
@@ -47,7 +34,6 @@ class VerbObject final : public com::Dispatch<Iverb, &IID_Iverb>, public ISuppor
   HRESULT STDMETHODCALLTYPE get_GetInflection(BSTR verb, LONG langid, LONG tenseid, LONG personid, BSTR* Value) override;
 
  private:
-  std::atomic<ULONG> refs_{1};
   service::Tverb verb_;
 };
 

@@ -4,7 +4,6 @@
 
 #include "com/common/bstr.h"
 #include "com/common/errors.h"
-#include "com/common/module.h"
 #include "evaluator/eval_resource.h"
 #include "evaluator/morpho.h"
 
@@ -35,35 +34,6 @@ std::u16string FromAnsi(std::string_view text) {
 }
 
 }  // namespace
-
-MorphoObject::MorphoObject() { com::LockModule(); }
-MorphoObject::~MorphoObject() { com::UnlockModule(); }
-
-HRESULT MorphoObject::QueryInterface(REFIID riid, void** out) {
-  if (!out) return E_POINTER;
-  if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_Imorpho)) {
-    *out = static_cast<Imorpho*>(this);
-  } else if (IsEqualIID(riid, IID_ISupportErrorInfo)) {
-    *out = static_cast<ISupportErrorInfo*>(this);
-  } else {
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  AddRef();
-  return S_OK;
-}
-
-ULONG MorphoObject::AddRef() { return ++refs_; }
-
-ULONG MorphoObject::Release() {
-  const ULONG left = --refs_;
-  if (left == 0) delete this;
-  return left;
-}
-
-HRESULT MorphoObject::InterfaceSupportsErrorInfo(REFIID riid) {
-  return IsEqualIID(riid, IID_Imorpho) ? S_OK : S_FALSE;
-}
 
 HRESULT MorphoObject::put_language(LONG Value) {
   language_ = Value;

@@ -7,34 +7,21 @@
 // "pellago.morpho". IDispatch is served from the type library.
 #pragma once
 
-#include <atomic>
 #include <string>
 
-#include "com/common/dispatch.h"
+#include "com/common/object.h"
 #include "com/radicor/imorpho.h"
 
 namespace radicor {
 
-class MorphoObject final : public com::Dispatch<Imorpho, &IID_Imorpho>, public ISupportErrorInfo {
+class MorphoObject final : public com::AutomationObject<Imorpho, &IID_Imorpho> {
  public:
-  MorphoObject();
-  ~MorphoObject();
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override;
-  ULONG STDMETHODCALLTYPE AddRef() override;
-  ULONG STDMETHODCALLTYPE Release() override;
-
-  // ISupportErrorInfo
-  HRESULT STDMETHODCALLTYPE InterfaceSupportsErrorInfo(REFIID riid) override;
-
   // Imorpho
   HRESULT STDMETHODCALLTYPE put_language(LONG Value) override;
   HRESULT STDMETHODCALLTYPE put_inflectedform(BSTR Value) override;
   HRESULT STDMETHODCALLTYPE get_getinfinitiveraw(BSTR* Value) override;
 
  private:
-  std::atomic<ULONG> refs_{1};
   LONG language_ = 0;
   std::u16string form_;
 };

@@ -15,9 +15,6 @@
 namespace {
 
 using com_test::Bstr;
-using com_test::CallByName;
-using com_test::Long;
-using com_test::String;
 using Microsoft::WRL::ComPtr;
 
 const auto* const kRegistration =
@@ -41,7 +38,8 @@ TEST(InfinitiveClient, FindsTheInfinitiveThroughTheEvaluator) {
   ASSERT_EQ(verb->get_GetInfinitive(Bstr(L"cantamos").get(), 1, early.put()), S_OK);
   EXPECT_EQ(early.str(), L"cantar[100%]\r\n");
   std::wstring late;
-  EXPECT_EQ(CallByName(verb.Get(), L"GetInfinitive", DISPATCH_PROPERTYGET, {String(L"cantamos"), Long(1)}, &late),
+  EXPECT_EQ(com_test::CallByName(verb.Get(), L"GetInfinitive", DISPATCH_PROPERTYGET,
+                                 {com_test::String(L"cantamos"), com_test::Long(1)}, &late),
             S_OK);
   EXPECT_EQ(late, early.str());
 }
