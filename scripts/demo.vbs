@@ -54,14 +54,14 @@ Say "The tense-name tree of Spanish (tense ids in parentheses):"
 Tree 1
 Say ""
 Say "Verbs in the database:"
-langs = Array(1, 3, 4, 5, 7, 8)
+langs = Array(1, 2, 3, 4, 5, 6, 7, 8, 9)
 For i = 0 To UBound(langs)
   Say "    " & v.GetLanguageName(langs(i)) & ": " & v.GetVerbCount(langs(i))
 Next
 Say ""
 Say "cantar in English: " & v.GetTranslation(1, 20, "cantar")
 If v.MorphologyExists Then
-  Say "cantamos is a form of: " & Replace(v.GetInfinitive("cantamos", 1), vbCrLf, " ")
+  Say "cantamos is a form of: " & Trim(Replace(v.GetInfinitive("cantamos", 1), vbCrLf, " "))
 Else
   Say "(no evaluator registered: GetInfinitive answers nothing)"
 End If
