@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/text.h"
+
 namespace engine {
 namespace {
 
 constexpr std::size_t kSubstCap = 115;
 
 std::string_view Cut115(std::string_view s) { return s.substr(0, kSubstCap); }
+
+// s with from at offset p (npos: nowhere) replaced by to.
+std::string ReplaceAt(std::string_view s, std::size_t p, std::string_view from, std::string_view to) {
+  std::string r(s);
+  if (p != std::string_view::npos) r.replace(p, from.size(), to);
+  return r;
+}
 
 }  // namespace
 
@@ -20,21 +29,13 @@ std::string LastChars(std::string_view s, int n) {
 std::string ReplaceLast(std::string_view s, std::string_view from, std::string_view to) {
   from = Cut115(from);
   to = Cut115(to);
-  std::string r(s);
-  if (from.empty()) return r.append(to);
-  const auto p = r.rfind(from);
-  if (p != std::string::npos) r.replace(p, from.size(), to);
-  return r;
+  return ReplaceAt(s, from.empty() ? s.size() : FindLast(s, from), from, to);
 }
 
 std::string ReplaceFirst(std::string_view s, std::string_view from, std::string_view to) {
   from = Cut115(from);
   to = Cut115(to);
-  std::string r(s);
-  if (from.empty()) return r.append(to);
-  const auto p = r.find(from);
-  if (p != std::string::npos) r.replace(p, from.size(), to);
-  return r;
+  return ReplaceAt(s, from.empty() ? s.size() : s.find(from), from, to);
 }
 
 std::string_view SlashItemView(std::string_view list, int n) {

@@ -62,6 +62,10 @@ class SStr {
   bool empty() const { return len_ == 0; }
   const char* data() const { return buf_; }
   void clear() { len_ = 0; }
+  // Keeps the first n characters (none for n <= 0).
+  void cut(int n) {
+    if (n < len_) len_ = static_cast<std::uint8_t>(std::max(n, 0));
+  }
 
   // 1-based character; 0 outside the string.
   char at(int i) const { return (i >= 1 && i <= len_ && i <= N) ? buf_[i - 1] : '\0'; }
@@ -88,6 +92,15 @@ std::string operator+(std::string_view a, const SStr<N>& b) {
 }
 
 // --- 1-based, clamped helpers -------------------------------------------------
+
+// Whether the n characters at a and at b are the same. A plain loop: the texts
+// compared in the engine are a few characters long and mostly differ at once,
+// where a library call would cost more than the comparison.
+inline bool SameChars(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
 // Length as an int (strings here never reach 2^31).
 inline int Len(std::string_view s) { return static_cast<int>(s.size()); }
@@ -139,10 +152,18 @@ inline int PosFrom(std::string_view sub, std::string_view s, int from) {
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
+// Offset (from 0) of the last occurrence of sub in s; npos when there is none or
+// sub is empty. By hand for the reason SameChars gives.
+inline std::size_t FindLast(std::string_view s, std::string_view sub) {
+  if (sub.empty() || sub.size() > s.size()) return std::string_view::npos;
+  for (std::size_t i = s.size() - sub.size() + 1; i-- > 0;)
+    if (s[i] == sub[0] && SameChars(s.data() + i + 1, sub.data() + 1, sub.size() - 1)) return i;
+  return std::string_view::npos;
+}
+
 // Position of the last occurrence of a non-empty sub in s; 0 when none.
 inline int LastPos(std::string_view sub, std::string_view s) {
-  if (sub.empty() || sub.size() > s.size()) return 0;
-  const auto p = s.rfind(sub);
+  const auto p = FindLast(s, sub);
   return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
@@ -154,8 +175,10 @@ inline void Delete(std::string& s, int index, int count) {
 }
 template <int N>
 void Delete(SStr<N>& s, int index, int count) {
-  std::string t(s.view());
-  Delete(t, index, count);
+  if (index < 1 || index > s.size() || count <= 0) return;
+  const int tail = index - 1 + std::min(count, s.size() - index + 1);  // first character kept after the gap
+  SStr<N> t(s.view().substr(0, static_cast<std::size_t>(index - 1)));
+  t += s.view().substr(static_cast<std::size_t>(tail));
   s = t;
 }
 
@@ -166,8 +189,10 @@ inline void Insert(std::string_view sub, std::string& s, int index) {
 }
 template <int N>
 void Insert(std::string_view sub, SStr<N>& s, int index) {
-  std::string t(s.view());
-  Insert(sub, t, index);
+  index = std::clamp(index, 1, s.size() + 1);
+  SStr<N> t(s.view().substr(0, static_cast<std::size_t>(index - 1)));
+  t += sub;
+  t += s.view().substr(static_cast<std::size_t>(index - 1));
   s = t;
 }
 
@@ -178,9 +203,11 @@ inline char At(std::string_view s, int i) {
 // Last character of s; 0 for an empty s.
 inline char LastChar(std::string_view s) { return s.empty() ? '\0' : s.back(); }
 
-inline bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+inline bool StartsWith(std::string_view s, std::string_view p) {
+  return s.size() >= p.size() && SameChars(s.data(), p.data(), p.size());
+}
 inline bool EndsWith(std::string_view s, std::string_view p) {
-  return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
+  return s.size() >= p.size() && SameChars(s.data() + (s.size() - p.size()), p.data(), p.size());
 }
 
 }  // namespace engine

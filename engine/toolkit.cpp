@@ -55,16 +55,23 @@ int ReadNumber(std::string_view t) {
 }  // namespace
 
 int RuleValue(std::string_view key, std::string_view rules) {
-  std::size_t after;
-  if (!key.empty() && StartsWith(rules, key)) {
-    after = key.size();
+  std::size_t after = std::string_view::npos;
+  if (key.empty()) {
+    // Every entry after the first "/" begins with the empty key.
+    const std::size_t slash = rules.find('/');
+    if (slash != std::string_view::npos) after = slash + 1;
   } else {
-    // The first "/" followed by the key (no copy: this runs for every rule read).
-    std::size_t p = rules.find('/');
-    while (p != std::string_view::npos && !rules.substr(p + 1).starts_with(key)) p = rules.find('/', p + 1);
-    if (p == std::string_view::npos) return -1;
-    after = p + 1 + key.size();
+    // The first place where an entry begins (the start or after a "/") with the
+    // key. This runs for every rule read, so the scan visits only the places
+    // that hold the key's first letter.
+    for (std::size_t i = rules.find(key[0]); i != std::string_view::npos; i = rules.find(key[0], i + 1)) {
+      if ((i == 0 || rules[i - 1] == '/') && StartsWith(rules.substr(i), key)) {
+        after = i + key.size();
+        break;
+      }
+    }
   }
+  if (after == std::string_view::npos) return -1;
   std::string_view rest = rules.substr(after);
   rest = rest.substr(0, rest.find('/'));
   return ReadNumber(rest);

@@ -59,8 +59,8 @@ void PresentRows::Fill(std::string_view text) {
 
 void PresentRows::Clip() {
   for (int p = 1; p <= 6; ++p) {
-    ind[p] = engine::Left(ind[p], cap);
-    subj[p] = engine::Left(subj[p], cap);
+    ind[p].cut(cap);
+    subj[p].cut(cap);
   }
 }
 
