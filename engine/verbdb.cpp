@@ -138,6 +138,25 @@ struct Record {
 };
 
 constexpr int kDirectorySize = fmt::kMaxLangId + 1;
+// A language whose verb records span more bytes than this is searched with
+// the next probes fetched ahead.
+constexpr std::int64_t kPrefetchSpan = 64 * 1024;
+
+// a against b as unsigned bytes, a prefix first: the order of the verbs in the
+// file (and of string_view::compare). By hand: names differ within a few bytes.
+int CompareNames(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+bool IsAlternative(std::string_view name, std::span<const std::string_view> alternatives) {
+  for (std::string_view a : alternatives)
+    if (a.size() == name.size() && SameChars(a.data(), name.data(), a.size())) return true;
+  return false;
+}
 
 struct Reader {
   FileMap file;
@@ -187,10 +206,6 @@ struct Reader {
     return n >= 1 && n <= Count(langid) ? std::int64_t{firstRecords[langid]} + n - 1 : -1;
   }
 
-  void Prefetch(std::int64_t k) const {
-    if (const unsigned char* p = RecordAt(k)) __builtin_prefetch(p);
-  }
-
   bool ReadVerb(int langid, int n, Record& r) const { return ReadRecord(VerbRecord(langid, n), r); }
 
   // The name of verb n, read in place (the length is read once, so the view
@@ -237,21 +252,58 @@ struct Reader {
     int lo = 0;     // when none: the last verb that sorts before the word (0: none)
   };
 
+  // Where the language's verbs lie: verb n (from 1) is record first + n - 1,
+  // and the verbs lo to hi are the ones that lie wholly inside the file (the
+  // records RecordAt finds), worked out once per search.
+  struct LanguageVerbs {
+    const unsigned char* data = nullptr;
+    std::int64_t first = 0;
+    int size = 0;
+    int lo = 1;
+    int hi = 0;
+    bool prefetch = false;  // whether fetching probes ahead pays (see VerbsOf)
+
+    const unsigned char* At(int n) const {
+      return n >= lo && n <= hi ? data + (first + n - 1) * static_cast<std::int64_t>(size) : nullptr;
+    }
+  };
+
+  LanguageVerbs VerbsOf(int langid) const {
+    LanguageVerbs v;
+    const int count = Count(langid);
+    if (!file.data() || recordSize <= 0 || count == 0) return v;
+    const auto records = static_cast<std::int64_t>(file.size() / static_cast<std::uint64_t>(recordSize));
+    v.data = file.data();
+    v.first = firstRecords[langid];
+    v.size = recordSize;
+    v.lo = static_cast<int>(std::clamp<std::int64_t>(1 - v.first, 1, count + 1));
+    v.hi = static_cast<int>(std::clamp<std::int64_t>(records - v.first, 0, count));
+    // The records of a small list stay in the nearest caches; fetching ahead
+    // would only cost instructions there.
+    v.prefetch = static_cast<std::int64_t>(count) * recordSize > kPrefetchSpan;
+    return v;
+  }
+
   // The binary search over the language's verbs, steered by word; a probe
   // matches when its name is word or one of the alternatives. A probe that
   // cannot be read matches nothing and steers upwards.
   Search Find(int langid, std::string_view word, std::span<const std::string_view> alternatives) const {
+    const LanguageVerbs verbs = VerbsOf(langid);
     Search s;
     int hi = Count(langid) + 1;
     do {
       const int mid = (s.lo + hi) / 2;
-      // The next probe is one of these two: fetch both while this one is compared.
-      Prefetch(VerbRecord(langid, (s.lo + mid) / 2));
-      Prefetch(VerbRecord(langid, (mid + hi) / 2));
-      std::string_view name;
-      if (VerbName(langid, mid, name)) {
-        const int order = word.compare(name);  // unsigned bytes, a prefix first
-        if (order == 0 || std::find(alternatives.begin(), alternatives.end(), name) != alternatives.end()) {
+      if (verbs.prefetch) {
+        // The next probe is one of these two: fetch both while this one is compared.
+        if (const unsigned char* next = verbs.At((s.lo + mid) / 2)) __builtin_prefetch(next);
+        if (const unsigned char* next = verbs.At((mid + hi) / 2)) __builtin_prefetch(next);
+      }
+      const unsigned char* p = verbs.At(mid);
+      const int length = p != nullptr ? p[0] : recLen + 1;  // read once, as in VerbName
+      if (length <= recLen) {
+        const std::string_view name(reinterpret_cast<const char*>(p + 1), static_cast<std::size_t>(length));
+        const int order = CompareNames(word, name);
+        if (order == 0 || IsAlternative(name, alternatives)) {
           s.found = mid;
           return s;
         }
