@@ -44,10 +44,18 @@ std::string_view Detached(std::string_view s, std::string& keep) {
   return keep;
 }
 
+// Whether s holds one of the characters of set. By hand: the library's
+// find_first_of searches the set once per character of s.
+bool HasAnyOf(std::string_view s, std::string_view set) {
+  for (char c : s)
+    for (char m : set)
+      if (c == m) return true;
+  return false;
+}
+
 // s without its marks: s itself when it has none, else a stripped copy in scratch.
 std::string_view Unmarked(std::string_view s, std::string& scratch) {
-  constexpr char kMarks[] = {'*', '+', '_', kArchaic};
-  if (s.find_first_of(std::string_view(kMarks, sizeof kMarks)) == std::string_view::npos) return s;
+  if (std::none_of(s.begin(), s.end(), IsMark)) return s;
   scratch = StripMarks(s);
   return scratch;
 }
@@ -134,7 +142,7 @@ bool IsPlainStyle(std::uint8_t style) {
 enum class Impersonal { None, U, I };
 
 Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
-  if (typeRules.find_first_of("UI") == std::string_view::npos && ownRules.find_first_of("UI") == std::string_view::npos)
+  if (!HasAnyOf(typeRules, "UI") && !HasAnyOf(ownRules, "UI"))
     return Impersonal::None;
   if (RuleValue("U", typeRules) >= 0 || RuleValue("U", ownRules) >= 0) return Impersonal::U;
   if (RuleValue("I", typeRules) >= 0 || RuleValue("I", ownRules) >= 0) return Impersonal::I;
@@ -155,7 +163,7 @@ std::string Impersonalise(std::string_view list, Impersonal kind) {
 
 // The person mask of the missing-tense rules for a tense; false when none applies.
 bool MissingMask(std::string_view rules, std::uint8_t tense, SStr<6>& mask) {
-  if (rules.find_first_of("yzY") == std::string_view::npos) return false;
+  if (!HasAnyOf(rules, "yzY")) return false;
   const std::string tt = TwoDigits(tense);
   if (RuleValue("y" + tt, rules) >= 0) {
     mask = "000000";
@@ -212,42 +220,47 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   std::string_view p0 = participle;
   if (!Opt().OptLAll_ArchaicParticiples && (HasArchaic(participle) || (!participle.empty() && participle.back() != '/')))
     p0 = dropped = DropArchaicAlternatives(participle);
-  const std::string_view a = Unmarked(aux, aScratch);
   const std::string_view p = Unmarked(p0, pScratch);
   const std::string_view h = Unmarked(hint, hScratch);
 
-  if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(a, h, p, style));
+  if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(Unmarked(aux, aScratch), h, p, style));
   std::string out;
-  out.reserve(a.size() + static_cast<std::size_t>(SlashCount(a)) * (p.size() + 3));
+  out.reserve(aux.size() + 8 * (p.size() + 3));
 
   // Every other style closes each cell itself: the participle's own "/" would
   // close the cell in the plain styles, and a participle without one must not
-  // run the cells together.
+  // run the cells together. The auxiliary's cells go in without their marks.
   const std::string_view part = WithoutClosingSlash(p);
   if (IsPlainStyle(style)) {
     const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
-    ForEachCell(a, [&](int i, std::string_view cell) {
+    ForEachCell(aux, [&](int i, std::string_view cell) {
       if (archaicFifth && i == 5) out += kArchaic;
-      out.append(cell).append(" ").append(part).append("/");
+      AppendWithoutMarks(out, cell);
+      out.append(" ").append(part).append("/");
     });
   } else if (style == 3 || style == 8) {
-    ForEachCell(a, [&](int i, std::string_view cell) {
-      out.append(cell).append(" ").append(part);
+    ForEachCell(aux, [&](int i, std::string_view cell) {
+      AppendWithoutMarks(out, cell);
+      out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out += 's';
       out += '/';
     });
   } else if (style == 4) {
-    ForEachCell(a, [&](int i, std::string_view cell) {
-      out.append(cell).append(" ").append(part);
+    ForEachCell(aux, [&](int i, std::string_view cell) {
+      AppendWithoutMarks(out, cell);
+      out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out.back() = 'i';
       out += '/';
     });
   } else if (style == 10) {
     const std::string plural = FinnishPlural(part);
-    ForEachCell(a, [&](int i, std::string_view cell) {
+    ForEachCell(aux, [&](int i, std::string_view cell) {
       const std::string_view pp = i >= 4 ? std::string_view(plural) : part;
       const bool empty = (mood == 1 && i >= 3) || (h == "36" && mood == 0 && i != 3 && i != 6);
-      if (!empty) out.append(cell).append(" ").append(pp);
+      if (!empty) {
+        AppendWithoutMarks(out, cell);
+        out.append(" ").append(pp);
+      }
       out += '/';
     });
   }

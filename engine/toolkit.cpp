@@ -139,9 +139,20 @@ std::string CharToSlash(char c, std::string_view s) {
 std::string StripMarks(std::string_view s) {
   std::string r;
   r.reserve(s.size());
-  for (char c : s)
-    if (c != '*' && c != '+' && c != '_' && c != kArchaic) r += c;
+  AppendWithoutMarks(r, s);
   return r;
+}
+
+void AppendWithoutMarks(std::string& out, std::string_view s) {
+  // The text between two marks goes in at once.
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (IsMark(s[i])) {
+      out.append(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  out.append(s.substr(start));
 }
 
 std::string PrefixAlternatives(std::string_view cell, std::string_view mark) {

@@ -46,6 +46,8 @@ std::string ReplaceLastInAlternatives(std::string_view cell, std::string_view fr
 std::string CharToSlash(char c, std::string_view s);
 // s without the marks "*", "+", "_" and "½".
 std::string StripMarks(std::string_view s);
+// The same, appended to out.
+void AppendWithoutMarks(std::string& out, std::string_view s);
 // mark in front of every alternative of a non-empty cell (after any leading
 // backslashes of the native-script marker); mark is cut to 8 characters.
 std::string PrefixAlternatives(std::string_view cell, std::string_view mark);
@@ -70,5 +72,8 @@ char UnaccentChar(char c);
 // Archaic mark, as a character and as text.
 inline constexpr char kArchaic = '½';
 inline constexpr std::string_view kArchaicText = "½";
+
+// Whether c is one of the marks "*", "+", "_" and "½".
+inline bool IsMark(char c) { return c == '*' || c == '+' || c == '_' || c == kArchaic; }
 
 }  // namespace engine
