@@ -84,9 +84,11 @@ std::string UnaccentString(std::string_view s) { return rule_ops::Unaccent(s.sub
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
   // Both tests look at the stem as it was handed in, even after a respelling.
   const char l1 = engine::LastChar(stem);
-  const std::string l2 = engine::LastChars(stem, 2);
+  const std::string_view l2 = stem.substr(stem.size() - std::min<std::size_t>(stem.size(), 2));
   const char first = engine::At(ending, 1);
-  std::string s(stem);
+  std::string s;
+  s.reserve(stem.size() + ending.size() + 2);  // room for the ending and a mark
+  s = stem;
   std::string e(ending);
 
   if (cls == 1 && rule_ops::IsFrontVowel(first)) {
@@ -97,17 +99,18 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 
   // An unstressed i between a stem and a vowel: dropped after ll, ñ, ch and i
   // (bulló, tañó, rió), written y after a vowel (leyó, huyendo, yendo).
-  if (engine::At(UnaccentString(e), 1) == 'i' && engine::IsVowel(engine::At(e, 2))) {
+  if (engine::UnaccentChar(first) == 'i' && engine::IsVowel(engine::At(e, 2))) {
     if (l2 == "ch" || l2 == "ll" || l1 == 'i' || l1 == 'ñ') {
       engine::Delete(e, 1, 1);
       s.insert(0, "+");
     } else if ((engine::IsVowel(l1) || stem.empty()) && l2 != "qu" && l2 != "gu") {
       if (l1 == 'ü') s = engine::ReplaceLast(s, "ü", "u");
-      e = engine::ReplaceLast(e, std::string(1, e[0]), "y");
+      e = engine::ReplaceLast(e, std::string_view(e).substr(0, 1), "y");
       s.insert(0, "+");
     }
   }
-  return s + e;
+  s += e;
+  return s;
 }
 
 std::string VoseoPresent(std::string_view form, int cls) {
