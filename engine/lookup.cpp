@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engine/langtable.h"
 #include "engine/prefix.h"
 #include "engine/verbdb.h"
 
@@ -11,14 +12,16 @@ namespace engine {
 namespace {
 
 // The languages whose database may spell a reflexive verb as verb + affix.
-constexpr std::uint8_t kAffixBehind[] = {1, 2, 6, 7, 20, 21, 22, 24, 25, 26, 28, 29, 30, 65, 67, 77, 96, 103, 110};
+constexpr LangSet kAffixBehind{1, 2, 6, 7, 20, 21, 22, 24, 25, 26, 28, 29, 30, 65, 67, 77, 96, 103, 110};
+// The languages whose verbs carry prefix codes.
+constexpr LangSet kWithPrefixes{22, 24, 27, 67, 96};
 
 // The database may list a reflexive verb with its affix, in front of or behind
 // the verb as the language writes it; these are the spellings the search also
 // accepts. Returns how many of the two are in use.
 int AffixedSpellings(std::uint8_t langid, std::string_view verb, std::string_view affix, SStr<kTextCap>& first,
                      SStr<kTextCap>& second) {
-  if (std::find(std::begin(kAffixBehind), std::end(kAffixBehind), langid) != std::end(kAffixBehind)) {
+  if (kAffixBehind.has(langid)) {
     first = verb;
     first += affix;
     return 1;
@@ -90,7 +93,7 @@ int LookupVerbType(int langid, std::string_view verb, std::string_view affix, SS
   if (type == 0) type = GuessVerbType(langid, bare);
 
   // Own rules that name a prefix (or say "N": none) settle the prefixes.
-  if (!SaysAnythingAboutPrefixes(rules)) rules += PrefixCodes(lang, bare);
+  if (kWithPrefixes.has(lang) && !SaysAnythingAboutPrefixes(rules)) rules += PrefixCodes(lang, bare);
   return type;
 }
 
