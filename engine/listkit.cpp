@@ -11,11 +11,22 @@ constexpr std::size_t kSubstCap = 115;
 
 std::string_view Cut115(std::string_view s) { return s.substr(0, kSubstCap); }
 
-// s with from at offset p (npos: nowhere) replaced by to.
+// s with from at offset p (npos: nowhere) replaced by to. A short result is
+// put together on the stack and the string made once.
 std::string ReplaceAt(std::string_view s, std::size_t p, std::string_view from, std::string_view to) {
-  std::string r(s);
-  if (p != std::string_view::npos) r.replace(p, from.size(), to);
-  return r;
+  if (p == std::string_view::npos) return std::string(s);
+  const std::string_view tail = s.substr(p + from.size());
+  char buffer[256];
+  const std::size_t n = p + to.size() + tail.size();
+  if (n > sizeof buffer) {
+    std::string r(s);
+    r.replace(p, from.size(), to);
+    return r;
+  }
+  MoveChars(buffer, s.data(), p);
+  MoveChars(buffer + p, to.data(), to.size());
+  MoveChars(buffer + p + to.size(), tail.data(), tail.size());
+  return std::string(buffer, n);
 }
 
 }  // namespace

@@ -21,6 +21,32 @@ inline constexpr int kCellCap = 115;
 inline constexpr int kRulesCap = 240;
 inline constexpr int kTextCap = 255;
 
+// Copies n characters from src to dst; the two may overlap (as memmove). Short
+// copies, by far the most common in the engine, are done inline with a few
+// word-sized moves, each source word read before anything is written.
+inline void MoveChars(char* dst, const char* src, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, src, 8);
+    std::memcpy(&tail, src + n - 8, 8);
+    std::memcpy(dst, &head, 8);
+    std::memcpy(dst + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, src, 4);
+    std::memcpy(&tail, src + n - 4, 4);
+    std::memcpy(dst, &head, 4);
+    std::memcpy(dst + n - 4, &tail, 4);
+  } else if (n != 0 && n < 4) {
+    const char first = src[0], middle = src[n / 2], last = src[n - 1];
+    dst[0] = first;
+    dst[n / 2] = middle;
+    dst[n - 1] = last;
+  } else if (n > 16) {
+    std::memmove(dst, src, n);
+  }
+}
+
 // A string of at most N characters stored inline (no heap), cut on every store.
 template <int N>
 class SStr {
@@ -38,12 +64,12 @@ class SStr {
 
   SStr& assign(std::string_view s) {
     len_ = static_cast<std::uint8_t>(std::min<std::size_t>(s.size(), N));
-    if (len_ != 0) std::memmove(buf_, s.data(), len_);  // an empty view may hold no pointer
+    MoveChars(buf_, s.data(), len_);  // an empty view may hold no pointer: nothing is read then
     return *this;
   }
   SStr& operator+=(std::string_view s) {
     const std::size_t n = std::min<std::size_t>(s.size(), N - len_);
-    if (n != 0) std::memmove(buf_ + len_, s.data(), n);
+    MoveChars(buf_ + len_, s.data(), n);
     len_ = static_cast<std::uint8_t>(len_ + n);
     return *this;
   }

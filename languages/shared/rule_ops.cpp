@@ -1,15 +1,7 @@
 #include "languages/shared/rule_ops.h"
 
-namespace rule_ops {
 
-std::string Cat(std::initializer_list<std::string_view> parts) {
-  std::size_t n = 0;
-  for (auto p : parts) n += p.size();
-  std::string r;
-  r.reserve(n);
-  for (auto p : parts) r += p;
-  return r;
-}
+namespace rule_ops {
 
 Rule FindRule(std::string_view key, std::string_view rules) {
   Rule r;
@@ -29,10 +21,15 @@ void FillCells(Cells& cells, std::string_view text, int first, int last) {
 
 std::string JoinCells(Cells& cells, int n) {
   std::string& r = engine::State().ResultText;
-  r.clear();
+  std::size_t size = 0;
+  for (int p = 1; p <= n; ++p) size += static_cast<std::size_t>(cells[p].size()) + 1;
+  r.resize(size);
+  char* out = r.data();
   for (int p = 1; p <= n; ++p) {
-    r += cells[p].view();
-    r += '/';
+    const std::string_view cell = cells[p];
+    engine::MoveChars(out, cell.data(), cell.size());
+    out += cell.size();
+    *out++ = '/';
   }
   return r;
 }
@@ -113,14 +110,17 @@ const EndingClass* FirstMatchingEnding(std::string_view word, std::span<const En
   return nullptr;
 }
 
+const SeamRule* MatchingTail(std::string_view stem, std::span<const SeamRule> rules) {
+  for (const auto& rule : rules)
+    if (!rule.tail.empty() && engine::EndsWith(stem, rule.tail)) return &rule;
+  return nullptr;
+}
+
 bool RespellTail(std::string& stem, std::span<const SeamRule> rules) {
-  for (const auto& rule : rules) {
-    if (!rule.tail.empty() && engine::EndsWith(stem, rule.tail)) {
-      stem.replace(stem.size() - rule.tail.size(), rule.tail.size(), rule.replacement);
-      return true;
-    }
-  }
-  return false;
+  const SeamRule* rule = MatchingTail(stem, rules);
+  if (rule == nullptr) return false;
+  stem.replace(stem.size() - rule->tail.size(), rule->tail.size(), rule->replacement);
+  return true;
 }
 
 bool KeepSoundBeforeFrontVowel(std::string& stem, std::string_view ending) {

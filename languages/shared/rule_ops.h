@@ -34,7 +34,27 @@ inline bool IsOneOf(int n, std::initializer_list<int> numbers) {
 }
 
 // The parts joined into one string (string views, SStr, std::string, literals).
-std::string Cat(std::initializer_list<std::string_view> parts);
+// Inline, so that the parts of each call are known where it is made.
+inline std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::size_t n = 0;
+  for (auto p : parts) n += p.size();
+  // Short texts (nearly all) are put together on the stack and the string is
+  // made once: appending part by part costs a library call each.
+  char buffer[256];
+  if (n > sizeof buffer) {
+    std::string r;
+    r.reserve(n);
+    for (auto p : parts) r += p;
+    return r;
+  }
+  char* out = buffer;
+  for (auto p : parts) {
+    engine::MoveChars(out, p.data(), p.size());
+    out += p.size();
+  }
+  return std::string(buffer, n);
+}
+
 
 // --- one language's tables --------------------------------------------------------
 
@@ -251,6 +271,9 @@ struct SeamRule {
   std::string_view tail;
   std::string_view replacement;
 };
+
+// The first rule whose (non-empty) tail ends stem; nullptr when none does.
+const SeamRule* MatchingTail(std::string_view stem, std::span<const SeamRule> rules);
 
 // The first rule whose tail ends stem respells it and the result is true;
 // otherwise stem is unchanged and the result false. Where the mark goes is the
