@@ -216,9 +216,13 @@ std::string StressBeforeEnclitic(std::string_view a, int n) {
   return std::string(a);
 }
 
+// The rows of the present a builder asks for. Once the endings are on, neither
+// row reads the other, so the endings go on the rows asked for only.
+enum class Rows { Both, Indicative, Subjunctive };
+
 // The present endings of the class: through the seam, or plainly where a
 // first-person stem must not be respelled (conozco, hago, caigo).
-void AddPresentEndings(Present& c, std::string_view tr, int cls) {
+void AddPresentEndings(Present& c, std::string_view tr, int cls, Rows rows) {
   if (cls < 1 || cls > 3) return;
   bool plain = false;
   int indFirst = 0;   // the indicative row: items indFirst+1 to indFirst+6
@@ -240,15 +244,12 @@ void AddPresentEndings(Present& c, std::string_view tr, int cls) {
       indFirst = 12;
       break;
   }
-  for (int k = 1; k <= 6; ++k) {
-    if (plain) {
-      c.ind[k] = Cat({c.ind[k], SuffixItem(indFirst + k)});
-      c.subj[k] = Cat({c.subj[k], SuffixItem(subjFirst + k)});
-    } else {
-      c.ind[k] = AddEnding(c.ind[k], SuffixItem(indFirst + k), cls);
-      c.subj[k] = AddEnding(c.subj[k], SuffixItem(subjFirst + k), cls);
-    }
-  }
+  const auto attach = [&](Cells& row, int first) {
+    for (int k = 1; k <= 6; ++k)
+      row[k] = plain ? Cat({row[k], SuffixItem(first + k)}) : AddEnding(row[k], SuffixItem(first + k), cls);
+  };
+  if (rows != Rows::Subjunctive) attach(c.ind, indFirst);
+  if (rows != Rows::Indicative) attach(c.subj, subjFirst);
   // The subjunctive's 1st singular is its 3rd (the "o"/"e" of the row is never kept).
   c.subj[1] = c.subj[3];
 }
@@ -403,8 +404,9 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
   }
 }
 
-// The present indicative (Mood 0) or subjunctive (Mood 1), built together.
-Present BuildPresentCells(VerbRecord& r, int& cls) {
+// The present indicative (Mood 0) or subjunctive (Mood 1), built together;
+// only the rows asked for are complete.
+Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
   const std::string_view tr = conj_esp::TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   Present c;
@@ -464,7 +466,7 @@ Present BuildPresentCells(VerbRecord& r, int& cls) {
   // "#" keeps the seam from respelling the stem until the ending is on.
   if (r.VerbType == 106) c.Replace("123456", "", "#");
 
-  AddPresentEndings(c, tr, cls);
+  AddPresentEndings(c, tr, cls, rows);
 
   if (r.ClassFlag) {  // reímos, ríe, ría
     rule_ops::ReplaceInCells(c.ind, "2346", "i", "í", "+");
@@ -654,7 +656,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 
 std::string BuildPresent(VerbRecord r) {
   int cls = BuilderClass(r);
-  Present c = BuildPresentCells(r, cls);
+  Present c = BuildPresentCells(r, cls, r.Mood == 0 ? Rows::Indicative : Rows::Subjunctive);
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -666,16 +668,21 @@ std::string BuildImperative(VerbRecord r) {
   const int type = r.VerbType;
   Cells c;
 
-  r.Mood = 1;
-  const std::string subjunctive = BuildPresent(r);
+  // Both rows of the present in one go (the indicative's, Mood 0: its
+  // subjunctive is the same as Mood 1 gives), as the form lists BuildPresent
+  // would answer.
+  r.Mood = 0;
+  VerbRecord presentRecord = r;
+  int presentCls = cls;
+  Present present = BuildPresentCells(presentRecord, presentCls, Rows::Both);
+  const std::string subjunctive = rule_ops::JoinCells(present.subj);
   c[3] = engine::SlashItem(subjunctive, 3);  // usted, nosotros, ustedes
   c[4] = engine::SlashItem(subjunctive, 4);
   c[6] = engine::SlashItem(subjunctive, 6);
   // The record's own class, also for type 103: cantad, comed, vivid, reíd.
   c[5] = Cat({stem, engine::Left(conj_esp::InfinitiveEnding(r.ConjClass, r.ClassFlag), 1), "d"});
   c[1] = "";
-  r.Mood = 0;
-  const std::string indicative3 = engine::SlashItem(BuildPresent(r), 3);
+  const std::string indicative3 = engine::SlashItem(rule_ops::JoinCells(present.ind), 3);
   c[2] = indicative3;
 
   if (reflexive) {  // cánta-te: the stress mark goes on before the enclitic
