@@ -490,16 +490,17 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
 // stands where -ra, -ras, -ra, -ramos, -rais, -ran put it.
 bool IsRaForm(std::string_view a, int k) {
   static constexpr int kBack[] = {0, 1, 0, 3, 2, 1};
-  return engine::Copy(a, engine::Len(a) - 1 - kBack[k - 1], 2) == "ra";
+  const int at = std::max(engine::Len(a) - 1 - kBack[k - 1], 1);  // as Copy(a, at, 2)
+  return at <= engine::Len(a) && a.substr(static_cast<std::size_t>(at - 1), 2) == "ra";
 }
 
 // Keeps the -ra and/or -se alternatives of an imperfect-subjunctive cell as the
-// variant byte says.
-std::string ChooseRaSe(std::string_view cell, int k, int variant) {
-  if (variant < 0 || variant > 3) return std::string(cell);
-  std::string ra, se;
+// variant byte says (the answer is a cell, cut like one).
+SStr<engine::kCellCap> ChooseRaSe(std::string_view cell, int k, int variant) {
+  if (variant < 0 || variant > 3) return cell;
+  SStr<engine::kCellCap> ra, se;
   rule_ops::ForEachAlternative(cell, [&](std::string_view a) {
-    std::string& list = IsRaForm(a, k) ? ra : se;
+    SStr<engine::kCellCap>& list = IsRaForm(a, k) ? ra : se;
     if (!list.empty()) list += ';';
     list += a;
   });
@@ -507,9 +508,13 @@ std::string ChooseRaSe(std::string_view cell, int k, int variant) {
     case 0:
       return ra;
     case 1:
-      return Cat({ra, ";", se});
+      ra += ';';
+      ra += se;
+      return ra;
     case 2:
-      return Cat({se, ";", ra});
+      se += ';';
+      se += ra;
+      return se;
     default:
       return se;
   }
@@ -842,6 +847,9 @@ std::string BuildPreterite(VerbRecord r) {
     c[3] = c[6] = Cat({"*", eToI ? engine::ReplaceLast(stem, "e", "i") : engine::ReplaceLast(stem, "o", "u")});
   }
 
+  // The subjunctives (Mood 1) are built on the 3rd plural alone: the other
+  // persons of the preterite are left without their endings then.
+  const int firstPerson = r.Mood == 1 ? 6 : 1;
   if (const auto strong = FindRule("2b", tr)) {  // estuve, fui, dije
     std::array<std::string, 7> endings;
     for (int k = 1; k <= 6; ++k) endings[k] = Item(60 + k);
@@ -850,13 +858,13 @@ std::string BuildPreterite(VerbRecord r) {
     endings[1] = engine::LastChars(to, 1);
     to = engine::DropLast(to, 1);
     if (engine::LastChar(to) == 'j' || engine::LastChar(to) == 'u') endings[6] = "eron";  // dijeron, fueron
-    for (int k = 1; k <= 6; ++k)
+    for (int k = firstPerson; k <= 6; ++k)
       c[k] = Cat({"*", AddEnding(engine::ReplaceLast(c[k], strong.from, to), endings[k], cls)});
   } else if (cls == 1) {
-    for (int k = 1; k <= 6; ++k) c[k] = AddEnding(c[k], SuffixItem(36 + k), 1);
+    for (int k = firstPerson; k <= 6; ++k) c[k] = AddEnding(c[k], SuffixItem(36 + k), 1);
   } else if (cls == 2 || cls == 3) {
     const int first = Gives("2c", tr, 1) ? 54 : (cls + 5) * 6;  // leí, leíste, leyó
-    for (int k = 1; k <= 6; ++k) c[k] = AddEnding(c[k], SuffixItem(first + k), cls);
+    for (int k = firstPerson; k <= 6; ++k) c[k] = AddEnding(c[k], SuffixItem(first + k), cls);
   }
 
   switch (r.VerbType) {
@@ -898,12 +906,12 @@ std::string BuildPreterite(VerbRecord r) {
     if (r.FutureSelector == 0) {
       for (int k = 1; k <= 6; ++k) {
         const std::string_view vk = k == 4 ? std::string_view(vStressed) : std::string_view(v);
-        c[k] = Cat({s, vk, SuffixItem(66 + k), ";", s, vk, SuffixItem(72 + k)});
+        rule_ops::SetCell(c[k], {s, vk, SuffixItem(66 + k), ";", s, vk, SuffixItem(72 + k)});
       }
     } else {
       if (r.VerbType == 63) s.insert(0, "_");
       for (int k = 1; k <= 6; ++k)
-        c[k] = Cat({s, k == 4 ? std::string_view(vStressed) : std::string_view(v), SuffixItem(78 + k)});
+        rule_ops::SetCell(c[k], {s, k == 4 ? std::string_view(vStressed) : std::string_view(v), SuffixItem(78 + k)});
     }
   }
 

@@ -116,6 +116,14 @@ inline bool Gives(std::string_view key, std::string_view rules, int n) { return 
 // reaches a scratch cell, so a stray person number never leaves the array.
 using Cells = engine::FormSlotArray;
 
+// cell := the parts joined, cut like any cell: what assigning Cat(parts) does,
+// without the string in between. A part may be the cell itself.
+inline void SetCell(SStr<engine::kCellCap>& cell, std::initializer_list<std::string_view> parts) {
+  SStr<engine::kCellCap> joined;
+  for (std::string_view p : parts) joined += p;
+  cell = joined;
+}
+
 // Cells first to last := text.
 void FillCells(Cells& cells, std::string_view text, int first = 1, int last = 6);
 
