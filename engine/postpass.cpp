@@ -229,26 +229,31 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
 
   // Every other style closes each cell itself: the participle's own "/" would
   // close the cell in the plain styles, and a participle without one must not
-  // run the cells together. The auxiliary's cells go in without their marks.
+  // run the cells together. The auxiliary's cells go in without their marks,
+  // each followed by the blank and the participle (spaced, made once).
   const std::string_view part = WithoutClosingSlash(p);
+  std::string spaced;
+  spaced.reserve(part.size() + 2);
+  spaced.append(" ").append(part);
   if (IsPlainStyle(style)) {
     const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
+    spaced += '/';
     ForEachCell(aux, [&](int i, std::string_view cell) {
       if (archaicFifth && i == 5) out += kArchaic;
       AppendWithoutMarks(out, cell);
-      out.append(" ").append(part).append("/");
+      out += spaced;
     });
   } else if (style == 3 || style == 8) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
       AppendWithoutMarks(out, cell);
-      out.append(" ").append(part);
+      out += spaced;
       if (auxChoice == 2 && i >= 4) out += 's';
       out += '/';
     });
   } else if (style == 4) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
       AppendWithoutMarks(out, cell);
-      out.append(" ").append(part);
+      out += spaced;
       if (auxChoice == 2 && i >= 4) out.back() = 'i';
       out += '/';
     });

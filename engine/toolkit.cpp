@@ -157,11 +157,11 @@ void AppendWithoutMarks(std::string& out, std::string_view s) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (IsMark(s[i])) {
-      out.append(s.substr(start, i - start));
+      if (i > start) out.append(s.substr(start, i - start));
       start = i + 1;
     }
   }
-  out.append(s.substr(start));
+  if (start < s.size()) out.append(s.substr(start));
 }
 
 std::string PrefixAlternatives(std::string_view cell, std::string_view mark) {
