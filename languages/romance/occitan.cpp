@@ -33,6 +33,8 @@ using rule_ops::ApplyRule;
 using rule_ops::Cells;
 using rule_ops::SetPersonList;
 using rule_ops::Rule;
+using rule_ops::Rows;
+using rule_ops::Wants;
 
 namespace conj_Occ {
 namespace {
@@ -217,7 +219,10 @@ std::string BuildInfinitive(VerbRecord r) {
   return s + "/";
 }
 
-std::string BuildPresent(VerbRecord r) {
+namespace {
+
+// The present's rows; only the rows asked for get their endings.
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
   const std::string_view type = TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   const std::string stem = WorkStem(r);
@@ -226,14 +231,18 @@ std::string BuildPresent(VerbRecord r) {
   rows.Fill(stem);
   rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
 
-  if (const Rule list = FindRule("1s", type))
-    SetPersonList(rows.ind, kAllPersons, stem, list);
-  else
-    AddEndings(rows.ind, Bases{0, 12, 96, 6}.Of(cls), cls);
-  if (const Rule list = FindRule("1t", type))
-    SetPersonList(rows.subj, kAllPersons, stem, list);
-  else
-    AddEndings(rows.subj, Bases{18, 30, 102, 24}.Of(cls), cls);
+  if (Wants(asked, Rows::Indicative)) {
+    if (const Rule list = FindRule("1s", type))
+      SetPersonList(rows.ind, kAllPersons, stem, list);
+    else
+      AddEndings(rows.ind, Bases{0, 12, 96, 6}.Of(cls), cls);
+  }
+  if (Wants(asked, Rows::Subjunctive)) {
+    if (const Rule list = FindRule("1t", type))
+      SetPersonList(rows.subj, kAllPersons, stem, list);
+    else
+      AddEndings(rows.subj, Bases{18, 30, 102, 24}.Of(cls), cls);
+  }
   rows.Clip();
   ApplyRule(rows.ind, "1", FindRule("1b", type));
   rows.Clip();
@@ -274,14 +283,21 @@ std::string BuildPresent(VerbRecord r) {
   EndingBeforeTail(rows.ind, tail, [](int p) { return Item(p); });
   EndingBeforeTail(rows.subj, tail, [](int p) { return Item(18 + p); });
   rows.Clip();
+  return rows;
+}
+
+}  // namespace
+
+std::string BuildPresent(VerbRecord r) {
+  rule_ops::PresentRows rows = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
-  r.Mood = 0;
-  const std::string ind = BuildPresent(r);
-  r.Mood = 1;
-  const std::string subj = BuildPresent(r);
+  // Both rows of the present, built once, as the form lists BuildPresent answers.
+  rule_ops::PresentRows present = BuildPresentRows(r, Rows::Both);
+  const std::string ind = rule_ops::JoinCells(present.ind);
+  const std::string subj = rule_ops::JoinCells(present.subj);
   const std::string_view type = TypeRules(r.VerbType);
   rule_ops::Cells c;
   c[2] = engine::SlashItemView(ind, 3);

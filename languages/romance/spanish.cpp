@@ -29,6 +29,8 @@ using rule_ops::Cells;
 using rule_ops::FindRule;
 using rule_ops::Gives;
 using rule_ops::Has;
+using rule_ops::Rows;
+using rule_ops::Wants;
 
 namespace conj_esp {
 namespace {
@@ -216,10 +218,6 @@ std::string StressBeforeEnclitic(std::string_view a, int n) {
   return std::string(a);
 }
 
-// The rows of the present a builder asks for. Once the endings are on, neither
-// row reads the other, so the endings go on the rows asked for only.
-enum class Rows { Both, Indicative, Subjunctive };
-
 // The present endings of the class: through the seam, or plainly where a
 // first-person stem must not be respelled (conozco, hago, caigo).
 void AddPresentEndings(Present& c, std::string_view tr, int cls, Rows rows) {
@@ -248,8 +246,8 @@ void AddPresentEndings(Present& c, std::string_view tr, int cls, Rows rows) {
     for (int k = 1; k <= 6; ++k)
       row[k] = plain ? Cat({row[k], SuffixItem(first + k)}) : AddEnding(row[k], SuffixItem(first + k), cls);
   };
-  if (rows != Rows::Subjunctive) attach(c.ind, indFirst);
-  if (rows != Rows::Indicative) attach(c.subj, subjFirst);
+  if (Wants(rows, Rows::Indicative)) attach(c.ind, indFirst);
+  if (Wants(rows, Rows::Subjunctive)) attach(c.subj, subjFirst);
   // The subjunctive's 1st singular is its 3rd (the "o"/"e" of the row is never kept).
   c.subj[1] = c.subj[3];
 }
@@ -661,7 +659,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 
 std::string BuildPresent(VerbRecord r) {
   int cls = BuilderClass(r);
-  Present c = BuildPresentCells(r, cls, r.Mood == 0 ? Rows::Indicative : Rows::Subjunctive);
+  Present c = BuildPresentCells(r, cls, rule_ops::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 

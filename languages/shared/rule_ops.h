@@ -180,6 +180,14 @@ struct PresentRows {
   void Clip();
 };
 
+// The rows of a present a builder asks for: the present answers one row (the
+// record's Mood), an imperative takes cells of both. Once their endings are
+// on, the rows of a present never read each other, so the endings of a row
+// nobody asked for are left off.
+enum class Rows { Both, Indicative, Subjunctive };
+inline Rows RowOf(std::uint8_t mood) { return mood == 0 ? Rows::Indicative : Rows::Subjunctive; }
+inline bool Wants(Rows asked, Rows row) { return asked == Rows::Both || asked == row; }
+
 // A present-stem key of the type rules and the persons it changes in each row.
 struct RowKey {
   std::string_view key;
