@@ -166,10 +166,10 @@ std::string BuildInfinitive(VerbRecord r) {
   return s + "/";
 }
 
-std::string BuildPresent(VerbRecord r) {
-  if (r.Compound != 0)  // the forms of "haver" that the compound tenses use
-    return r.Mood == 0 ? "he/has/ha/hem/heu/han/" : "hagi/hagis/hagi/hàgim/hàgiu/hagin/";
+namespace {
 
+// Both rows of the present of a simple tense.
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   const std::string_view type = TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
@@ -209,14 +209,29 @@ std::string BuildPresent(VerbRecord r) {
   ApplyRule(rows.ind, "2", FindRule("1b", type));
   ApplyRule(rows.ind, "3", FindRule("1d", type));
   rows.Clip();
+  return rows;
+}
+
+// The forms of "haver" that the compound tenses use.
+constexpr std::string_view kHaverPresent = "he/has/ha/hem/heu/han/";
+constexpr std::string_view kHaverSubjunctive = "hagi/hagis/hagi/hàgim/hàgiu/hagin/";
+
+}  // namespace
+
+std::string BuildPresent(VerbRecord r) {
+  if (r.Compound != 0) return std::string(r.Mood == 0 ? kHaverPresent : kHaverSubjunctive);
+  rule_ops::PresentRows rows = BuildPresentRows(r);
   return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
-  r.Mood = 0;
-  const std::string ind = BuildPresent(r);
-  r.Mood = 1;
-  const std::string subj = BuildPresent(r);
+  // Both rows of the present, built once, as the form lists BuildPresent answers.
+  std::string ind(kHaverPresent), subj(kHaverSubjunctive);
+  if (r.Compound == 0) {
+    rule_ops::PresentRows present = BuildPresentRows(r);
+    ind = rule_ops::JoinCells(present.ind);
+    subj = rule_ops::JoinCells(present.subj);
+  }
   const std::string_view stem = r.Stem;
   using engine::ReplaceLast;
 
