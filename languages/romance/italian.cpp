@@ -80,6 +80,7 @@ using conj_ita::SuffixItem;
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
 using rule_ops::RewriteCells;
+using rule_ops::Wants;
 
 std::string Item(int n) { return std::string(SuffixItem(n)); }
 
@@ -313,8 +314,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
   }
 }
 
-// Both rows of the present of r.
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
+// Both rows of the present of r; only the rows asked for get their endings.
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   const std::string_view tr = conj_ita::TypeRules(r.VerbType);
   const int cls = r.ConjClass;
   std::string h(r.Stem.view());
@@ -333,9 +334,9 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   const bool plain = Has("1d", tr);
   const int indFirst = cls >= 1 && cls <= 3 ? (cls - 1) * 6 : -1;
   const int subjFirst = cls == 1 ? 18 : (cls == 2 || cls == 3) ? 24 : -1;
-  if (!whole && indFirst >= 0)
+  if (!whole && indFirst >= 0 && Wants(asked, rule_ops::Rows::Indicative))
     RewriteCells(c.ind, "123456", [&](int p, std::string_view cell) { return Attach(cell, indFirst + p, cls, plain); });
-  if (!wholeSubj && subjFirst >= 0)
+  if (!wholeSubj && subjFirst >= 0 && Wants(asked, rule_ops::Rows::Subjunctive))
     RewriteCells(c.subj, "123456",
                  [&](int p, std::string_view cell) { return Attach(cell, subjFirst + p, cls, plain); });
   c.Clip();
@@ -462,7 +463,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  rule_ops::PresentRows c = BuildPresentRows(r);
+  rule_ops::PresentRows c = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -470,7 +471,7 @@ std::string BuildImperative(VerbRecord r) {
   const std::string_view tr = conj_ita::TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string stem(r.Stem.view());
-  rule_ops::PresentRows pres = BuildPresentRows(r);  // both moods: the indicative and the subjunctive
+  rule_ops::PresentRows pres = BuildPresentRows(r, rule_ops::Rows::Both);
 
   Cells cells;
   cells[2] = (r.ConjClass == 1 && !Has("7c", tr)) ? pres.ind[3] : pres.ind[2];  // parla, credi
