@@ -355,7 +355,7 @@ std::string BuildFuture(VerbRecord r) {
     if (type == 33 || type == 74) base = ReplaceLast(base, "ar", "á");
   }
   const auto whole = FindRule("6s", tr);  // poñerei;porei
-  const std::string stems = whole ? rule_ops::ListItem(whole.to, 1) : std::string();
+  const std::string_view stems = whole ? rule_ops::ListItem(whole.to, 1) : std::string_view();
   Cells c;
   for (int p = 1; p <= 6; ++p) {
     const std::string_view ending = SuffixItem((r.FutureSelector != 0 ? 72 : 36) + p);

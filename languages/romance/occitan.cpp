@@ -140,7 +140,7 @@ void AddEndings(Cells& c, int base, int cls) {
 void AddOwnAlternatives(Cells& c, const Rule& rule) {
   if (!rule) return;
   for (int p = 1; p <= 6; ++p) {
-    const std::string item = rule_ops::ListItem(rule.to, p);
+    const std::string_view item = rule_ops::ListItem(rule.to, p);
     if (!rule.from.empty())
       c[p] = Cat({c[p], ";", rule.from, item});
     else if (!item.empty())
@@ -386,7 +386,7 @@ std::string BuildFuture(VerbRecord r) {
   if (const Rule more = FindRule("5a", r.OwnRules)) {
     // Further future stems, each giving every person one more form.
     for (int k = 1; k <= engine::SlashCount(more.to); ++k) {
-      const std::string further = rule_ops::ListItem(more.to, k);
+      const std::string_view further = rule_ops::ListItem(more.to, k);
       for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], ";", further, ending(p)});
     }
   }

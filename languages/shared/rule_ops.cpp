@@ -71,13 +71,13 @@ void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_v
   }
 }
 
-std::string ListItem(std::string_view list, int p, char sep) {
+std::string_view ListItem(std::string_view list, int p, char sep) {
   if (p < 1) p = 1;
   std::size_t start = 0;
   for (int i = 1;; ++i) {
     const auto end = list.find(sep, start);
     if (end == std::string_view::npos) return {};
-    if (i == p) return std::string(list.substr(start, end - start));
+    if (i == p) return list.substr(start, end - start);
     start = end + 1;
   }
 }

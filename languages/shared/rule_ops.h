@@ -203,8 +203,9 @@ void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_v
 
 // Item p (from 1) of a list whose items are each closed by sep: a person list
 // "soy/eres/es/somos/sois/son/" or a comma list "dou,dás,dá,damos,dais,dão,".
-// Text after the last separator is never an item; "" past the end.
-std::string ListItem(std::string_view list, int p, char sep = '/');
+// Text after the last separator is never an item; "" past the end. The item is
+// a view into list.
+std::string_view ListItem(std::string_view list, int p, char sep = '/');
 
 // A person-list cell: for every ";" alternative a of item p of list,
 // ReplaceLast(stem, from, a), the results joined with ";" (an empty item counts
