@@ -44,12 +44,12 @@ std::string_view Detached(std::string_view s, std::string& keep) {
   return keep;
 }
 
-// Whether s holds one of the characters of set. By hand: the library's
-// find_first_of searches the set once per character of s.
+// Whether s holds one of the characters of set: one search of s per character
+// of the (short) set, where the library's find_first_of searches the set once
+// per character of s.
 bool HasAnyOf(std::string_view s, std::string_view set) {
-  for (char c : s)
-    for (char m : set)
-      if (c == m) return true;
+  for (char m : set)
+    if (s.find(m) != std::string_view::npos) return true;
   return false;
 }
 
