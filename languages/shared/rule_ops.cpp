@@ -34,18 +34,49 @@ std::string JoinCells(Cells& cells, int n) {
   return r;
 }
 
+namespace {
+
+using Cell = SStr<engine::kCellCap>;
+
+// ReplaceLast(s, from, to) appended to a cell: the same text, put together in
+// the cell without a string in between.
+void AppendReplacedLast(Cell& out, std::string_view s, std::string_view from, std::string_view to) {
+  from = from.substr(0, engine::kCellCap);  // as ReplaceLast cuts them
+  to = to.substr(0, engine::kCellCap);
+  const std::size_t at = from.empty() ? s.size() : engine::FindLast(s, from);
+  if (at == std::string_view::npos) {
+    out += s;
+    return;
+  }
+  out += s.substr(0, at);
+  out += to;
+  out += s.substr(at + from.size());
+}
+
+}  // namespace
+
 void MarkCells(Cells& cells, std::string_view persons, std::string_view mark) {
-  ForPersons(persons, [&](int p) { cells[p] = Cat({mark, cells[p]}); });
+  ForPersons(persons, [&](int p) { SetCell(cells[p], {mark, cells[p]}); });
 }
 
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark) {
-  ForPersons(persons, [&](int p) { cells[p] = Cat({mark, engine::ReplaceLast(cells[p], from, to)}); });
+  ForPersons(persons, [&](int p) {
+    Cell changed(mark);
+    AppendReplacedLast(changed, cells[p], from, to);
+    cells[p] = changed;
+  });
 }
 
 void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                             std::string_view mark) {
-  ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, engine::ReplaceLast(cells[p], from, to)}); });
+  ForPersons(persons, [&](int p) {
+    Cell both(cells[p]);
+    both += ';';
+    both += mark;
+    AppendReplacedLast(both, cells[p], from, to);
+    cells[p] = both;
+  });
 }
 
 void PresentRows::Fill(std::string_view text) {

@@ -160,7 +160,7 @@ void RewriteCells(Cells& cells, std::string_view persons, F&& f) {
 // f(person, cell).
 template <class F>
 void AddAlternativeBy(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
-  ForPersons(persons, [&](int p) { cells[p] = Cat({cells[p], ";", mark, f(p, cells[p].view())}); });
+  ForPersons(persons, [&](int p) { SetCell(cells[p], {cells[p], ";", mark, f(p, cells[p].view())}); });
 }
 
 // --- the two rows of a present --------------------------------------------------
