@@ -71,6 +71,40 @@ std::string_view WithoutClosingSlash(std::string_view cell) {
   return (!cell.empty() && cell.back() == '/') ? cell.substr(0, cell.size() - 1) : cell;
 }
 
+// A form list put together on the stack while it fits, and made a string once
+// at the end: a composed tense takes a few pieces per cell.
+class ListBuilder {
+ public:
+  ListBuilder& append(std::string_view s) {
+    if (!spilled_ && size_ + s.size() <= sizeof stack_) {
+      MoveChars(stack_ + size_, s.data(), s.size());
+      size_ += s.size();
+    } else {
+      Spill(s);
+    }
+    return *this;
+  }
+  ListBuilder& operator+=(std::string_view s) { return append(s); }
+  ListBuilder& operator+=(char c) { return append(std::string_view(&c, 1)); }
+  // Replaces the last character (there is one).
+  void SetLast(char c) { (spilled_ ? heap_.back() : stack_[size_ - 1]) = c; }
+  std::string Take() { return spilled_ ? std::move(heap_) : std::string(stack_, size_); }
+
+ private:
+  // The rare long list goes on in a string (kept out of line, so that the
+  // common case stays small enough to inline).
+  [[gnu::noinline]] void Spill(std::string_view s) {
+    if (!spilled_) heap_.assign(stack_, size_);
+    spilled_ = true;
+    heap_.append(s);
+  }
+
+  char stack_[512];
+  std::size_t size_ = 0;
+  bool spilled_ = false;
+  std::string heap_;
+};
+
 std::string Finish(std::string&& out) {
   State().ResultText = out;
   return std::move(out);
@@ -224,37 +258,31 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   const std::string_view h = Unmarked(hint, hScratch);
 
   if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(Unmarked(aux, aScratch), h, p, style));
-  std::string out;
-  out.reserve(aux.size() + 8 * (p.size() + 3));
+  ListBuilder out;
 
   // Every other style closes each cell itself: the participle's own "/" would
   // close the cell in the plain styles, and a participle without one must not
-  // run the cells together. The auxiliary's cells go in without their marks,
-  // each followed by the blank and the participle (spaced, made once).
+  // run the cells together. The auxiliary's cells go in without their marks.
   const std::string_view part = WithoutClosingSlash(p);
-  std::string spaced;
-  spaced.reserve(part.size() + 2);
-  spaced.append(" ").append(part);
   if (IsPlainStyle(style)) {
     const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
-    spaced += '/';
     ForEachCell(aux, [&](int i, std::string_view cell) {
       if (archaicFifth && i == 5) out += kArchaic;
       AppendWithoutMarks(out, cell);
-      out += spaced;
+      out.append(" ").append(part).append("/");
     });
   } else if (style == 3 || style == 8) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
       AppendWithoutMarks(out, cell);
-      out += spaced;
+      out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out += 's';
       out += '/';
     });
   } else if (style == 4) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
       AppendWithoutMarks(out, cell);
-      out += spaced;
-      if (auxChoice == 2 && i >= 4) out.back() = 'i';
+      out.append(" ").append(part);
+      if (auxChoice == 2 && i >= 4) out.SetLast('i');
       out += '/';
     });
   } else if (style == 10) {
@@ -269,7 +297,7 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
       out += '/';
     });
   }
-  return Finish(std::move(out));
+  return Finish(out.Take());
 }
 
 std::string MarkImpersonal(std::string_view typeRules, std::string_view ownRules, std::string_view list) {

@@ -152,18 +152,6 @@ std::string StripMarks(std::string_view s) {
   return r;
 }
 
-void AppendWithoutMarks(std::string& out, std::string_view s) {
-  // The text between two marks goes in at once.
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (IsMark(s[i])) {
-      if (i > start) out.append(s.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  if (start < s.size()) out.append(s.substr(start));
-}
-
 std::string PrefixAlternatives(std::string_view cell, std::string_view mark) {
   if (cell.empty()) return {};
   mark = mark.substr(0, 8);

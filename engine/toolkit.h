@@ -9,6 +9,7 @@
 // "+" (spelling change), "_" (missing form) and "½" (archaic).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,6 @@ std::string ReplaceLastInAlternatives(std::string_view cell, std::string_view fr
 std::string CharToSlash(char c, std::string_view s);
 // s without the marks "*", "+", "_" and "½".
 std::string StripMarks(std::string_view s);
-// The same, appended to out.
-void AppendWithoutMarks(std::string& out, std::string_view s);
 // mark in front of every alternative of a non-empty cell (after any leading
 // backslashes of the native-script marker); mark is cut to 8 characters.
 std::string PrefixAlternatives(std::string_view cell, std::string_view mark);
@@ -73,7 +72,27 @@ char UnaccentChar(char c);
 inline constexpr char kArchaic = '½';
 inline constexpr std::string_view kArchaicText = "½";
 
-// Whether c is one of the marks "*", "+", "_" and "½".
-inline bool IsMark(char c) { return c == '*' || c == '+' || c == '_' || c == kArchaic; }
+// Whether c is one of the marks "*", "+", "_" and "½" (a table: tested for
+// every character of the forms a composition takes in).
+inline constexpr auto kMarkTable = [] {
+  std::array<bool, 256> table{};
+  for (char c : {'*', '+', '_', kArchaic}) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+inline bool IsMark(char c) { return kMarkTable[static_cast<unsigned char>(c)]; }
+
+// s without its marks appended to out (anything with append(string_view)): the
+// text between two marks goes in at once.
+template <class Out>
+void AppendWithoutMarks(Out& out, std::string_view s) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (IsMark(s[i])) {
+      if (i > start) out.append(s.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  if (start < s.size()) out.append(s.substr(start));
+}
 
 }  // namespace engine
