@@ -201,10 +201,8 @@ inline void Delete(std::string& s, int index, int count) {
 }
 template <int N>
 void Delete(SStr<N>& s, int index, int count) {
-  if (index < 1 || index > s.size() || count <= 0) return;
-  const int tail = index - 1 + std::min(count, s.size() - index + 1);  // first character kept after the gap
-  SStr<N> t(s.view().substr(0, static_cast<std::size_t>(index - 1)));
-  t += s.view().substr(static_cast<std::size_t>(tail));
+  std::string t(s.view());
+  Delete(t, index, count);
   s = t;
 }
 
@@ -215,10 +213,8 @@ inline void Insert(std::string_view sub, std::string& s, int index) {
 }
 template <int N>
 void Insert(std::string_view sub, SStr<N>& s, int index) {
-  index = std::clamp(index, 1, s.size() + 1);
-  SStr<N> t(s.view().substr(0, static_cast<std::size_t>(index - 1)));
-  t += sub;
-  t += s.view().substr(static_cast<std::size_t>(index - 1));
+  std::string t(s.view());
+  Insert(sub, t, index);
   s = t;
 }
 
