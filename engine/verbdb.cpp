@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <atomic>
 #include <mutex>
 #include <shared_mutex>
+#include <thread>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -318,8 +320,55 @@ struct Reader {
   }
 };
 
+// A readers-writer lock whose readers never write a cache line that readers
+// on other threads write: every thread counts itself in and out in a slot of
+// its own, so that queries on many threads at once do not slow each other
+// down. A writer raises its flag and waits until every slot is empty; a reader
+// that meets the flag steps back out and waits until the writer is done.
+// (Meets the lock/unlock and lock_shared/unlock_shared of std::shared_mutex.)
+class ReaderGate {
+ public:
+  void lock_shared() {
+    std::atomic<int>& inside = Slot();
+    for (;;) {
+      inside.fetch_add(1, std::memory_order_seq_cst);
+      if (!writing_.load(std::memory_order_seq_cst)) return;
+      inside.fetch_sub(1, std::memory_order_seq_cst);
+      while (writing_.load(std::memory_order_seq_cst)) std::this_thread::yield();
+    }
+  }
+  void unlock_shared() { Slot().fetch_sub(1, std::memory_order_release); }
+
+  void lock() {
+    writers_.lock();
+    writing_.store(true, std::memory_order_seq_cst);
+    for (const auto& slot : slots_)
+      while (slot.inside.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
+  }
+  void unlock() {
+    writing_.store(false, std::memory_order_seq_cst);
+    writers_.unlock();
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 64;  // threads beyond share slots, which stays correct
+  struct alignas(64) CountSlot {
+    std::atomic<int> inside{0};
+  };
+
+  std::atomic<int>& Slot() {
+    static std::atomic<std::size_t> next{0};
+    thread_local const std::size_t mine = next.fetch_add(1, std::memory_order_relaxed) % kSlots;
+    return slots_[mine].inside;
+  }
+
+  CountSlot slots_[kSlots];
+  std::atomic<bool> writing_{false};
+  std::mutex writers_;
+};
+
 // The process-wide reader. Queries share the lock; open and close take it alone.
-std::shared_mutex g_lock;
+ReaderGate g_lock;
 Reader g_reader;
 
 template <typename Char>

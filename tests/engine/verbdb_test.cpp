@@ -15,6 +15,7 @@ using testing::BuildImage;
 using testing::FixtureDb;
 using testing::FixtureVerb;
 using testing::ImageEditor;
+using testing::TempFile;
 
 std::string Rules(int langid, int n) {
   SStr<kRulesCap> rules;
@@ -310,6 +311,35 @@ TEST(VerbDatabase, QueriesRunOnSeveralThreadsAtOnce) {
     });
   }
   for (auto& th : threads) th.join();
+  EXPECT_EQ(wrong, 0);
+}
+
+// Closing and opening wait for the queries running on other threads: each
+// query sees the database open or closed, never half of either.
+TEST(VerbDatabase, ReopeningWhileQueriesRunOnOtherThreads) {
+  std::vector<FixtureVerb> verbs;
+  for (int i = 0; i < 300; ++i) verbs.push_back({1, "verbo" + std::to_string(i), i % 90 + 1, ""});
+  const TempFile file(BuildImage(verbs));
+  ASSERT_EQ(OpenVerbDatabase(file.path()), 0);
+  std::atomic<bool> done{false};
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&, t] {
+      for (int i = 0; !done; ++i) {
+        const std::string& name = verbs[(i * 7 + t) % verbs.size()].name;
+        const std::string nearest = DbNearestVerb(1, name);
+        if (nearest != name && !nearest.empty()) ++wrong;
+      }
+    });
+  }
+  for (int i = 0; i < 200; ++i) {
+    CloseVerbDatabase();
+    EXPECT_EQ(OpenVerbDatabase(file.path()), 0);
+  }
+  done = true;
+  for (auto& th : readers) th.join();
+  CloseVerbDatabase();
   EXPECT_EQ(wrong, 0);
 }
 
