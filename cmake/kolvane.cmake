@@ -3,8 +3,13 @@
 # Engine text is code page 1252: string literals are written in UTF-8 and the
 # compiler converts them; a character that code page 1252 lacks is a compile error.
 set(KOLVANE_CP1252_FLAGS -finput-charset=UTF-8 -fexec-charset=CP1252)
+# Clang keeps literals in UTF-8: there the cp1252_cc launcher converts them.
 function(kolvane_cp1252 target)
   target_compile_options(${target} PRIVATE ${KOLVANE_CP1252_FLAGS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER ${CMAKE_BINARY_DIR}/bin/cp1252_cc)
+    add_dependencies(${target} cp1252_cc)
+  endif()
 endfunction()
 
 # A host tool: ${out} is its path (for COMMAND), ${out}_DEPENDS what a custom
