@@ -1,7 +1,7 @@
 # Shared by the scripts of this folder: packages and build configuration.
 
 kolvane_packages="cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-  wine64 libwine-dev g++-mingw-w64-x86-64 mingw-w64-tools"
+  wine64 libwine-dev g++-mingw-w64-x86-64 mingw-w64-tools clang libclang-rt-dev"
 
 # Installs the Debian packages that are not installed yet (apt-get update once).
 ensure_packages() {
@@ -24,4 +24,9 @@ configure_native() {  # build-dir
 configure_windows() {  # build-dir (needs the native build's tools)
   cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
     -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/bin" >/dev/null
+}
+
+configure_fuzz() {  # build-dir (clang with libFuzzer and the sanitizers)
+  CC=clang CXX=clang++ cmake -S . -B "$1" -G Ninja -DKOLVANE_SANITIZE=ON -DKOLVANE_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 }

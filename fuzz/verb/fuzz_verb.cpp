@@ -1,0 +1,80 @@
+// Every member of the verb class with any arguments: text as any UTF-16 code
+// units, integers of any value, against the data files beside the program and
+// the evaluator linked in. A member may fail only as the class fails at its COM
+// boundary (service::Error); any other exception is a finding.
+//
+// Input: the member (1 byte), three integers (4 bytes each, little-endian,
+// signed: langid, then the member's second and third integer), then the text
+// as UTF-16 code units (2 bytes each, little-endian).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/state.h"
+#include "fuzz/fuzz_input.h"
+#include "service/error.h"
+#include "service/verb.h"
+#include "tests/support/linked_morpho.h"
+
+namespace {
+
+std::unique_ptr<service::Tverb> g_verb;
+
+std::int32_t Int32(fuzz::Input& in) {
+  const std::uint32_t lo = in.U16();
+  return static_cast<std::int32_t>(lo | std::uint32_t{in.U16()} << 16);
+}
+
+void Call(service::Tverb& v, int member, std::int32_t a, std::int32_t b, std::int32_t c, std::u16string_view s) {
+  switch (member) {
+    case 0: v.GetInflectionW(s, a, b, c); break;
+    case 1: v.GetInfinitive(s, a); break;
+    case 2: v.VerbExists(s, a); break;
+    case 3: v.GetVerbType(s, a); break;
+    case 4: v.GetPronoun(s, a, b, c); break;
+    case 5: v.GetVerbsofsametype(a, b, c); break;
+    case 6: v.GetFootnote(s, a); break;
+    case 7: v.GetVerbCount(a); break;
+    case 8: v.GetVerb(a, b); break;
+    case 9: v.GetLanguageName(a); break;
+    case 10: v.GetTranslation(a, b, s); break;
+    case 11: v.GetTenseNames(a); break;
+    case 12: v.GetInflection(s, a, b, c); break;
+    default: {
+      // An option put, then a conjugation under it.
+      const auto option = static_cast<engine::Option>(static_cast<std::uint32_t>(b) % engine::kOptionCount);
+      v.PutOption(option, c);
+      v.GetInflectionW(s, a, member, 0);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  service::SetLibraryFolder(fuzz::ProgramFolder());
+  service::SetMorphoFactory([] { return std::make_unique<kolvane_test::LinkedMorpho>(); });
+  g_verb = std::make_unique<service::Tverb>();
+  fuzz::Require(g_verb->DataBaseisopen() && g_verb->MorphologyExists(), "the data files and the evaluator are there");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Input in(data, size);
+  const int member = in.Byte() % 16;
+  const std::int32_t a = Int32(in);
+  const std::int32_t b = Int32(in);
+  const std::int32_t c = Int32(in);
+  std::u16string text;
+  for (std::string_view rest = in.Rest(); rest.size() >= 2; rest.remove_prefix(2)) {
+    text += static_cast<char16_t>(static_cast<unsigned char>(rest[0]) | static_cast<unsigned char>(rest[1]) << 8);
+  }
+  engine::ResetOptions();
+  try {
+    Call(*g_verb, member, a, b, c, text);
+  } catch (const service::Error&) {
+    // An HRESULT with error info at the COM boundary.
+  }
+  return 0;
+}
