@@ -12,6 +12,7 @@
 #include "engine/state.h"
 #include "engine/verbdb.h"
 #include "tests/support/concurrent_calls.h"
+#include "tests/support/program_folder.h"
 
 namespace engine {
 namespace {

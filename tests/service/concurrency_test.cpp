@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "service/codepage.h"
 #include "service/morpho.h"
 #include "service/verb.h"
 #include "tests/support/concurrent_calls.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/linked_morpho.h"
 
 namespace service {
@@ -85,7 +87,8 @@ TEST(ServiceConcurrency, EightThreadsGiveTheAnswersOfOneThread) {
     ASSERT_TRUE(main.DataBaseisopen());
     ASSERT_TRUE(main.MorphologyExists());
     std::vector<Call> calls = ServiceCalls(main, &ThreadObject);
-    kolvane_test::RecordAnswers(calls);
+    // On a thread of its own, whose object goes with it.
+    std::thread([&] { kolvane_test::RecordAnswers(calls); }).join();
 
     // Option puts (each storing the value the option has) and short-lived
     // objects, which count the live objects up and down.
