@@ -24,6 +24,7 @@ struct Shared {
   int liveObjects = 0;
   int databaseResult = -1;
   std::unique_ptr<Tmorpho> morpho;  // the connected evaluator client
+  int queriesRunning = 0;           // evaluator queries under way (nested ones included)
 };
 
 Shared& Process() {
@@ -93,8 +94,24 @@ std::u16string Tverb::GetInflectionW(std::u16string_view verb, std::int32_t lang
 
 std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t langid) {
   CallLock lock;
-  Tmorpho* morpho = Process().morpho.get();
+  Shared& p = Process();
+  Tmorpho* morpho = p.morpho.get();
   if (!morphologyAvailable_ || !morpho) return {};
+  // While the evaluator answers, a single-threaded apartment serves incoming
+  // calls on this thread, inside this call. A query that starts inside another
+  // asks a client of its own: on the shared one it would change the language
+  // and the form of the query it interrupts.
+  std::unique_ptr<Tmorpho> own;
+  if (p.queriesRunning > 0) {
+    own = p.makeMorpho ? p.makeMorpho() : nullptr;
+    if (!own) return {};
+    morpho = own.get();
+  }
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(++c) {}
+    ~Running() { --count; }
+  } running(p.queriesRunning);
   std::vector<std::string> lines;
   if (!FindInfinitives(*morpho, langid, Narrow(inflected), lines)) return {};
   std::string text;
