@@ -5,7 +5,8 @@
 // a client down.
 //
 // The DLL is the copy in bin/comtest/, beside its own verb.db and translation
-// files; the test registers it for its run.
+// files, with the evaluator of bin/radicor.dll; the test registers both for its
+// run.
 #include <windows.h>
 #include <oleauto.h>
 #include <psapi.h>
@@ -23,11 +24,13 @@
 #include <vector>
 
 #include "com/conjugator/iverb.h"
+#include "tests/com/client.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
+using com_test::Bstr;
 using Microsoft::WRL::ComPtr;
 
 const std::filesystem::path& Folder() {
@@ -35,45 +38,11 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
-using ServerEntry = HRESULT(STDAPICALLTYPE*)();
-using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, LPVOID*);
-
-template <typename F>
-F Export(HMODULE module, const char* name) {
-  return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-// Registers the test copy of the DLL for the run.
-class Registration : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
-    module_ = LoadLibraryW((Folder() / "conjugator.dll").c_str());
-    ASSERT_NE(module_, nullptr);
-    ASSERT_EQ(Export<ServerEntry>(module_, "DllRegisterServer")(), S_OK);
-  }
-  void TearDown() override {
-    EXPECT_EQ(Export<ServerEntry>(module_, "DllUnregisterServer")(), S_OK);
-    CoUninitialize();
-  }
-
- private:
-  HMODULE module_ = nullptr;
-};
-
-const auto* const kRegistration = ::testing::AddGlobalTestEnvironment(new Registration);
+const std::wstring kConjugator = (Folder() / "conjugator.dll").wstring();
+const auto* const kRegistration =
+    ::testing::AddGlobalTestEnvironment(new com_test::Registration({L"radicor.dll", kConjugator.c_str()}));
 
 // --- calling every member -------------------------------------------------------
-
-// A BSTR argument, freed at the end of the full expression.
-struct Arg {
-  explicit Arg(const wchar_t* s) : b(SysAllocString(s)) {}
-  ~Arg() { SysFreeString(b); }
-  Arg(const Arg&) = delete;
-  Arg& operator=(const Arg&) = delete;
-  operator BSTR() const { return b; }
-  BSTR b;
-};
 
 // The text of a BSTR result, which is freed.
 std::wstring Take(BSTR b) {
@@ -108,88 +77,62 @@ std::wstring EveryMemberEarly(Iverb* v, int i, int& failures) {
     check(hr);
     out += b == VARIANT_TRUE ? L"T|" : L"F|";
   };
-  text(v->get_GetInflectionW(Arg(verb), langid, i % 32, i % 9 - 1, &s));
-  text(v->get_GetInfinitive(Arg(verb), langid, &s));
-  flag(v->get_VerbExists(Arg(verb), langid, &b));
-  number(v->get_GetVerbType(Arg(verb), langid, &n));
-  text(v->get_GetPronoun(Arg(verb), langid, i % 32, i % 9 - 1, &s));
+  text(v->get_GetInflectionW(Bstr(verb).get(), langid, i % 32, i % 9 - 1, &s));
+  text(v->get_GetInfinitive(Bstr(verb).get(), langid, &s));
+  flag(v->get_VerbExists(Bstr(verb).get(), langid, &b));
+  number(v->get_GetVerbType(Bstr(verb).get(), langid, &n));
+  text(v->get_GetPronoun(Bstr(verb).get(), langid, i % 32, i % 9 - 1, &s));
   text(v->get_GetVerbsofsametype(langid, i % 12, i % 4, &s));
-  number(v->get_GetFootnote(Arg(verb), langid, &n));
+  number(v->get_GetFootnote(Bstr(verb).get(), langid, &n));
 #define OPTION_PROPERTY(name) check(v->put_##name(0));
 #include "com/conjugator/option_properties.h"
 #undef OPTION_PROPERTY
   number(v->get_GetVerbCount(langid, &n));
   text(v->get_GetVerb(langid, i % 8, &s));
   text(v->get_GetLanguageName(langid, &s));
-  text(v->get_GetTranslation(langid, i % 2 ? 20 : 22, Arg(verb), &s));
+  text(v->get_GetTranslation(langid, i % 2 ? 20 : 22, Bstr(verb).get(), &s));
   flag(v->get_DataBaseisopen(&b));
   text(v->get_GetTenseNames(langid, &s));
   flag(v->get_MorphologyExists(&b));
-  text(v->get_GetInflection(Arg(verb), langid, i % 32, i % 9 - 1, &s));
+  text(v->get_GetInflection(Bstr(verb).get(), langid, i % 32, i % 9 - 1, &s));
   return out;
 }
 
 // Every member through IDispatch, by name; the answers as one text.
 std::wstring EveryMemberLate(IDispatch* d, int i, int& failures) {
+  using com_test::Long;
+  using com_test::String;
+  const wchar_t* verb = i % 2 ? L"cantar" : L"zurcir";
+  const LONG tense = i % 32;
   struct Member {
     const wchar_t* name;
-    std::vector<VARIANT> args;  // in the order of the interface
-    bool put = false;
+    std::vector<VARIANT> args;
+    WORD kind = DISPATCH_PROPERTYGET;
   };
-  const auto i4 = [](LONG v) {
-    VARIANT a;
-    VariantInit(&a);
-    a.vt = VT_I4;
-    a.lVal = v;
-    return a;
-  };
-  const auto str = [](const wchar_t* v) {
-    VARIANT a;
-    VariantInit(&a);
-    a.vt = VT_BSTR;
-    a.bstrVal = SysAllocString(v);
-    return a;
-  };
-  const wchar_t* verb = i % 2 ? L"cantar" : L"zurcir";
-  std::vector<Member> members = {
-      {L"GetInflectionW", {str(verb), i4(1), i4(i % 32), i4(0)}},
-      {L"GetInfinitive", {str(verb), i4(1)}},
-      {L"VerbExists", {str(verb), i4(1)}},
-      {L"GetVerbType", {str(verb), i4(1)}},
-      {L"GetPronoun", {str(verb), i4(1), i4(i % 32), i4(1)}},
-      {L"GetVerbsofsametype", {i4(1), i4(5), i4(0)}},
-      {L"GetFootnote", {str(verb), i4(1)}},
-      {L"optLEsp_voseo", {i4(0)}, true},
-      {L"OptLJiw_suffix", {i4(0)}, true},
-      {L"GetVerbCount", {i4(1)}},
-      {L"GetVerb", {i4(1), i4(i % 8)}},
-      {L"GetLanguageName", {i4(1)}},
-      {L"GetTranslation", {i4(1), i4(20), str(verb)}},
+  const Member members[] = {
+      {L"GetInflectionW", {String(verb), Long(1), Long(tense), Long(0)}},
+      {L"GetInfinitive", {String(verb), Long(1)}},
+      {L"VerbExists", {String(verb), Long(1)}},
+      {L"GetVerbType", {String(verb), Long(1)}},
+      {L"GetPronoun", {String(verb), Long(1), Long(tense), Long(1)}},
+      {L"GetVerbsofsametype", {Long(1), Long(5), Long(0)}},
+      {L"GetFootnote", {String(verb), Long(1)}},
+      {L"optLEsp_voseo", {Long(0)}, DISPATCH_PROPERTYPUT},
+      {L"OptLJiw_suffix", {Long(0)}, DISPATCH_PROPERTYPUT},
+      {L"GetVerbCount", {Long(1)}},
+      {L"GetVerb", {Long(1), Long(i % 8)}},
+      {L"GetLanguageName", {Long(1)}},
+      {L"GetTranslation", {Long(1), Long(20), String(verb)}},
       {L"DataBaseisopen", {}},
-      {L"GetTenseNames", {i4(1)}},
+      {L"GetTenseNames", {Long(1)}},
       {L"MorphologyExists", {}},
-      {L"GetInflection", {str(verb), i4(1), i4(i % 32), i4(2)}},
+      {L"GetInflection", {String(verb), Long(1), Long(tense), Long(2)}},
   };
   std::wstring out;
-  for (Member& m : members) {
-    LPOLESTR name = const_cast<LPOLESTR>(m.name);
-    DISPID id = 0;
-    HRESULT hr = d->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id);
-    std::vector<VARIANT> reversed(m.args.rbegin(), m.args.rend());
-    DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{reversed.data(), m.put ? &named : nullptr, static_cast<UINT>(reversed.size()), m.put ? 1u : 0u};
-    VARIANT r;
-    VariantInit(&r);
-    if (SUCCEEDED(hr)) {
-      hr = d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, m.put ? DISPATCH_PROPERTYPUT : DISPATCH_PROPERTYGET, &params,
-                     m.put ? nullptr : &r, nullptr, nullptr);
-    }
-    if (hr != S_OK) ++failures;
-    if (r.vt == VT_BSTR) out += std::wstring(r.bstrVal, SysStringLen(r.bstrVal));
-    if (r.vt == VT_I4 || r.vt == VT_BOOL) out += std::to_wstring(r.vt == VT_I4 ? r.lVal : r.boolVal);
-    out += L"|";
-    VariantClear(&r);
-    for (VARIANT& a : m.args) VariantClear(&a);
+  for (const Member& m : members) {
+    std::wstring text;
+    if (com_test::CallByName(d, m.name, m.kind, m.args, &text) != S_OK) ++failures;
+    out += text + L"|";
   }
   return out;
 }
@@ -202,21 +145,27 @@ ComPtr<Iverb> NewVerb() {
 
 // --- round trips without residue ------------------------------------------------
 
-// What the process holds: handles, committed private memory, and the bytes of
-// the blocks in use on its heaps.
+// What the process holds: handles, committed memory, and the bytes of the
+// blocks in use on its heaps.
 struct Usage {
   DWORD handles = 0;
-  SIZE_T privateBytes = 0;
+  SIZE_T committed = 0;
   SIZE_T heapBytes = 0;
 };
 
 Usage Measure() {
   Usage u;
-  GetProcessHandleCount(GetCurrentProcess(), &u.handles);
+  if (!GetProcessHandleCount(GetCurrentProcess(), &u.handles) || u.handles == 0) {
+    // Wine answers 0: count the handle values that name a handle.
+    for (ULONG_PTR h = 4; h < 0x10000; h += 4) {
+      DWORD flags;
+      if (GetHandleInformation(reinterpret_cast<HANDLE>(h), &flags)) ++u.handles;
+    }
+  }
   PROCESS_MEMORY_COUNTERS_EX pmc{};
   pmc.cb = sizeof(pmc);
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof(pmc));
-  u.privateBytes = pmc.PrivateUsage;
+  u.committed = pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;  // Wine fills the latter only
   HANDLE heaps[256];
   const DWORD count = GetProcessHeaps(256, heaps);
   for (DWORD h = 0; h < count && h < 256; ++h) {
@@ -245,7 +194,7 @@ int Round(int objects, int callsPerObject) {
     }
     const HANDLE lock = CreateFileW((Folder() / "trans.key").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     BSTR s = nullptr;
-    if (v->get_GetTranslation(1, 20, Arg(L"cantar"), &s) != E_UNEXPECTED) ++failures;
+    if (v->get_GetTranslation(1, 20, Bstr(L"cantar").get(), &s) != E_UNEXPECTED) ++failures;
     ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, &info) != S_OK) ++failures;
     CloseHandle(lock);
@@ -254,20 +203,24 @@ int Round(int objects, int callsPerObject) {
 }
 
 TEST(RoundTrips, ThousandsOfCallsLeaveNoHandlesAndNoMemoryBehind) {
+  // One object lives through every round, as in a client that keeps one: the
+  // database and the evaluator client stay connected while the objects made
+  // and released beside it come and go.
+  const ComPtr<Iverb> keeper = NewVerb();
   constexpr int kObjects = 40, kCalls = 8, kRounds = 4;
   EXPECT_EQ(Round(kObjects, kCalls), 0);  // caches and first-use allocations settle
   const Usage before = Measure();
   for (int r = 0; r < kRounds; ++r) EXPECT_EQ(Round(kObjects, kCalls), 0);
   const Usage after = Measure();
   const int calls = kRounds * kObjects * (kCalls * (23 + 29 + 17) + 1);
-  std::printf("%d calls on %d objects: handles %lu -> %lu, private bytes %zu -> %zu, heap bytes %zu -> %zu\n", calls,
-              kRounds * kObjects, before.handles, after.handles, static_cast<std::size_t>(before.privateBytes),
-              static_cast<std::size_t>(after.privateBytes), static_cast<std::size_t>(before.heapBytes),
+  std::printf("%d calls on %d objects: handles %lu -> %lu, committed bytes %zu -> %zu, heap bytes %zu -> %zu\n",
+              calls, kRounds * kObjects, before.handles, after.handles, static_cast<std::size_t>(before.committed),
+              static_cast<std::size_t>(after.committed), static_cast<std::size_t>(before.heapBytes),
               static_cast<std::size_t>(after.heapBytes));
   EXPECT_LE(after.handles, before.handles + 2);
   // A leak of one small block per call or per object would show many times over.
   EXPECT_LE(after.heapBytes, before.heapBytes + 16 * 1024);
-  EXPECT_LE(after.privateBytes, before.privateBytes + 1024 * 1024);
+  EXPECT_LE(after.committed, before.committed + 1024 * 1024);
 }
 
 // --- apartments -----------------------------------------------------------------
@@ -282,7 +235,29 @@ void PumpUntil(HANDLE event) {
   }
 }
 
+// The type library of Iverb registered under locale 0 as well, while it lives:
+// Wine's marshaler looks a type library up under locale 0 only, and the library
+// declares locale 0x409.
+class NeutralTypeLibraryKey {
+ public:
+  NeutralTypeLibraryKey() {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CLASSES_ROOT, kKey, 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) != ERROR_SUCCESS) return;
+    RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(kConjugator.c_str()),
+                   static_cast<DWORD>((kConjugator.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+  }
+  ~NeutralTypeLibraryKey() {
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, kKey);
+    RegDeleteKeyW(HKEY_CLASSES_ROOT, L"TypeLib\\{7DB53A3D-FC55-4A12-8323-CD02E78CB3F1}\\1.0\\0");
+  }
+
+ private:
+  static constexpr const wchar_t* kKey = L"TypeLib\\{7DB53A3D-FC55-4A12-8323-CD02E78CB3F1}\\1.0\\0\\win64";
+};
+
 TEST(Apartments, ClientThreadsOfDifferentApartmentsCallOneObjectAndTheirOwn) {
+  const NeutralTypeLibraryKey neutral;
   constexpr int kPasses = 25;
   int ignored = 0;
   std::vector<std::wstring> expected;
@@ -297,7 +272,10 @@ TEST(Apartments, ClientThreadsOfDifferentApartmentsCallOneObjectAndTheirOwn) {
   DWORD cookie = 0;
   const HANDLE shared = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   const HANDLE othersDone = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  std::vector<int> mismatches(4, 0), failures(4, 0);
+  enum { kOwner, kBorrower, kSta, kMta, kClients };
+  HANDLE done[kClients];
+  for (HANDLE& d : done) d = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  std::vector<int> mismatches(kClients, 0), failures(kClients, 0);
 
   const auto passes = [&](Iverb* v, int who) {
     for (int i = 0; i < kPasses; ++i) {
@@ -307,57 +285,61 @@ TEST(Apartments, ClientThreadsOfDifferentApartmentsCallOneObjectAndTheirOwn) {
       while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
     }
   };
+  // Each client runs in an apartment of its own and says when it is done.
+  const auto client = [&](DWORD model, int who, const std::function<void()>& work) {
+    return std::thread([=, &work] {
+      CoInitializeEx(nullptr, model);
+      work();
+      CoUninitialize();
+      SetEvent(done[who]);
+    });
+  };
   // The owner: a single-threaded apartment that makes the shared object, calls
   // it directly and serves the calls of the others.
-  std::thread owner([&] {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    {
-      const ComPtr<Iverb> v = NewVerb();
-      git->RegisterInterfaceInGlobal(v.Get(), IID_Iverb, &cookie);
-      SetEvent(shared);
-      passes(v.Get(), 0);
-      PumpUntil(othersDone);
-      git->RevokeInterfaceFromGlobal(cookie);
-    }
-    CoUninitialize();
-  });
+  const std::function<void()> owner = [&] {
+    const ComPtr<Iverb> v = NewVerb();
+    EXPECT_EQ(git->RegisterInterfaceInGlobal(v.Get(), IID_Iverb, &cookie), S_OK);
+    SetEvent(shared);
+    passes(v.Get(), kOwner);
+    PumpUntil(othersDone);
+    git->RevokeInterfaceFromGlobal(cookie);
+  };
   // A multithreaded apartment calling the shared object through a proxy.
-  std::thread borrower([&] {
-    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+  const std::function<void()> borrower = [&] {
     WaitForSingleObject(shared, 60000);
     ComPtr<Iverb> v;
     if (git->GetInterfaceFromGlobal(cookie, IID_Iverb, &v) == S_OK) {
-      passes(v.Get(), 1);
+      passes(v.Get(), kBorrower);
     } else {
-      ++failures[1];
+      ++failures[kBorrower];
     }
-    v.Reset();
-    CoUninitialize();
-  });
-  // Another single-threaded apartment, and another multithreaded one (whose
+  };
+  // Another single-threaded apartment and another multithreaded one (whose
   // object COM makes in its host apartment), each with an object of its own.
-  const auto ownObject = [&](DWORD model, int who) {
-    CoInitializeEx(nullptr, model);
-    {
+  const auto own = [&](int who) {
+    return std::function<void()>([&, who] {
       const ComPtr<Iverb> v = NewVerb();
       if (v) {
         passes(v.Get(), who);
       } else {
         ++failures[who];
       }
-    }
-    CoUninitialize();
+    });
   };
-  std::thread sta(ownObject, COINIT_APARTMENTTHREADED, 2);
-  std::thread mta(ownObject, COINIT_MULTITHREADED, 3);
-  borrower.join();
-  sta.join();
-  mta.join();
+  const std::function<void()> sta = own(kSta), mta = own(kMta);
+  std::vector<std::thread> threads;
+  threads.push_back(client(COINIT_APARTMENTTHREADED, kOwner, owner));
+  threads.push_back(client(COINIT_MULTITHREADED, kBorrower, borrower));
+  threads.push_back(client(COINIT_APARTMENTTHREADED, kSta, sta));
+  threads.push_back(client(COINIT_MULTITHREADED, kMta, mta));
+  // This thread is the process's main single-threaded apartment, where COM
+  // makes the evaluator's objects: it serves their calls while it waits.
+  for (const int who : {kBorrower, kSta, kMta}) PumpUntil(done[who]);
   SetEvent(othersDone);
-  owner.join();
-  CloseHandle(shared);
-  CloseHandle(othersDone);
-  for (int who = 0; who < 4; ++who) {
+  PumpUntil(done[kOwner]);
+  for (std::thread& t : threads) t.join();
+  for (HANDLE h : {shared, othersDone, done[0], done[1], done[2], done[3]}) CloseHandle(h);
+  for (int who = 0; who < kClients; ++who) {
     EXPECT_EQ(failures[who], 0) << "client " << who;
     EXPECT_EQ(mismatches[who], 0) << "client " << who;
   }
@@ -379,6 +361,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 // the data files given (an empty name leaves a file out), loaded on its own: its
 // objects come from its class factory, not from the registry. The copies stay
 // loaded until the process ends.
+using GetClassObject = HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, LPVOID*);
+
 class DllCopy {
  public:
   DllCopy(const std::string& name, const std::string* db, const std::string* key, const std::string* txt) {
@@ -398,7 +382,7 @@ class DllCopy {
     if (!module_) module_ = LoadLibraryW((folder_ / "conjugator.dll").c_str());
     ComPtr<IClassFactory> factory;
     ComPtr<Iverb> v;
-    const auto get = module_ ? Export<GetClassObject>(module_, "DllGetClassObject") : nullptr;
+    const auto get = module_ ? com_test::Export<GetClassObject>(module_, "DllGetClassObject") : nullptr;
     if (get && get(CLSID_verb, IID_IClassFactory, &factory) == S_OK) factory->CreateInstance(nullptr, IID_Iverb, &v);
     return v;
   }
@@ -456,7 +440,8 @@ TEST(DamagedFiles, ADamagedVerbDatabaseBesideTheDllNeverBringsAClientDown) {
   CloseHandle(lock);
   DllCopy folder("verb.db folder", nullptr, &key, &txt);
   std::filesystem::create_directory(folder.folder() / "verb.db");
-  for (Iverb* unreadable : {v.Get(), folder.NewVerb().Get()}) {
+  const ComPtr<Iverb> w = folder.NewVerb();
+  for (Iverb* unreadable : {v.Get(), w.Get()}) {
     ASSERT_NE(unreadable, nullptr);
     failures = 0;
     EXPECT_TRUE(Answers(unreadable, failures) == withoutDatabase);
@@ -478,7 +463,7 @@ TEST(DamagedFiles, DamagedTranslationFilesBesideTheDllGiveTextsOrNothing) {
       for (const wchar_t* verb : {L"cantar", L"sing", L"schlie\u00DFen", L"cerrar", L""}) {
         for (const LONG to : {1, 20, 22}) {
           BSTR s = nullptr;
-          EXPECT_EQ(v->get_GetTranslation(from, to, Arg(verb), &s), S_OK);
+          EXPECT_EQ(v->get_GetTranslation(from, to, Bstr(verb).get(), &s), S_OK);
           const std::wstring text = Take(s);
           EXPECT_TRUE(text.empty() || text.back() == L'/');
         }
