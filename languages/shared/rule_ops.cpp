@@ -179,26 +179,24 @@ void AddPersonListAlternative(Cells& cells, std::string_view persons, std::strin
 
 std::string SeamStem(std::string_view stem, std::string_view ending, std::span<const SeamRule> front,
                      std::span<const SeamRule> back, bool keepU) {
-  std::string s(stem);
-  bool changed = false;
+  const SeamRule* rule = nullptr;
   if (IsFrontVowel(engine::At(ending, 1))) {
-    changed = RespellTail(s, front);
+    rule = MatchingTail(stem, front);
   } else {
-    for (const auto& rule : back) {
-      if (keepU && (rule.tail == "gu" || rule.tail == "qu")) continue;
-      if (RespellTail(s, std::span<const SeamRule>(&rule, 1))) {
-        changed = true;
+    for (const auto& r : back) {
+      if (keepU && (r.tail == "gu" || r.tail == "qu")) continue;
+      if (!r.tail.empty() && engine::EndsWith(stem, r.tail)) {
+        rule = &r;
         break;
       }
     }
   }
-  if (changed) s.insert(0, "+");
-  return s;
+  if (rule == nullptr) return std::string(stem);
+  return Cat({"+", stem.substr(0, stem.size() - rule->tail.size()), rule->replacement});
 }
 
 bool SoundedU(std::string_view stem, std::string_view ownRules) {
-  const std::string tail = engine::LastChars(stem, 2);
-  return (tail == "gu" || tail == "qu") && FindRule("P", ownRules).to.view() == "ü";
+  return (engine::EndsWith(stem, "gu") || engine::EndsWith(stem, "qu")) && FindRule("P", ownRules).to.view() == "ü";
 }
 
 int LastVowelAt(std::string_view s, int n) {
