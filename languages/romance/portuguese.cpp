@@ -26,6 +26,7 @@ using engine::SStr;
 using engine::VerbRecord;
 using rule_ops::Cat;
 using rule_ops::Cells;
+using rule_ops::Wants;
 using rule_ops::FindRule;
 using rule_ops::Has;
 
@@ -429,7 +430,8 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r) {
   return {};
 }
 
-Present BuildPresentCells(const VerbRecord& r) {
+// Both rows of the present; only the rows asked for get their endings.
+Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   const std::string_view tr = conj_Por::TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
@@ -444,9 +446,9 @@ Present BuildPresentCells(const VerbRecord& r) {
 
   if (Has("1", tr)) ApplyStemRules(c, r, tr);
   c.Clip();
-  if (!Has("1s", tr)) AddIndicativeEndings(c, r, tr);
+  if (!Has("1s", tr) && Wants(asked, rule_ops::Rows::Indicative)) AddIndicativeEndings(c, r, tr);
   const int cls = type == 31 ? 2 : r.ConjClass;
-  if (!Has("1t", tr)) AddSubjunctiveEndings(c, r, cls);
+  if (!Has("1t", tr) && Wants(asked, rule_ops::Rows::Subjunctive)) AddSubjunctiveEndings(c, r, cls);
   c.Clip();
 
   const PronounsPlaced placed = ApplyTypeBlocks(c, r);
@@ -538,7 +540,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  Present c = BuildPresentCells(r);
+  Present c = BuildPresentCells(r, rule_ops::RowOf(r.Mood));
   return Finish(r.Mood == 0 ? rule_ops::JoinCells(c.ind) : rule_ops::JoinCells(c.subj), r);
 }
 
@@ -546,7 +548,7 @@ std::string BuildImperative(VerbRecord r) {
   const std::string stem(r.Stem.view());
   Cells c;
   r.Mood = 1;
-  Present present = BuildPresentCells(r);
+  Present present = BuildPresentCells(r, rule_ops::Rows::Both);
   for (int p : {3, 4, 6}) c[p] = present.subj[p];
   c[1] = "";
   c[2] = present.ind[3];
