@@ -109,7 +109,8 @@ std::string WithSecondForm(std::string_view text, const rule_ops::Rule& rule) {
 constexpr int kPresentCellCap = 36;
 using Present = rule_ops::PresentRows;
 
-Present BuildPresentCells(const VerbRecord& r) {
+// Both rows of the present; only the rows asked for get their endings.
+Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int cls = r.ConjClass;
@@ -138,14 +139,16 @@ Present BuildPresentCells(const VerbRecord& r) {
   const auto wholeSubj = FindRule("1t", tr);
   const int indFirst = cls == 1 ? 0 : cls == 2 ? 6 : 12;
   const int subjFirst = cls == 1 ? 18 : 24;
+  const bool indicative = rule_ops::Wants(asked, rule_ops::Rows::Indicative);
+  const bool subjunctive = rule_ops::Wants(asked, rule_ops::Rows::Subjunctive);
   for (int p = 1; p <= 6; ++p) {
     if (whole)
       c.ind[p] = WholeForm(stem, whole, p);
-    else if (cls >= 1 && cls <= 3)
+    else if (cls >= 1 && cls <= 3 && indicative)
       c.ind[p] = AddEnding(c.ind[p], SuffixItem(indFirst + p), cls, r.OwnRules);
     if (wholeSubj)
       c.subj[p] = WholeForm(stem, wholeSubj, p);
-    else if (cls >= 1 && cls <= 3)
+    else if (cls >= 1 && cls <= 3 && subjunctive)
       c.subj[p] = AddEnding(c.subj[p], SuffixItem(subjFirst + p), cls, r.OwnRules);
   }
   c.Clip();
@@ -246,12 +249,12 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  Present c = BuildPresentCells(r);
+  Present c = BuildPresentCells(r, rule_ops::RowOf(r.Mood));
   return r.Mood == 0 ? rule_ops::JoinCells(c.ind) : rule_ops::JoinCells(c.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
-  Present p = BuildPresentCells(r);
+  Present p = BuildPresentCells(r, rule_ops::Rows::Both);
   Cells c;
   for (int k : {3, 4, 6}) c[k] = p.subj[k];
   c[1] = "";
