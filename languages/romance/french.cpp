@@ -96,6 +96,7 @@ using conj_Fra::SuffixItem;
 
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
+using rule_ops::Wants;
 
 // The -oir types, whose short stem loses three letters.
 bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type == 125 || type == 126; }
@@ -285,8 +286,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
   }
 }
 
-// Both rows of the present of r.
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
+// Both rows of the present of r; only the rows asked for get their endings.
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const std::string h = ShortStem(r);
   const int cls = r.ConjClass;
@@ -306,8 +307,8 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   constexpr int kSubjunctiveRow[] = {-1, 6, 18, 6, 6};
   const bool plain = r.VerbType == 3;
   if (cls >= 1 && cls <= 4) {
-    if (!whole) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
-    if (!wholeSubj) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
+    if (!whole && Wants(asked, rule_ops::Rows::Indicative)) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
+    if (!wholeSubj && Wants(asked, rule_ops::Rows::Subjunctive)) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
   }
   c.Clip();
 
@@ -379,7 +380,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  rule_ops::PresentRows c = BuildPresentRows(r);
+  rule_ops::PresentRows c = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -387,7 +388,9 @@ std::string BuildImperative(VerbRecord r) {
   const int type = r.VerbType;
   VerbRecord copy = r;
   copy.Mood = IsOneOf(type, {1, 2, 59}) ? 1 : 0;
-  rule_ops::PresentRows present = BuildPresentRows(copy);
+  // Type 57 takes subjunctive forms beside the indicative's.
+  const rule_ops::Rows rows = type == 57 ? rule_ops::Rows::Both : rule_ops::RowOf(copy.Mood);
+  rule_ops::PresentRows present = BuildPresentRows(copy, rows);
   Cells& pres = copy.Mood == 0 ? present.ind : present.subj;
 
   Cells cells;
