@@ -275,7 +275,8 @@ std::string BuildPresent(VerbRecord r) {
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
   const int c = type == 14 ? 4 : (type == 63 && stem == "or" && r.Mood == 0) ? 3 : r.ConjClass;
-  // Both moods are built; every step ends with the cells cut to 36 characters.
+  // Both moods are built (the endings on the answer's row only); every step
+  // ends with the cells cut to 36 characters.
   rule_ops::PresentRows rows(kPresentCellCap);
   Cells& ind = rows.ind;
   Cells& subj = rows.subj;
@@ -305,15 +306,20 @@ std::string BuildPresent(VerbRecord r) {
   }
   rows.Clip();
 
-  // The endings, or the type's whole forms of each person ("1s", "1t").
-  if (const auto forms = FindRule("1s", tr))
-    rule_ops::SetPersonList(ind, kAll, stem, forms);
-  else
-    RewriteCells(ind, kAll, [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 0, n)); });
-  if (const auto forms = FindRule("1t", tr))
-    rule_ops::SetPersonList(subj, kAll, stem, forms);
-  else
-    RewriteCells(subj, kAll, [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 6, n)); });
+  // The endings, or the type's whole forms of each person ("1s", "1t"), on the
+  // row of the answer (the rows never read each other from here on).
+  if (r.Mood == 0) {
+    if (const auto forms = FindRule("1s", tr))
+      rule_ops::SetPersonList(ind, kAll, stem, forms);
+    else
+      RewriteCells(ind, kAll, [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 0, n)); });
+  } else {
+    if (const auto forms = FindRule("1t", tr))
+      rule_ops::SetPersonList(subj, kAll, stem, forms);
+    else
+      RewriteCells(subj, kAll,
+                   [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 6, n)); });
+  }
   rows.Clip();
 
   if (type == 62) {  // volo, nolo, malo
