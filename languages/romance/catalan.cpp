@@ -168,8 +168,9 @@ std::string BuildInfinitive(VerbRecord r) {
 
 namespace {
 
-// Both rows of the present of a simple tense.
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
+// Both rows of the present of a simple tense; the subjunctive's endings only
+// when it is asked for (the indicative's always: the subjunctive takes cells of it).
+rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   const std::string_view type = TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
@@ -187,13 +188,15 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r) {
   else
     AddEndings(rows.ind, Base(cls, 0, 6, 18, 12), cls);
   rows.Clip();
-  if (const Rule list = FindRule("1t", type)) {
-    rule_ops::SetPersonList(rows.subj, kAllPersons, stem, list);
-  } else {
-    AddEndings(rows.subj, Base(cls, 24, 24, 42, 30), cls);
-    if (!Has("1f", type)) {  // the 1st and 2nd plural are the indicative's
-      rows.subj[4] = rows.ind[4];
-      rows.subj[5] = rows.ind[5];
+  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) {
+    if (const Rule list = FindRule("1t", type)) {
+      rule_ops::SetPersonList(rows.subj, kAllPersons, stem, list);
+    } else {
+      AddEndings(rows.subj, Base(cls, 24, 24, 42, 30), cls);
+      if (!Has("1f", type)) {  // the 1st and 2nd plural are the indicative's
+        rows.subj[4] = rows.ind[4];
+        rows.subj[5] = rows.ind[5];
+      }
     }
   }
   rows.Clip();
@@ -220,7 +223,7 @@ constexpr std::string_view kHaverSubjunctive = "hagi/hagis/hagi/hàgim/hàgiu/ha
 
 std::string BuildPresent(VerbRecord r) {
   if (r.Compound != 0) return std::string(r.Mood == 0 ? kHaverPresent : kHaverSubjunctive);
-  rule_ops::PresentRows rows = BuildPresentRows(r);
+  rule_ops::PresentRows rows = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
@@ -228,7 +231,7 @@ std::string BuildImperative(VerbRecord r) {
   // Both rows of the present, built once, as the form lists BuildPresent answers.
   std::string ind(kHaverPresent), subj(kHaverSubjunctive);
   if (r.Compound == 0) {
-    rule_ops::PresentRows present = BuildPresentRows(r);
+    rule_ops::PresentRows present = BuildPresentRows(r, rule_ops::Rows::Both);
     ind = rule_ops::JoinCells(present.ind);
     subj = rule_ops::JoinCells(present.subj);
   }
