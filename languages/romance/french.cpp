@@ -151,8 +151,10 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
 // "*" behind.
 void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
-  for (int p = 1; p <= 6; ++p)
-    cells[p] = Cat({engine::ReplaceLast(cells[p], rule.from, rule_ops::ListItem(rule.to, p, ',')), "*"});
+  for (int p = 1; p <= 6; ++p) {
+    rule_ops::ReplaceInCell(cells[p], rule.from, rule_ops::ListItem(rule.to, p, ','));
+    cells[p] += "*";
+  }
 }
 
 // The endings of one row: items first+1 to first+6, by plain concatenation or

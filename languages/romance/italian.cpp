@@ -104,8 +104,8 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // Whole forms of a comma list ("1s", "1t", "2c", "2s"): in each cell of the set
 // the from-text is replaced by form p of the list, "*" in front.
 void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule) {
-  RewriteCells(cells, persons, [&](int p, std::string_view cell) {
-    return Cat({"*", engine::ReplaceLast(cell, rule.from, rule_ops::ListItem(rule.to, p, ','))});
+  rule_ops::ForPersons(persons, [&](int p) {
+    rule_ops::ReplaceInCell(cells[p], rule.from, rule_ops::ListItem(rule.to, p, ','), "*");
   });
 }
 

@@ -187,16 +187,16 @@ void ApplyStemRules(Present& c, const VerbRecord& r, std::string_view tr) {
     if (!rule) continue;
     if (k.key == "1j" && r.VerbType == 8) rule.from = std::string(1, engine::LastChar(r.Stem));
     const std::string_view mark = k.mark.empty() ? AccentTestMark(rule) : k.mark;
-    rule_ops::ForPersons(k.ind, [&](int p) { c.ind[p] = Cat({mark, rule.ApplyTo(c.ind[p])}); });
-    rule_ops::ForPersons(k.subj, [&](int p) { c.subj[p] = Cat({mark, rule.ApplyTo(c.subj[p])}); });
+    rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to, mark);
+    rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to, mark);
   }
   // Whole forms: item p of a comma list of six.
   if (const auto whole = FindRule("1s", tr))
     for (int p = 1; p <= 6; ++p)
-      c.ind[p] = Cat({"*", ReplaceLast(c.ind[p], whole.from, rule_ops::ListItem(whole.to, p, ','))});
+      rule_ops::ReplaceInCell(c.ind[p], whole.from, rule_ops::ListItem(whole.to, p, ','), "*");
   if (const auto whole = FindRule("1t", tr))
     for (int p = 1; p <= 6; ++p)
-      c.subj[p] = Cat({"*", ReplaceLast(c.subj[p], whole.from, rule_ops::ListItem(whole.to, p, ','))});
+      rule_ops::ReplaceInCell(c.subj[p], whole.from, rule_ops::ListItem(whole.to, p, ','), "*");
 }
 
 // Step 3: the endings of the indicative.

@@ -61,11 +61,13 @@ void MarkCells(Cells& cells, std::string_view persons, std::string_view mark) {
 
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark) {
-  ForPersons(persons, [&](int p) {
-    Cell changed(mark);
-    AppendReplacedLast(changed, cells[p], from, to);
-    cells[p] = changed;
-  });
+  ForPersons(persons, [&](int p) { ReplaceInCell(cells[p], from, to, mark); });
+}
+
+void ReplaceInCell(Cell& cell, std::string_view from, std::string_view to, std::string_view mark) {
+  Cell changed(mark);
+  AppendReplacedLast(changed, cell, from, to);
+  cell = changed;
 }
 
 void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,

@@ -144,6 +144,9 @@ void MarkCells(Cells& cells, std::string_view persons, std::string_view mark);
 // "from > to in cells {persons}": each cell := mark + ReplaceLast(cell, from, to).
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark = {});
+// The same for one cell, put together in the cell.
+void ReplaceInCell(SStr<engine::kCellCap>& cell, std::string_view from, std::string_view to,
+                   std::string_view mark = {});
 
 // The changed form as a further alternative: each cell := cell + ";" + mark +
 // ReplaceLast(cell, from, to), the cell taken with all its alternatives.
