@@ -111,7 +111,7 @@ constexpr rule_ops::RowKey kPresentStemKeys[] = {
     {"1a", "123456", ""}, {"1h", "145", ""}, {"1f", "", "123456"}, {"1e", "1236", ""}, {"1g", "", "1236"},
 };
 
-std::string Item(int n) { return std::string(conj_Cat::SuffixItem(n)); }
+std::string_view Item(int n) { return conj_Cat::SuffixItem(n); }
 
 // The first ending item of a class in a list whose per-class groups start at
 // the given bases; -1 for a class without endings.
@@ -311,7 +311,7 @@ std::string BuildPreterite(VerbRecord r) {
     if (cls == 3) {
       for (int p = 1; p <= 6; ++p) c[p] = AddEnding(sub, Item(66 + p), 3);
     } else if (cls != 0) {
-      for (int p = 1; p <= 6; ++p) c[p] = sub + Item(60 + p);
+      for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(60 + p)});
     }
     ApplyRule(c, "13", FindRule("2c", type));
     SetPersonList(c, kAllPersons, stem, FindRule("2t", type));
@@ -335,7 +335,7 @@ std::string BuildFuture(VerbRecord r) {
     return Cat({stem, r.ConjClass <= 6 ? kStemEndings[r.ConjClass] : ""});
   }();
   Cells c;
-  for (int p = 1; p <= 6; ++p) c[p] = futureStem + Item((future ? 90 : 96) + p);
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {futureStem, Item((future ? 90 : 96) + p)});
 
   if (const Rule b = FindRule("3b", type)) {
     AddRuleAlternative(c, kAllPersons, b);

@@ -105,7 +105,7 @@ bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type =
 // (recevoir: recev, finir: fin, rendre: rend).
 std::string ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2); }
 
-std::string Item(int n) { return std::string(SuffixItem(n)); }
+std::string_view Item(int n) { return SuffixItem(n); }
 
 // The circumflex on a form's second-to-last letter (connaît, croîs).
 std::string CircumflexOnSecondToLast(std::string_view form) {
@@ -456,7 +456,7 @@ std::string BuildPreterite(VerbRecord r) {
 
   const int set = PreteriteSet(type);
   for (int p = 1; p <= 6; ++p) {
-    std::string ending = Item(36 + 6 * set + p);
+    std::string ending(Item(36 + 6 * set + p));
     if ((type == 33 || type == 51 || type == 93) && !ending.empty()) {  // haïs, ouïs, crûs
       ending.replace(0, 1, type == 93 ? "û" : "ï");
       cells[p] = Cat({"+", cells[p]});

@@ -82,7 +82,7 @@ using rule_ops::IsOneOf;
 using rule_ops::RewriteCells;
 using rule_ops::Wants;
 
-std::string Item(int n) { return std::string(SuffixItem(n)); }
+std::string_view Item(int n) { return SuffixItem(n); }
 
 // "last from becomes to" as a function of a person's cell.
 auto Replace(std::string_view from, std::string_view to, std::string_view mark = {}) {

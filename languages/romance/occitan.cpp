@@ -95,7 +95,7 @@ constexpr std::string_view kAllPersons = "123456";
 // engine's cells.
 constexpr int kPresentCellCap = 36;
 
-std::string Item(int n) { return std::string(conj_Occ::SuffixItem(n)); }
+std::string_view Item(int n) { return conj_Occ::SuffixItem(n); }
 
 // The stem keys of the present in the order they apply, each with the persons
 // it changes in the indicative and in the subjunctive.
@@ -343,7 +343,7 @@ std::string BuildPreterite(VerbRecord r) {
     // tail keeps that tail and gets them there below.
     if (!EndingsGoBeforeTail(r)) {
       const std::string sub = engine::DropLast(c[1], 3);
-      for (int p = 1; p <= 6; ++p) c[p] = sub + Item(66 + p);
+      for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(66 + p)});
     }
     ApplyRule(c, "13", FindRule("2c", type));
     SetPersonList(c, kAllPersons, stem, FindRule("2t", type));
@@ -380,7 +380,12 @@ std::string BuildFuture(VerbRecord r) {
 
   Cells c;
   const bool beforeTail = EndingsGoBeforeTail(r);
-  for (int p = 1; p <= 6; ++p) c[p] = beforeTail ? futureStem : futureStem + ending(p);
+  for (int p = 1; p <= 6; ++p) {
+    if (beforeTail)
+      c[p] = futureStem;
+    else
+      rule_ops::SetCell(c[p], {futureStem, ending(p)});
+  }
   EndingBeforeTail(c, FindRule("8a", type), [&](int p) { return Cat({"ar", ending(p)}); });
 
   if (const Rule more = FindRule("5a", r.OwnRules)) {

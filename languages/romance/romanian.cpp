@@ -91,7 +91,7 @@ using conj_Rom::TypeRules;
 
 constexpr std::string_view kAllPersons = "123456";
 
-std::string Item(int n) { return std::string(conj_Rom::SuffixItem(n)); }
+std::string_view Item(int n) { return conj_Rom::SuffixItem(n); }
 
 // Item k of a list rule: its to-text is a comma list of the six persons.
 std::string ListRuleItem(const Rule& rule, int k) {
@@ -321,7 +321,7 @@ std::string ArchaicPastSubjunctive(const VerbRecord& r) {
 std::string Pluperfect(const VerbRecord& r) {
   Cells c;
   const std::string g = ParticipleStem(r);
-  for (int k = 1; k <= 6; ++k) c[k] = g + Item(60 + k);
+  for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {g, Item(60 + k)});
   AddRuleAlternative(c, kAllPersons, FindRule("1n", r.OwnRules));
   return rule_ops::JoinCells(c);
 }
@@ -460,7 +460,7 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   Cells c;
   const std::string g = ParticipleStem(r);
-  for (int k = 1; k <= 6; ++k) c[k] = g + Item(54 + k);
+  for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {g, Item(54 + k)});
 
   switch (r.ConjClass) {
     case 1:

@@ -183,7 +183,7 @@ bool IsOneOf(int type, std::initializer_list<int> types) {
 // Every builder but the infinitive conjugates type 103 in class 1.
 int BuilderClass(const VerbRecord& r) { return r.VerbType == 103 ? 1 : r.ConjClass; }
 
-std::string Item(int n) { return std::string(SuffixItem(n)); }
+std::string_view Item(int n) { return SuffixItem(n); }
 
 // The six cells of both moods of the present, in the order they are built.
 struct Present {
