@@ -157,6 +157,13 @@ inline std::string Left(std::string_view s, int n) { return Copy(s, 1, n); }
 inline std::string DropLast(std::string_view s, int n) {
   return Left(s, Len(s) - std::max(n, 0));
 }
+// The same for a fixed-capacity string, which stays one (no string in between).
+template <int N>
+SStr<N> DropLast(const SStr<N>& s, int n) {
+  SStr<N> r = s;
+  r.cut(s.size() - std::max(n, 0));
+  return r;
+}
 
 // Position of the first occurrence of a non-empty sub in s; 0 when none.
 inline int Pos(std::string_view sub, std::string_view s) {

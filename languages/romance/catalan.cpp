@@ -307,7 +307,7 @@ std::string BuildPreterite(VerbRecord r) {
   if (r.Mood == 1 && r.FutureSelector == 0) {
     // The imperfect subjunctive, on the preterite 1st singular without its last
     // letter, so that it keeps that form's changes (toqu+í: toqu+és).
-    const std::string sub = engine::DropLast(c[1], 1);
+    const SStr<engine::kCellCap> sub = engine::DropLast(c[1], 1);
     if (cls == 3) {
       for (int p = 1; p <= 6; ++p) c[p] = AddEnding(sub, Item(66 + p), 3);
     } else if (cls != 0) {

@@ -103,7 +103,7 @@ bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type =
 
 // The infinitive without its last two letters, three for the -oir types
 // (recevoir: recev, finir: fin, rendre: rend).
-std::string ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2); }
+std::string ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2).str(); }
 
 std::string_view Item(int n) { return SuffixItem(n); }
 
@@ -417,7 +417,7 @@ std::string BuildImperative(VerbRecord r) {
 std::string BuildPast(VerbRecord r) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const int type = r.VerbType;
-  const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2);
+  const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2).str();
   Cells cells;
   rule_ops::FillCells(cells, h);
   if (const auto rule = FindRule("3a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to);

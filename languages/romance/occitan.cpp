@@ -342,7 +342,7 @@ std::string BuildPreterite(VerbRecord r) {
     // ending (partiguèri: partiguèsse). A verb whose endings go before its
     // tail keeps that tail and gets them there below.
     if (!EndingsGoBeforeTail(r)) {
-      const std::string sub = engine::DropLast(c[1], 3);
+      const SStr<engine::kCellCap> sub = engine::DropLast(c[1], 3);
       for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(66 + p)});
     }
     ApplyRule(c, "13", FindRule("2c", type));

@@ -695,7 +695,7 @@ std::string BuildPreterite(VerbRecord r) {
   } else {
     // The pluperfect and the two subjunctives stand on the 3rd plural
     // preterite: fala-ram, *fize-ram.
-    const std::string base = engine::DropLast(c[6], 3);
+    const SStr<engine::kCellCap> base = engine::DropLast(c[6], 3);
     for (int p = 1; p <= 6; ++p) {
       const bool plural12 = p == 4 || p == 5;
       std::string s = engine::Cut(base, 30);
