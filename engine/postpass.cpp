@@ -195,9 +195,13 @@ std::string Impersonalise(std::string_view list, Impersonal kind) {
   return out;
 }
 
+// Whether rules can hold a missing-tense key at all (most hold none): checked
+// before the keys are looked up.
+bool MayMarkMissing(std::string_view rules) { return HasAnyOf(rules, "yzY"); }
+
 // The person mask of the missing-tense rules for a tense; false when none applies.
 bool MissingMask(std::string_view rules, std::uint8_t tense, SStr<6>& mask) {
-  if (!HasAnyOf(rules, "yzY")) return false;
+  if (!MayMarkMissing(rules)) return false;
   const std::string tt = TwoDigits(tense);
   if (RuleValue("y" + tt, rules) >= 0) {
     mask = "000000";
@@ -317,6 +321,7 @@ std::string MarkMissingTense(std::string_view rules, std::uint8_t tense, std::st
 }
 
 void MarkMissingTenseIn(std::string& list, std::string_view rules, std::uint8_t tense) {
+  if (!MayMarkMissing(rules)) return;
   SStr<6> mask;
   if (MissingMask(rules, tense, mask) && !list.empty()) list = ApplyMask(list, tense, mask);
 }
