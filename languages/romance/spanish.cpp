@@ -949,10 +949,12 @@ std::string BuildFuture(VerbRecord r) {
   if (r.VerbType == 63) stem.insert(0, "_");
 
   std::string result;
+  result.reserve(6 * (stem.size() + 8));
   for (int k = 1; k <= 6; ++k) {
-    std::string text = Cat({stem, SuffixItem((r.FutureSelector == 1 ? 84 : 24) + k)});
-    if (k == 1 && r.VerbType == 48) text = Cat({text, ";", engine::ReplaceLast(text, "u", "o")});  // pudriré;podriré
-    result += text;
+    const std::string_view ending = SuffixItem((r.FutureSelector == 1 ? 84 : 24) + k);
+    result.append(stem).append(ending);
+    if (k == 1 && r.VerbType == 48)  // pudriré;podriré
+      result.append(";").append(engine::ReplaceLast(Cat({stem, ending}), "u", "o"));
     result += '/';
   }
   engine::State().ResultText = result;
