@@ -1,12 +1,11 @@
-// What the fuzz targets share: reading a fuzzer's input field by field, and the
-// folder of the program (where verb.db lies, as beside the library).
+// What the fuzz targets share: reading a fuzzer's input field by field, and
+// checking properties the code must keep.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 namespace fuzz {
@@ -36,11 +35,6 @@ class Input {
   std::size_t size_;
   std::size_t at_ = 0;
 };
-
-inline std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
-}
 
 // A property the code must keep: a finding when it does not.
 inline void Require(bool holds, const char* what) {

@@ -13,9 +13,10 @@
 #include "engine/state.h"
 #include "engine/verbdb.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/support/program_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  engine::OpenVerbDatabase((fuzz::ProgramFolder() / "verb.db").string());
+  engine::OpenVerbDatabase((kolvane_test::ProgramFolder() / "verb.db").string());
   return 0;
 }
 

@@ -13,8 +13,9 @@
 #include "engine/state.h"
 #include "fuzz/fuzz_input.h"
 #include "service/error.h"
+#include "service/linked_morpho.h"
 #include "service/verb.h"
-#include "tests/support/linked_morpho.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -53,8 +54,8 @@ void Call(service::Tverb& v, int member, std::int32_t a, std::int32_t b, std::in
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  service::SetLibraryFolder(fuzz::ProgramFolder());
-  service::SetMorphoFactory([] { return std::make_unique<kolvane_test::LinkedMorpho>(); });
+  service::SetLibraryFolder(kolvane_test::ProgramFolder());
+  service::SetMorphoFactory([] { return std::make_unique<service::LinkedMorpho>(); });
   g_verb = std::make_unique<service::Tverb>();
   fuzz::Require(g_verb->DataBaseisopen() && g_verb->MorphologyExists(), "the data files and the evaluator are there");
   return 0;

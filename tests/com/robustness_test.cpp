@@ -1,8 +1,8 @@
-// conjugator.dll as clients strain it: objects made and released with every
-// member called thousands of times leave no handles and no memory behind;
-// client threads of different apartments call one object at once and get the
-// answers of one thread; damaged data files beside a copy of the DLL never bring
-// a client down.
+// conjugator.dll and radicor.dll as clients strain them: objects made and
+// released with every member called thousands of times leave no handles and no
+// memory behind; client threads of different apartments call one object at once
+// and get the answers of one thread; damaged data files beside a copy of the
+// DLL never bring a client down.
 //
 // The DLL is the copy in bin/comtest/, beside its own verb.db and translation
 // files, with the evaluator of bin/radicor.dll; the test registers both for its
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "com/conjugator/iverb.h"
+#include "com/radicor/imorpho.h"
 #include "tests/com/client.h"
 #include "tests/support/damaged_files.h"
 #include "tests/support/program_folder.h"
@@ -219,6 +220,45 @@ TEST(RoundTrips, ThousandsOfCallsLeaveNoHandlesAndNoMemoryBehind) {
               static_cast<std::size_t>(after.heapBytes));
   EXPECT_LE(after.handles, before.handles + 2);
   // A leak of one small block per call or per object would show many times over.
+  EXPECT_LE(after.heapBytes, before.heapBytes + 16 * 1024);
+  EXPECT_LE(after.committed, before.committed + 1024 * 1024);
+}
+
+// Morpho objects made and released, each set and read early- and late-bound.
+int MorphoRound(int objects, int readsPerObject) {
+  static const wchar_t* const kForms[] = {L"cantamos", L"comi", L"", L"x", L"\u015Fta", L"hablaban", L"aaaaaaaaaaaa"};
+  int failures = 0;
+  for (int o = 0; o < objects; ++o) {
+    ComPtr<Imorpho> m;
+    if (CoCreateInstance(CLSID_morpho, nullptr, CLSCTX_INPROC_SERVER, IID_Imorpho, &m) != S_OK) return failures + 1;
+    for (int i = 0; i < readsPerObject; ++i) {
+      const wchar_t* form = kForms[(o + i) % 7];
+      const LONG langid = (o + i) % 4 == 3 ? 20 : 1;
+      if (m->put_language(langid) != S_OK || m->put_inflectedform(Bstr(form).get()) != S_OK) ++failures;
+      Bstr early;
+      if (m->get_getinfinitiveraw(early.put()) != S_OK) ++failures;
+      std::wstring late;
+      if (com_test::CallByName(m.Get(), L"language", DISPATCH_PROPERTYPUT, {com_test::Long(langid)}) != S_OK ||
+          com_test::CallByName(m.Get(), L"inflectedform", DISPATCH_PROPERTYPUT, {com_test::String(form)}) != S_OK ||
+          com_test::CallByName(m.Get(), L"getinfinitiveraw", DISPATCH_PROPERTYGET, {}, &late) != S_OK ||
+          late != early.str()) {
+        ++failures;
+      }
+    }
+  }
+  return failures;
+}
+
+TEST(RoundTrips, EvaluatorObjectsLeaveNoHandlesAndNoMemoryBehind) {
+  constexpr int kObjects = 100, kReads = 20, kRounds = 4;
+  EXPECT_EQ(MorphoRound(kObjects, kReads), 0);
+  const Usage before = Measure();
+  for (int r = 0; r < kRounds; ++r) EXPECT_EQ(MorphoRound(kObjects, kReads), 0);
+  const Usage after = Measure();
+  std::printf("%d evaluator calls on %d objects: handles %lu -> %lu, heap bytes %zu -> %zu\n",
+              kRounds * kObjects * kReads * 6, kRounds * kObjects, before.handles, after.handles,
+              static_cast<std::size_t>(before.heapBytes), static_cast<std::size_t>(after.heapBytes));
+  EXPECT_LE(after.handles, before.handles + 2);
   EXPECT_LE(after.heapBytes, before.heapBytes + 16 * 1024);
   EXPECT_LE(after.committed, before.committed + 1024 * 1024);
 }

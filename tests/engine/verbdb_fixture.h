@@ -12,15 +12,9 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
-
 #include "engine/verbdb.h"
 #include "engine/verbdb_format.h"
+#include "tests/support/program_folder.h"
 #include "tools/verbdb/writer.h"
 
 namespace engine::testing {
@@ -123,15 +117,7 @@ class TempFile {
 
 // The folder of the running program, where the build puts the verb.db it makes
 // from data/verbs.
-inline std::filesystem::path ProgramFolder() {
-#ifdef _WIN32
-  wchar_t path[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return std::filesystem::path(std::wstring(path, n)).parent_path();
-#else
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
-#endif
-}
+using kolvane_test::ProgramFolder;
 
 // A database open as the process's database while the object lives.
 class FixtureDb {

@@ -11,11 +11,11 @@
 #include <thread>
 
 #include "service/codepage.h"
+#include "service/linked_morpho.h"
 #include "service/morpho.h"
 #include "service/verb.h"
 #include "tests/support/concurrent_calls.h"
 #include "tests/support/program_folder.h"
-#include "tests/support/linked_morpho.h"
 
 namespace service {
 namespace {
@@ -81,7 +81,7 @@ Tverb* ThreadObject() {
 TEST(ServiceConcurrency, EightThreadsGiveTheAnswersOfOneThread) {
   engine::ResetOptions();
   SetLibraryFolder(kolvane_test::ProgramFolder());
-  SetMorphoFactory([] { return std::make_unique<kolvane_test::LinkedMorpho>(); });
+  SetMorphoFactory([] { return std::make_unique<LinkedMorpho>(); });
   {
     Tverb main;  // keeps the database and the evaluator client for the whole run
     ASSERT_TRUE(main.DataBaseisopen());
