@@ -18,6 +18,7 @@
 // alternative.
 #include "languages/romance/italian.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -58,15 +59,41 @@ int VerbClass(std::string_view infinitive) {
   return row ? row->cls : 0;
 }
 
-std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
-  const char v = engine::At(ending, 1);
-  std::string s(stem);
-  if (cls == 1 && rule_ops::IsFrontVowel(v)) {
-    if (rule_ops::RespellTail(s, kBeforeFrontVowel)) s.insert(0, "+");
-  } else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(v)) {
-    if (rule_ops::RespellTail(s, kBeforeBackVowel)) s.insert(0, "+");
+namespace {
+
+// The seam rule of class cls that respells stem before ending; nullptr when none.
+const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
+  const bool front = rule_ops::IsFrontVowel(engine::At(ending, 1));
+  if (cls == 1 && front) return rule_ops::MatchingTail(stem, kBeforeFrontVowel);
+  if ((cls == 2 || cls == 3) && !front) return rule_ops::MatchingTail(stem, kBeforeBackVowel);
+  return nullptr;
+}
+
+// AddEnding(stem, ending, cls) appended to out (a string or a cell).
+template <class Out>
+void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
+  if (const rule_ops::SeamRule* rule = SeamRuleFor(stem, ending, cls)) {
+    out += '+';
+    out += stem.substr(0, stem.size() - rule->tail.size());
+    out += rule->replacement;
+  } else {
+    out += stem;
   }
-  return Cat({s, ending});
+  out += ending;
+}
+
+}  // namespace
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  std::string s;
+  AppendWithEnding(s, stem, ending, cls);
+  return s;
+}
+
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
+  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  AppendWithEnding(joined, stem, ending, cls);
+  cell = joined;
 }
 
 }  // namespace conj_ita
@@ -75,6 +102,7 @@ namespace taiv_Ita {
 namespace {
 
 using conj_ita::AddEnding;
+using conj_ita::SetWithEnding;
 using conj_ita::SuffixItem;
 
 using rule_ops::AddAlternativeBy;
@@ -83,6 +111,9 @@ using rule_ops::RewriteCells;
 using rule_ops::Wants;
 
 std::string_view Item(int n) { return SuffixItem(n); }
+
+// An ending without its first letter (CopyFrom(ending, 2)), as a view.
+std::string_view WithoutFirst(std::string_view ending) { return ending.substr(std::min<std::size_t>(ending.size(), 1)); }
 
 // "last from becomes to" as a function of a person's cell.
 auto Replace(std::string_view from, std::string_view to, std::string_view mark = {}) {
@@ -104,14 +135,24 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // Whole forms of a comma list ("1s", "1t", "2c", "2s"): in each cell of the set
 // the from-text is replaced by form p of the list, "*" in front.
 void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule) {
-  rule_ops::ForPersons(persons, [&](int p) {
-    rule_ops::ReplaceInCell(cells[p], rule.from, rule_ops::ListItem(rule.to, p, ','), "*");
-  });
+  // The list's items are taken in turn (item p is ListItem(rule.to, p, ',')).
+  std::string_view rest = rule.to;
+  for (int p = 1; p <= 6; ++p) {
+    const auto comma = rest.find(',');
+    const std::string_view item = comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    if (persons.find(static_cast<char>('0' + p)) != std::string_view::npos)
+      rule_ops::ReplaceInCell(cells[p], rule.from, item, "*");
+  }
 }
 
-// The ending of person p of a row (first+1 to first+6) attached to a cell.
-std::string Attach(std::string_view cell, int item, int cls, bool plain) {
-  return plain ? Cat({cell, SuffixItem(item)}) : AddEnding(cell, SuffixItem(item), cls);
+// The ending of person p of a row (first+1 to first+6) attached to a cell, in
+// the cell.
+void Attach(SStr<engine::kCellCap>& cell, int item, int cls, bool plain) {
+  if (plain)
+    cell += SuffixItem(item);
+  else
+    SetWithEnding(cell, cell, SuffixItem(item), cls);
 }
 
 // The rules of single verb types, after the endings.
@@ -314,16 +355,23 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
   }
 }
 
+// The type rules as the present reads them: all its keys begin with "1", so
+// rules without that letter (most types) are as good as none, and are not
+// searched key by key.
+std::string_view PresentRules(std::string_view tr) {
+  return tr.find('1') == std::string_view::npos ? std::string_view() : tr;
+}
+
 // Both rows of the present of r; only the rows asked for get their endings.
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const std::string_view tr = PresentRules(conj_ita::TypeRules(r.VerbType));
   const int cls = r.ConjClass;
   std::string h(r.Stem.view());
   if (const auto rule = FindRule("1h", tr)) h = rule.ApplyTo(h);
 
   rule_ops::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  rule_ops::ApplyRowKeys(c, kStemKeys, tr);
+  if (!tr.empty()) rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
   const auto whole = FindRule("1s", tr);
   const auto wholeSubj = FindRule("1t", tr);
@@ -335,19 +383,18 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   const int indFirst = cls >= 1 && cls <= 3 ? (cls - 1) * 6 : -1;
   const int subjFirst = cls == 1 ? 18 : (cls == 2 || cls == 3) ? 24 : -1;
   if (!whole && indFirst >= 0 && Wants(asked, rule_ops::Rows::Indicative))
-    RewriteCells(c.ind, "123456", [&](int p, std::string_view cell) { return Attach(cell, indFirst + p, cls, plain); });
+    for (int p = 1; p <= 6; ++p) Attach(c.ind[p], indFirst + p, cls, plain);
   if (!wholeSubj && subjFirst >= 0 && Wants(asked, rule_ops::Rows::Subjunctive))
-    RewriteCells(c.subj, "123456",
-                 [&](int p, std::string_view cell) { return Attach(cell, subjFirst + p, cls, plain); });
+    for (int p = 1; p <= 6; ++p) Attach(c.subj[p], subjFirst + p, cls, plain);
   c.Clip();
 
   if (const auto second = FindRule("1b", tr)) {  // applaudo;applaud*isco
     const std::string alt = second.ApplyTo(h);
     rule_ops::ForPersons("1236", [&](int p) {
-      c.ind[p] =
-          indFirst >= 0 ? Attach(Cat({c.ind[p], ";", alt}), indFirst + p, cls, plain) : Cat({c.ind[p], ";", alt});
-      c.subj[p] =
-          subjFirst >= 0 ? Attach(Cat({c.subj[p], ";", alt}), subjFirst + p, cls, plain) : Cat({c.subj[p], ";", alt});
+      rule_ops::SetCell(c.ind[p], {c.ind[p], ";", alt});
+      if (indFirst >= 0) Attach(c.ind[p], indFirst + p, cls, plain);
+      rule_ops::SetCell(c.subj[p], {c.subj[p], ";", alt});
+      if (subjFirst >= 0) Attach(c.subj[p], subjFirst + p, cls, plain);
     });
     c.Clip();
   }
@@ -393,8 +440,10 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Reflexive = 0;
   }
   r.VerbType = static_cast<std::uint8_t>(conj_ita::LookupVerbType(langid, r.Stem, r.OwnRules));
-  if (const auto rule = FindRule("0a", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
-  if (const auto rule = FindRule("0x", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
+  if (!r.OwnRules.empty()) {
+    if (const auto rule = FindRule("0a", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
+    if (const auto rule = FindRule("0x", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
+  }
   r.ConjClass = static_cast<std::uint8_t>(conj_ita::VerbClass(r.Stem));
   if (r.VerbType == 0 && r.ConjClass >= 1 && r.ConjClass <= 3) r.VerbType = static_cast<std::uint8_t>(r.ConjClass + 2);
   if (IsOneOf(r.VerbType, {22, 99, 122, 125, 139})) r.ConjClass = 2;
@@ -407,6 +456,8 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
       r.AuxChoice = 2;
     else if (Has("A", tr))
       r.AuxChoice = 1;
+    else if (r.OwnRules.empty())  // most verbs have no rules of their own
+      return;
     else if (Has("E", r.OwnRules))
       r.AuxChoice = 2;
     else if (Has("A", r.OwnRules))
@@ -446,9 +497,11 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   else if (r.VerbType == 141 && engine::EndsWith(form, "ng"))
     form = Cat({engine::DropLast(form, 2), "gn"});
 
-  if (Has("4a", tr) || Has("4a", r.OwnRules)) {
-    if (const auto rule = FindRule("4a", tr)) form = rule.ApplyTo(form);
-    if (const auto own = FindRule("4a", r.OwnRules)) form = own.to.str();
+  const auto whole = FindRule("4a", tr);
+  const auto ownWhole = FindRule("4a", r.OwnRules);
+  if (whole || ownWhole) {
+    if (whole) form = whole.ApplyTo(form);
+    if (ownWhole) form = ownWhole.to.str();
   } else if (r.ConjClass == 1) {
     form += "ato";
   } else if (r.ConjClass == 2) {
@@ -554,11 +607,10 @@ std::string BuildPreterite(VerbRecord r) {
     RewriteCells(cells, "136", [&](int p, std::string_view cell) {
       return engine::ReplaceLast(cell, strong.from, rule_ops::ListItem(strong.to, p, ','));
     });
-    RewriteCells(cells, "245", [&](int p, std::string_view) { return regular(p); });
+    rule_ops::ForPersons("245", [&](int p) { SetWithEnding(cells[p], h, SuffixItem(42 + 6 * cls + p), cls); });
   }
   if (!whole && !strong)
-    RewriteCells(cells, "123456",
-                 [&](int p, std::string_view cell) { return AddEnding(cell, SuffixItem(42 + 6 * cls + p), cls); });
+    for (int p = 1; p <= 6; ++p) SetWithEnding(cells[p], cells[p], SuffixItem(42 + 6 * cls + p), cls);
   if (Has("2u", tr)) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
   if (Has("2a", tr))  // credetti
     AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
@@ -639,8 +691,8 @@ std::string BuildPreterite(VerbRecord r) {
   }
 
   if (r.Mood == 1) {  // the imperfect subjunctive, from the 2nd plural: parlaste gives parlassi
-    const std::string s = engine::Left(engine::DropLast(cells[5], 3), engine::kStemCap);
-    for (int p = 1; p <= 6; ++p) cells[p] = Cat({s, engine::CopyFrom(SuffixItem(60 + 6 * cls + p), 2)});
+    const SStr<engine::kStemCap> s(engine::DropLast(cells[5], 3));
+    for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {s, WithoutFirst(SuffixItem(60 + 6 * cls + p))});
   } else if (type == 23) {
     AddAlternativeBy(cells, "245", "*", Replace("l", "g"));
   }
@@ -667,13 +719,20 @@ std::string BuildFuture(VerbRecord r) {
   const bool plain = Has("3d", tr);
   Cells cells;
   for (int p = 1; p <= 6; ++p) {
-    std::string ending;
+    std::string_view ending;
     if (cls == 1 || cls == 2)
       ending = Item((future ? 84 : 96) + p);
     else if (cls == 3)
       ending = Item((future ? 90 : 102) + p);
-    if (contracted && !ending.empty()) ending = Cat({"*", engine::CopyFrom(ending, 2)});  // sa*rò
-    cells[p] = plain ? Cat({h, ending}) : AddEnding(h, ending, cls);
+    SStr<engine::kCellCap> starred;
+    if (contracted && !ending.empty()) {  // sa*rò
+      rule_ops::SetCell(starred, {"*", WithoutFirst(ending)});
+      ending = starred;
+    }
+    if (plain)
+      rule_ops::SetCell(cells[p], {h, ending});
+    else
+      SetWithEnding(cells[p], h, ending, cls);
   }
 
   switch (type) {
