@@ -72,18 +72,46 @@ char AddCircumflex(char c) {
   }
 }
 
-std::string AddEnding(std::string_view stem, std::string_view ending) {
-  if (ending.empty()) return std::string(stem);
+namespace {
+
+// AddEnding(stem, ending) appended to out (a string or a cell).
+template <class Out>
+void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending) {
   const char c = engine::LastChar(stem);
-  const char v = ending.front();
-  if (!engine::IsVowel(v)) return Cat({stem, ending});
-  if (c == 'c' && !rule_ops::IsFrontVowel(v))  // commenc + ons: +commençons
-    return Cat({"+", engine::DropLast(stem, 1), "ç", ending});
-  if (c == 'g' && !rule_ops::IsFrontVowel(v))  // mang + ons: +mangeons
-    return Cat({"+", stem, "e", ending});
-  if (c == 'u' && engine::EndsWith(stem, "gu") && v == 'e')  // argu + e: +arguë
-    return Cat({"+", stem, "ë", ending.substr(1)});
-  return Cat({stem, ending});
+  const char v = ending.empty() ? '\0' : ending.front();
+  if (!engine::IsVowel(v)) {
+    out += stem;
+  } else if (c == 'c' && !rule_ops::IsFrontVowel(v)) {  // commenc + ons: +commençons
+    out += '+';
+    out += stem.substr(0, stem.size() - 1);
+    out += "ç";
+  } else if (c == 'g' && !rule_ops::IsFrontVowel(v)) {  // mang + ons: +mangeons
+    out += '+';
+    out += stem;
+    out += 'e';
+  } else if (c == 'u' && engine::EndsWith(stem, "gu") && v == 'e') {  // argu + e: +arguë
+    out += '+';
+    out += stem;
+    out += "ë";
+    ending.remove_prefix(1);
+  } else {
+    out += stem;
+  }
+  out += ending;
+}
+
+}  // namespace
+
+std::string AddEnding(std::string_view stem, std::string_view ending) {
+  std::string s;
+  AppendWithEnding(s, stem, ending);
+  return s;
+}
+
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending) {
+  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  AppendWithEnding(joined, stem, ending);
+  cell = joined;
 }
 
 }  // namespace conj_Fra
@@ -92,6 +120,7 @@ namespace taiv_Fra {
 namespace {
 
 using conj_Fra::AddEnding;
+using conj_Fra::SetWithEnding;
 using conj_Fra::SuffixItem;
 
 using rule_ops::AddAlternativeBy;
@@ -151,8 +180,13 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
 // "*" behind.
 void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
+  // The list's items are taken in turn (form p is ListItem(rule.to, p, ',')).
+  std::string_view rest = rule.to;
   for (int p = 1; p <= 6; ++p) {
-    rule_ops::ReplaceInCell(cells[p], rule.from, rule_ops::ListItem(rule.to, p, ','));
+    const auto comma = rest.find(',');
+    const std::string_view form = comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    rule_ops::ReplaceInCell(cells[p], rule.from, form);
     cells[p] += "*";
   }
 }
@@ -160,8 +194,12 @@ void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
 // The endings of one row: items first+1 to first+6, by plain concatenation or
 // through AddEnding.
 void AddRowEndings(Cells& cells, int first, bool plain) {
-  for (int p = 1; p <= 6; ++p)
-    cells[p] = plain ? Cat({cells[p], SuffixItem(first + p)}) : AddEnding(cells[p], SuffixItem(first + p));
+  for (int p = 1; p <= 6; ++p) {
+    if (plain)
+      cells[p] += SuffixItem(first + p);
+    else
+      SetWithEnding(cells[p], cells[p], SuffixItem(first + p));
+  }
 }
 
 // The rules of single verb types, after the endings.
@@ -290,12 +328,15 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
 
 // Both rows of the present of r; only the rows asked for get their endings.
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  // All keys the present reads begin with "1": rules without that letter (most
+  // types) are as good as none, and are not searched key by key.
+  std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  if (tr.find('1') == std::string_view::npos) tr = {};
   const std::string h = ShortStem(r);
   const int cls = r.ConjClass;
   rule_ops::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  rule_ops::ApplyRowKeys(c, kStemKeys, tr);
+  if (!tr.empty()) rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
   const auto whole = FindRule("1s", tr);
   if (whole) ApplyWholeForms(c.ind, whole);
@@ -345,12 +386,14 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
       r.AuxChoice = 2;
     else if (Has("A", tr))
       r.AuxChoice = 1;
-    if (Has("E", r.OwnRules))
-      r.AuxChoice = 2;
-    else if (Has("A", r.OwnRules))
-      r.AuxChoice = 1;
-    else if (Has("I", r.OwnRules))
-      r.AuxChoice = 3;
+    if (!r.OwnRules.empty()) {  // most verbs have no rules of their own
+      if (Has("E", r.OwnRules))
+        r.AuxChoice = 2;
+      else if (Has("A", r.OwnRules))
+        r.AuxChoice = 1;
+      else if (Has("I", r.OwnRules))
+        r.AuxChoice = 3;
+    }
     if (r.Reflexive) r.AuxChoice = 2;
   }
 }
@@ -414,26 +457,29 @@ std::string BuildImperative(VerbRecord r) {
   return rule_ops::JoinCells(cells);
 }
 
-std::string BuildPast(VerbRecord r) {
+namespace {
+
+// The imperfect's cells of the persons asked for (the present participle takes
+// the third plural only).
+void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2).str();
-  Cells cells;
-  rule_ops::FillCells(cells, h);
-  if (const auto rule = FindRule("3a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to);
-  for (int p = 1; p <= 6; ++p) cells[p] = AddEnding(cells[p], SuffixItem(36 + p));
+  rule_ops::ForPersons(persons, [&](int p) { cells[p] = h; });
+  if (const auto rule = FindRule("3a", tr)) rule_ops::ReplaceInCells(cells, persons, rule.from, rule.to);
+  rule_ops::ForPersons(persons, [&](int p) { SetWithEnding(cells[p], cells[p], SuffixItem(36 + p)); });
 
   switch (type) {
     case 46:  // faillissais;*faillais
-      AddAlternativeBy(cells, "123456", "*",
+      AddAlternativeBy(cells, persons, "*",
                        [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
       break;
     case 51:  // ouïssais;*oyais
-      AddAlternativeBy(cells, "123456", "*",
+      AddAlternativeBy(cells, persons, "*",
                        [](int, std::string_view cell) { return engine::ReplaceLast(cell, "uïss", "y"); });
       break;
     case 65:  // asseyais;+assoyais
-      AddAlternativeBy(cells, "123456", "+", [&](int p, std::string_view) {
+      AddAlternativeBy(cells, persons, "+", [&](int p, std::string_view) {
         return Cat({engine::ReplaceLast(h, "e", "oy"), SuffixItem(36 + p)});
       });
       break;
@@ -443,6 +489,13 @@ std::string BuildPast(VerbRecord r) {
     default:
       break;
   }
+}
+
+}  // namespace
+
+std::string BuildPast(VerbRecord r) {
+  Cells cells;
+  PastCells(r, cells, "123456");
   return rule_ops::JoinCells(cells);
 }
 
@@ -450,21 +503,27 @@ std::string BuildPreterite(VerbRecord r) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string h = ShortStem(r);
+  // The imperfect subjunctive is built from the third plural alone.
+  const std::string_view persons = r.Mood == 1 ? "6" : "123456";
   Cells cells;
   rule_ops::FillCells(cells, h);
-  if (const auto rule = FindRule("2a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to, "*");
+  if (const auto rule = FindRule("2a", tr)) rule_ops::ReplaceInCells(cells, persons, rule.from, rule.to, "*");
 
   const int set = PreteriteSet(type);
-  for (int p = 1; p <= 6; ++p) {
-    std::string ending(Item(36 + 6 * set + p));
+  rule_ops::ForPersons(persons, [&](int p) {
+    std::string_view ending = Item(36 + 6 * set + p);
+    std::string changed;
     if ((type == 33 || type == 51 || type == 93) && !ending.empty()) {  // haïs, ouïs, crûs
-      ending.replace(0, 1, type == 93 ? "û" : "ï");
-      cells[p] = Cat({"+", cells[p]});
+      changed = Cat({type == 93 ? "û" : "ï", ending.substr(1)});
+      ending = changed;
+      rule_ops::SetCell(cells[p], {"+", cells[p]});
     } else if (type == 40) {  // vins, vînmes
-      engine::Insert("n", ending, 2);
+      changed = ending;
+      engine::Insert("n", changed, 2);
+      ending = changed;
     }
-    cells[p] = AddEnding(cells[p], ending);
-  }
+    SetWithEnding(cells[p], cells[p], ending);
+  });
   if (type == 49)
     for (int p = 1; p <= 6; ++p) cells[p] = Cat({"*", rule_ops::ListItem("jui/jeüs/jut/jeümes/jeüstes/jurent/", p)});
 
@@ -479,7 +538,12 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string accented = v ? std::string(1, conj_Fra::AddCircumflex(v)) : std::string();
     const std::string s = engine::DropLast(third, 5);
     const std::string former3 = AddEnding(s, Cat({accented, SuffixItem(63)}));
-    for (int p = 1; p <= 6; ++p) cells[p] = p == 3 ? former3 : AddEnding(s, Cat({vowel, SuffixItem(60 + p)}));
+    for (int p = 1; p <= 6; ++p) {
+      if (p == 3)
+        cells[p] = former3;
+      else
+        SetWithEnding(cells[p], s, Cat({vowel, SuffixItem(60 + p)}));
+    }
     if (type == 40) cells[3] = Cat({engine::ReplaceLast(cells[3], "i", "î"), "+"});
     if (type == 44) cells[3] = Cat({engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
     if (type == 93)
@@ -524,9 +588,10 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildPresentParticiple(VerbRecord r) {
   const int type = r.VerbType;
-  const std::string past = BuildPast(r);
+  Cells past;
+  PastCells(r, past, "6");
   std::string form =
-      engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(engine::SlashItem(past, 6), 1), 30), "aient", "ant");
+      engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(past[6], 1), 30), "aient", "ant");
   switch (type) {
     case 1:
       form = Cat({"*", engine::ReplaceLast(form, "v", "y")});
