@@ -50,6 +50,31 @@ constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"ç", "c"}, {"g"
 // Before any other an -er/-ir stem keeps its sound: conhec+o gives conheço.
 constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "ç"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
+// The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
+constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
+
+// stem + ending as AddEnding writes them, in parts: "+" where the seam respells
+// the stem, the stem without the respelled tail, the tail's new spelling.
+struct Seamed {
+  std::string_view mark;
+  std::string_view kept;
+  std::string_view tail;
+};
+
+Seamed Seam(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  const rule_ops::SeamRule* rule = nullptr;
+  if (rule_ops::IsFrontVowel(engine::At(ending, 1))) {
+    if (mode == 1) rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
+  } else if (mode == 2 || mode == 3) {
+    rule = rule_ops::SoundedU(stem, rules) ? rule_ops::MatchingTail(stem, kBeforeBackVowelSoundedU)
+                                           : rule_ops::MatchingTail(stem, kBeforeBackVowel);
+  }
+  if (rule == nullptr) return {{}, stem, {}};
+  return {"+", stem.substr(0, stem.size() - rule->tail.size()), rule->replacement};
+}
+
+// A stem in "o" before the ending "o" (voo, vôo).
+bool DoubledO(std::string_view stem, std::string_view ending) { return engine::LastChar(stem) == 'o' && ending == "o"; }
 
 }  // namespace
 
@@ -82,7 +107,7 @@ int SpellingNorm() {
 }
 
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
-  if (engine::LastChar(stem) == 'o' && ending == "o") {  // voo, vôo
+  if (DoubledO(stem, ending)) {
     const std::string plain = Cat({stem, "o"});
     const std::string circumflex = Cat({engine::ReplaceLast(stem, "o", "ô"), "o"});
     switch (SpellingNorm()) {
@@ -96,10 +121,18 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int mode, 
         return plain;
     }
   }
-  const std::span<const rule_ops::SeamRule> none;
-  return Cat({rule_ops::SeamStem(stem, ending, mode == 1 ? kBeforeFrontVowel : none,
-                                 mode == 2 || mode == 3 ? kBeforeBackVowel : none, rule_ops::SoundedU(stem, rules)),
-              ending});
+  const Seamed s = Seam(stem, ending, mode, rules);
+  return Cat({s.mark, s.kept, s.tail, ending});
+}
+
+void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules,
+               std::string_view mark) {
+  if (DoubledO(stem, ending)) {
+    cell = Cat({mark, AddEnding(stem, ending, mode, rules)});
+    return;
+  }
+  const Seamed s = Seam(stem, ending, mode, rules);
+  rule_ops::SetCell(cell, {mark, s.mark, s.kept, s.tail, ending});
 }
 
 void ApplyPersonVariants(std::string& forms, int first) {
@@ -125,13 +158,68 @@ using conj_Por::SuffixItem;
 using engine::ReplaceLast;
 using engine::StripMarks;
 
+using conj_Por::Cell;
+using conj_Por::SetEnding;
+
 bool Archaic() { return engine::Opt().optLPor_archaic != 0; }
+
+// A rule string read for many keys of one digit ("1a" ... "1t" of a present):
+// one pass notes the letters behind the digit at the entries' starts, and a
+// key whose letter is not among them has no entry, known without a search.
+class KeysOf {
+ public:
+  KeysOf(std::string_view rules, char digit) : rules_(rules), digit_(digit) {
+    for (std::size_t start = 0; start < rules.size();) {
+      if (rules[start] == digit && start + 1 < rules.size()) Note(rules[start + 1]);
+      const std::size_t slash = rules.find('/', start);
+      if (slash == std::string_view::npos) break;
+      start = slash + 1;
+    }
+  }
+  bool Has(std::string_view key) const { return MayHave(key) && rule_ops::Has(key, rules_); }
+  rule_ops::Rule Find(std::string_view key) const { return MayHave(key) ? FindRule(key, rules_) : rule_ops::Rule{}; }
+
+ private:
+  static int Bit(char letter) { return letter >= 'a' && letter <= 'z' ? letter - 'a' : -1; }
+  void Note(char letter) {
+    if (Bit(letter) >= 0) letters_ |= 1u << Bit(letter);
+  }
+  // False only for a digit-and-letter key whose letter was not noted.
+  bool MayHave(std::string_view key) const {
+    if (key.size() != 2 || key[0] != digit_ || Bit(key[1]) < 0) return true;
+    return (letters_ >> Bit(key[1]) & 1u) != 0;
+  }
+
+  std::string_view rules_;
+  char digit_;
+  std::uint32_t letters_ = 0;
+};
 
 bool IsOneOf(int type, std::initializer_list<int> types) {
   for (int t : types)
     if (t == type) return true;
   return false;
 }
+
+// The items of a comma list of person forms ("dou,dás,dá,damos,dais,dão,"),
+// read in order: Next() gives what ListItem gives for persons 1, 2, 3 ...
+class CommaItems {
+ public:
+  explicit CommaItems(std::string_view list) : rest_(list) {}
+  std::string_view Next() {
+    const std::size_t comma = rest_.find(',');
+    if (comma == std::string_view::npos) {
+      rest_ = {};
+      return {};
+    }
+    const std::string_view item = rest_.substr(0, comma);
+    rest_.remove_prefix(comma + 1);
+    return item;
+  }
+
+ private:
+  std::string_view rest_;
+};
 
 // The reflexive pronoun of a person, behind the whole text.
 struct Enclitic {
@@ -171,7 +259,9 @@ std::string_view AccentTestMark(const rule_ops::Rule& rule) {
 
 // Step 2: the stem rules of the type, each on its indicative and subjunctive
 // persons.
-void ApplyStemRules(Present& c, const VerbRecord& r, std::string_view tr) {
+void ApplyStemRules(Present& c, const VerbRecord& r, const KeysOf& tr, rule_ops::Rows asked) {
+  const bool ind = Wants(asked, rule_ops::Rows::Indicative);
+  const bool subj = Wants(asked, rule_ops::Rows::Subjunctive);
   struct StemRule {
     std::string_view key;
     std::string_view ind;
@@ -183,30 +273,34 @@ void ApplyStemRules(Present& c, const VerbRecord& r, std::string_view tr) {
       {"1e", "23", "", "*"},      {"1f", "", "123456", ""},      {"1j", "236", "", ""},
   };
   for (const StemRule& k : kStemRules) {
-    rule_ops::Rule rule = FindRule(k.key, tr);
+    rule_ops::Rule rule = tr.Find(k.key);
     if (!rule) continue;
     if (k.key == "1j" && r.VerbType == 8) rule.from = std::string(1, engine::LastChar(r.Stem));
     const std::string_view mark = k.mark.empty() ? AccentTestMark(rule) : k.mark;
-    rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to, mark);
-    rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to, mark);
+    if (ind) rule_ops::ReplaceInCells(c.ind, k.ind, rule.from, rule.to, mark);
+    if (subj) rule_ops::ReplaceInCells(c.subj, k.subj, rule.from, rule.to, mark);
   }
   // Whole forms: item p of a comma list of six.
-  if (const auto whole = FindRule("1s", tr))
-    for (int p = 1; p <= 6; ++p)
-      rule_ops::ReplaceInCell(c.ind[p], whole.from, rule_ops::ListItem(whole.to, p, ','), "*");
-  if (const auto whole = FindRule("1t", tr))
-    for (int p = 1; p <= 6; ++p)
-      rule_ops::ReplaceInCell(c.subj[p], whole.from, rule_ops::ListItem(whole.to, p, ','), "*");
+  const auto setWholeForms = [](rule_ops::Cells& row, const rule_ops::Rule& whole) {
+    CommaItems items(whole.to);
+    for (int p = 1; p <= 6; ++p) rule_ops::ReplaceInCell(row[p], whole.from, items.Next(), "*");
+  };
+  if (ind)
+    if (const auto whole = tr.Find("1s")) setWholeForms(c.ind, whole);
+  if (subj)
+    if (const auto whole = tr.Find("1t")) setWholeForms(c.subj, whole);
 }
 
 // Step 3: the endings of the indicative.
-void AddIndicativeEndings(Present& c, const VerbRecord& r, std::string_view tr) {
+void AddIndicativeEndings(Present& c, const VerbRecord& r, const KeysOf& tr) {
   const int type = r.VerbType;
   const int cls = r.ConjClass;
-  const auto seam = [&](int p, int item) { c.ind[p] = AddEnding(c.ind[p], SuffixItem(item), cls, r.OwnRules); };
-  const auto plain = [&](int p, int item) { c.ind[p] = Cat({c.ind[p], SuffixItem(item)}); };
+  const bool ownSecondEndings = cls == 2 && tr.Has("1h");
+  const bool ownThirdEndings = cls == 3 && tr.Has("1i");
+  const auto seam = [&](int p, int item) { SetEnding(c.ind[p], c.ind[p], SuffixItem(item), cls, r.OwnRules); };
+  const auto plain = [&](int p, int item) { rule_ops::SetCell(c.ind[p], {c.ind[p], SuffixItem(item)}); };
   const auto acuteI = [&](int p, int item) {  // ímos, ís
-    c.ind[p] = AddEnding(c.ind[p], ReplaceLast(SuffixItem(item), "i", "í"), cls, r.OwnRules);
+    SetEnding(c.ind[p], c.ind[p], ReplaceLast(SuffixItem(item), "i", "í"), cls, r.OwnRules);
   };
   for (int p = 1; p <= 6; ++p) {
     const bool secondOrThird = p == 2 || p == 3;
@@ -220,14 +314,14 @@ void AddIndicativeEndings(Present& c, const VerbRecord& r, std::string_view tr) 
           plain(p, 6 + p);
         else if (IsOneOf(type, {25, 44, 70}) && secondOrThird)  // móis, mói
           seam(p, 24 + p);
-        else if (Has("1h", tr))  // veio, lês
-          c.ind[p] = Cat({"*", AddEnding(c.ind[p], SuffixItem(18 + p), cls, r.OwnRules)});
+        else if (ownSecondEndings)  // veio, lês
+          SetEnding(c.ind[p], c.ind[p], SuffixItem(18 + p), cls, r.OwnRules, "*");
         else
           seam(p, 6 + p);
         break;
       case 3:
-        if (Has("1i", tr)) {
-          c.ind[p] = Cat({"*", c.ind[p], SuffixItem(24 + p)});
+        if (ownThirdEndings) {
+          rule_ops::SetCell(c.ind[p], {"*", c.ind[p], SuffixItem(24 + p)});
         } else if (type == 8) {
           secondOrThird ? plain(p, 24 + p) : seam(p, 12 + p);
         } else if (type == 17) {  // constróis, construímos, construem
@@ -270,7 +364,10 @@ void AddSubjunctiveEndings(Present& c, const VerbRecord& r, int cls) {
       default:
         continue;
     }
-    c.subj[p] = seam ? AddEnding(c.subj[p], SuffixItem(item), cls, r.OwnRules) : Cat({c.subj[p], SuffixItem(item)});
+    if (seam)
+      SetEnding(c.subj[p], c.subj[p], SuffixItem(item), cls, r.OwnRules);
+    else
+      rule_ops::SetCell(c.subj[p], {c.subj[p], SuffixItem(item)});
   }
 }
 
@@ -432,30 +529,30 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r) {
 
 // Both rows of the present; only the rows asked for get their endings.
 Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view tr = conj_Por::TypeRules(r.VerbType);
-  const std::string stem(r.Stem.view());
+  const KeysOf tr(conj_Por::TypeRules(r.VerbType), '1');
+  const std::string_view stem = r.Stem.view();
   const int type = r.VerbType;
   Present c(kPresentCellCap);
 
   // 1. Stems; the subjunctive stands on the 1st singular's.
   c.Fill(stem);
-  if (IsOneOf(type, {1, 57, 70})) c.ind[1] = Cat({"_", c.ind[1]});
-  if (type == 75) rule_ops::ForPersons("1245", [&](int p) { c.ind[p] = Cat({"_", c.ind[p]}); });
+  if (IsOneOf(type, {1, 57, 70})) rule_ops::MarkCells(c.ind, "1", "_");
+  if (type == 75) rule_ops::MarkCells(c.ind, "1245", "_");
   rule_ops::FillCells(c.subj, c.ind[1]);
   c.Clip();
 
-  if (Has("1", tr)) ApplyStemRules(c, r, tr);
+  if (tr.Has("1")) ApplyStemRules(c, r, tr, asked);
   c.Clip();
-  if (!Has("1s", tr) && Wants(asked, rule_ops::Rows::Indicative)) AddIndicativeEndings(c, r, tr);
+  if (!tr.Has("1s") && Wants(asked, rule_ops::Rows::Indicative)) AddIndicativeEndings(c, r, tr);
   const int cls = type == 31 ? 2 : r.ConjClass;
-  if (!Has("1t", tr) && Wants(asked, rule_ops::Rows::Subjunctive)) AddSubjunctiveEndings(c, r, cls);
+  if (!tr.Has("1t") && Wants(asked, rule_ops::Rows::Subjunctive)) AddSubjunctiveEndings(c, r, cls);
   c.Clip();
 
   const PronounsPlaced placed = ApplyTypeBlocks(c, r);
   c.Clip();
 
   if (stem == "par" && cls == 1) c.ind[3] = "+pára";
-  if (Has("1g", tr)) c.ind[3] = Cat({"*", stem});  // diz, faz
+  if (tr.Has("1g")) rule_ops::SetCell(c.ind[3], {"*", stem});  // diz, faz
 
   // The 1st singular subjunctive is the 3rd. Where the 3rd already carries its
   // pronoun, the 1st takes its own (apoie-me, not apoie-se).
@@ -499,14 +596,10 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   if (r.VerbType == 0) r.VerbType = kDefaultType[r.ConjClass];
   r.ClassFlag = conj_Por::TakesAcuteI(r.VerbType) ? 1 : 0;
   if (r.VerbType > 0) {
-    // The stem in the chosen norm's spelling.
+    // The stem in the chosen norm's spelling: a stored European spelling
+    // respelled under norms 2 and 3, a stored Brazilian one under 0 and 1.
     const int norm = SpellingNorm();
-    const auto european = FindRule("P", r.OwnRules);
-    const auto brazilian = FindRule("B", r.OwnRules);
-    if (european && norm >= 2)
-      r.Stem = european.ApplyTo(r.Stem);
-    else if (brazilian && norm <= 1)
-      r.Stem = brazilian.ApplyTo(r.Stem);
+    if (const auto stored = FindRule(norm >= 2 ? "P" : "B", r.OwnRules)) r.Stem = stored.ApplyTo(r.Stem);
   }
   r.Stem = engine::DropLast(r.Stem, 2);
 }
@@ -578,18 +671,17 @@ std::string BuildImperative(VerbRecord r) {
 
 std::string BuildPersonalInfinitive(VerbRecord r) {
   Cells c;
-  const std::string stem(r.Stem.view());
+  const std::string_view stem = r.Stem.view();
+  const std::string infinitive = engine::Cut(Cat({stem, r.VerbType == 55 ? "or" : ClassEnding(r.ConjClass)}), 32);
   for (int p = 1; p <= 6; ++p) {
-    std::string cell = engine::Cut(Cat({stem, r.VerbType == 55 ? "or" : ClassEnding(r.ConjClass)}), 32);
-    if (r.VerbType == 55 && stem == "p" && (p == 1 || p == 3)) cell = "+pôr";
-    cell += SuffixItem(132 + p);
+    const bool put = r.VerbType == 55 && stem == "p" && (p == 1 || p == 3);
+    rule_ops::SetCell(c[p], {put ? "+pôr" : infinitive, SuffixItem(132 + p)});
     if (r.Reflexive) {
-      if (p == 4) cell = engine::DropLast(cell, 1);
-      cell += conj_Por::PronounItem(r.Reflexive, p);
+      if (p == 4) c[p].cut(c[p].size() - 1);
+      c[p] += conj_Por::PronounItem(r.Reflexive, p);
     }
-    c[p] = cell;
   }
-  if (Archaic()) c[5] = Cat({"½", c[5]});
+  if (Archaic()) rule_ops::MarkCells(c, "5", "½");
   return Finish(rule_ops::JoinCells(c), r);
 }
 
@@ -597,80 +689,87 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
 constexpr int kPastCellCap = 30;
 
 std::string BuildPast(VerbRecord r) {
-  const std::string stem(r.Stem.view());
+  const std::string_view stem = r.Stem.view();
   const int type = r.VerbType;
+  const bool strong = IsOneOf(type, {55, 69, 72, 79});
+  const int first = strong ? 48 : r.ClassFlag ? 42 : r.ConjClass == 1 ? 30 : 36;
+  const std::string_view mark = strong ? "*" : r.ClassFlag ? "+" : "";
   Cells c;
   for (int p = 1; p <= 6; ++p) {
     const bool plural12 = p == 4 || p == 5;
-    std::string cell = stem;
+    std::string changed;
+    std::string_view lacking;
     switch (type) {
       case 55:  // punha, púnhamos
-        cell = ReplaceLast(stem, "p", plural12 ? "púnh" : "punh");
+        changed = ReplaceLast(stem, "p", plural12 ? "púnh" : "punh");
         break;
       case 69:  // era, éramos
-        cell = ReplaceLast(stem == "sobress" ? "sobres" : stem, "s", plural12 ? "ér" : "er");
+        changed = ReplaceLast(stem == "sobress" ? "sobres" : stem, "s", plural12 ? "ér" : "er");
         break;
       case 72:  // tinha, tínhamos
-        cell = ReplaceLast(stem, "t", plural12 ? "tính" : "tinh");
+        changed = ReplaceLast(stem, "t", plural12 ? "tính" : "tinh");
         break;
       case 79:  // vinha, vínhamos
-        cell = ReplaceLast(stem, "v", plural12 ? "vính" : "vinh");
+        changed = ReplaceLast(stem, "v", plural12 ? "vính" : "vinh");
         break;
       case 75:
-        if (p != 3 && p != 6) cell = Cat({"_", stem});
+        if (p != 3 && p != 6) lacking = "_";
         break;
       default:
         break;
     }
-    if (IsOneOf(type, {55, 69, 72, 79}))
-      cell = Cat({"*", cell, SuffixItem(48 + p)});
-    else if (r.ClassFlag)  // saía
-      cell = Cat({"+", cell, SuffixItem(42 + p)});
-    else
-      cell = Cat({cell, SuffixItem((r.ConjClass == 1 ? 30 : 36) + p)});
-    c[p] = engine::Left(conj_Por::AddEnclitic(cell, r.Reflexive, p), kPastCellCap);
+    // saía: the mark in front of everything.
+    rule_ops::SetCell(c[p], {mark, lacking, strong ? std::string_view(changed) : stem, SuffixItem(first + p)});
+    if (r.Reflexive) c[p] = conj_Por::AddEnclitic(c[p], r.Reflexive, p);
+    c[p].cut(kPastCellCap);
   }
-  if (Archaic()) c[5] = engine::Left(Cat({"½", c[5]}), kPastCellCap);
+  if (Archaic()) {
+    rule_ops::MarkCells(c, "5", "½");
+    c[5].cut(kPastCellCap);
+  }
   return Finish(rule_ops::JoinCells(c), r);
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view tr = conj_Por::TypeRules(r.VerbType);
   const int type = r.VerbType;
+  const KeysOf tr(conj_Por::TypeRules(type), '2');
   if (type == 69 && r.Stem.view() == "sobress") r.Stem = "sobres";
   const int cls = type == 78 ? 3 : r.ConjClass;
-  const std::string stem(r.Stem.view());
+  const std::string_view stem = r.Stem.view();
   const bool preterite = r.Mood == 0 && r.FutureSelector != 0;
   const bool futureSubj = r.Mood != 0 && r.FutureSelector != 0;
-  const bool wholeForms = Has("2s", tr);
+  const bool wholeForms = tr.Has("2s");
   Cells c;
   rule_ops::FillCells(c, stem);
 
-  if (Has("2", tr)) {  // the strong preterite: fiz, fizeste, fez
-    if (const auto one = FindRule("2a", tr)) {
+  if (tr.Has("2")) {  // the strong preterite: fiz, fizeste, fez
+    if (const auto one = tr.Find("2a")) {
       rule_ops::FillCells(c, one.ApplyTo(stem));
-    } else if (const auto two = FindRule("2b", tr)) {
+    } else if (const auto two = tr.Find("2b")) {
       rule_ops::FillCells(c, ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 1, ',')));
       c[3] = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
     }
-    if (const auto whole = FindRule("2s", tr)) {
-      for (int p = 1; p <= 6; ++p)
-        c[p] = Cat({"*", ReplaceLast(stem, whole.from, rule_ops::ListItem(whole.to, p, ','))});
+    if (const auto whole = tr.Find("2s")) {
+      CommaItems items(whole.to);
+      for (int p = 1; p <= 6; ++p) {
+        c[p] = stem;
+        rule_ops::ReplaceInCell(c[p], whole.from, items.Next(), "*");
+      }
     } else {
-      const bool bare13 = Has("2g", tr);
+      const bool bare13 = tr.Has("2g");
       for (int p = 1; p <= 6; ++p)
-        c[p] = (bare13 && (p == 1 || p == 3)) ? Cat({"*", c[p]}) : Cat({"*", c[p], SuffixItem(78 + p)});
+        rule_ops::SetCell(c[p], {"*", c[p], bare13 && (p == 1 || p == 3) ? std::string_view() : SuffixItem(78 + p)});
     }
   } else {
     for (int p = 1; p <= 6; ++p) {
       if (r.ClassFlag && cls == 3)  // saí, saíste, saiu
-        c[p] = Cat({p == 3 ? "" : "+", AddEnding(stem, SuffixItem(72 + p), cls, r.OwnRules)});
+        SetEnding(c[p], stem, SuffixItem(72 + p), cls, r.OwnRules, p == 3 ? "" : "+");
       else if (r.ClassFlag && cls == 2 && p == 1)
-        c[p] = Cat({"+", AddEnding(stem, SuffixItem(73), cls, r.OwnRules)});
+        SetEnding(c[p], stem, SuffixItem(73), cls, r.OwnRules, "+");
       else if (r.ClassFlag)
-        c[p] = AddEnding(stem, SuffixItem(60 + p), cls, r.OwnRules);
+        SetEnding(c[p], stem, SuffixItem(60 + p), cls, r.OwnRules);
       else
-        c[p] = AddEnding(stem, SuffixItem(6 * cls + 48 + p), cls, r.OwnRules);
+        SetEnding(c[p], stem, SuffixItem(6 * cls + 48 + p), cls, r.OwnRules);
     }
   }
 
@@ -691,23 +790,29 @@ std::string BuildPreterite(VerbRecord r) {
   }
 
   if (preterite) {
-    for (int p = 1; p <= 6; ++p) c[p] = conj_Por::AddEnclitic(c[p], r.Reflexive, p);
+    if (r.Reflexive)
+      for (int p = 1; p <= 6; ++p) c[p] = conj_Por::AddEnclitic(c[p], r.Reflexive, p);
   } else {
     // The pluperfect and the two subjunctives stand on the 3rd plural
     // preterite: fala-ram, *fize-ram.
     const SStr<engine::kCellCap> base = engine::DropLast(c[6], 3);
+    const bool strongStem = tr.Has("2a") || tr.Has("2b");
     for (int p = 1; p <= 6; ++p) {
       const bool plural12 = p == 4 || p == 5;
-      std::string s = engine::Cut(base, 30);
-      if (plural12 || futureSubj) s = engine::DropLast(s, 1);
+      std::string_view s = base.view().substr(0, 30);
+      if ((plural12 || futureSubj) && !s.empty()) s.remove_suffix(1);
+      std::string_view lead;
+      SStr<30> unmarked;
       std::string ending;
       if (futureSubj) {
-        std::erase(s, '+');
+        for (char ch : s)
+          if (ch != '+') unmarked += ch;
+        s = unmarked;
         if (type == 79)
           ending = "er";
         else if (cls == 3 && (p == 2 || p == 6) && r.ClassFlag) {
           ending = "ír";
-          s.insert(0, "+");
+          lead = "+";
         } else {
           ending = ClassEnding(cls);
         }
@@ -720,17 +825,18 @@ std::string BuildPreterite(VerbRecord r) {
         if (!plural12) {
           engine::Delete(ending, 1, 1);
         } else if (!ending.empty()) {
-          if (Has("2a", tr) || Has("2b", tr))
+          if (strongStem)
             ending.replace(0, 1, "é");
           else if (wholeForms)
             ending.replace(0, 1, "ô");
         }
       }
-      c[p] = Cat({s, engine::Cut(conj_Por::AddEnclitic(ending, r.Reflexive, p), 10)});  // falássemo-nos
+      if (r.Reflexive) ending = conj_Por::AddEnclitic(ending, r.Reflexive, p);  // falássemo-nos
+      rule_ops::SetCell(c[p], {lead, s, std::string_view(ending).substr(0, 10)});
     }
   }
 
-  if (Archaic()) c[5] = Cat({"½", c[5]});
+  if (Archaic()) rule_ops::MarkCells(c, "5", "½");
 
   if (type == 6) {  // the regular forms first: prazi;*prouve
     for (int p = 1; p <= 6; ++p) {
@@ -745,7 +851,7 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string stem(r.Stem.view());
+  const std::string_view stem = r.Stem.view();
   const int type = r.VerbType;
   std::string base;
   if (IsOneOf(type, {24, 33, 74}))  // dir, far, trar
@@ -756,12 +862,13 @@ std::string BuildFuture(VerbRecord r) {
     if (type == 24) base = ReplaceLast(base, "ir", "izer");
     if (type == 33 || type == 74) base = ReplaceLast(base, "ar", "azer");
   }
+  const bool archaic = Archaic();
   Cells c;
   for (int p = 1; p <= 6; ++p) {
-    std::string b = base;
-    if (r.Reflexive) b = Cat({b, conj_Por::PronounItem(r.Reflexive, p), "-"});  // lavar-me-ei
-    if (p == 5 && Archaic()) b.insert(0, "½");
-    c[p] = Cat({b, SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p)});
+    // lavar-me-ei
+    const std::string_view pronoun = conj_Por::PronounOrEmpty(r.Reflexive, p);
+    rule_ops::SetCell(c[p], {p == 5 && archaic ? "½" : "", base, pronoun, r.Reflexive ? "-" : "",
+                             SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p)});
   }
   return Finish(rule_ops::JoinCells(c), r);
 }
@@ -784,19 +891,20 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view tr = conj_Por::TypeRules(r.VerbType);
-  const std::string stem(r.Stem.view());
+  const KeysOf tr(conj_Por::TypeRules(r.VerbType), '4');
+  const KeysOf ownRules(r.OwnRules, '4');
+  const std::string_view stem = r.Stem.view();
   std::string p;
-  if (const auto rule = FindRule("4a", tr)) {
+  if (const auto rule = tr.Find("4a")) {
     p = Cat({"*", rule.ApplyTo(stem)});  // feito, dito, posto
-  } else if (const auto own = FindRule("4a", r.OwnRules)) {
+  } else if (const auto own = ownRules.Find("4a")) {
     p = Cat({"*", own.to});
   } else {
     p = Cat({stem, r.ConjClass == 1 ? "ado" : "ido"});
     if (r.ClassFlag) p = Cat({"+", ReplaceLast(p, "i", "í")});  // saído
   }
-  if (const auto second = FindRule("4b", tr)) p = Cat({p, ";", second.ApplyTo(p)});  // cobrido;cob*erto
-  if (const auto own = FindRule("4b", r.OwnRules)) p = Cat({p, ";*", own.to});
+  if (const auto second = tr.Find("4b")) p = Cat({p, ";", second.ApplyTo(p)});  // cobrido;cob*erto
+  if (const auto own = ownRules.Find("4b")) p = Cat({p, ";*", own.to});
   // A reflexive verb's participle does not stand alone; the compound tenses
   // strip the mark.
   if (r.Reflexive) p.insert(0, "_");

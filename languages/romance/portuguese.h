@@ -34,6 +34,11 @@ bool TakesAcuteI(int type);
 // value but 1 to 3 respells no consonant), rules the verb's own rule string.
 // A stem in "o" before the ending "o" is written by the spelling norm.
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules);
+// cell := mark + AddEnding(stem, ending, mode, rules), put together in the
+// cell; stem may be the cell itself.
+using Cell = engine::SStr<engine::kCellCap>;
+void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules,
+               std::string_view mark = {});
 
 // The person forms of a verb whose stem holds the reflexive object "si"
 // (ensimesmar-se: emmimmesmo-me, entimesmas-te ...): cells first to 6 of forms
