@@ -93,13 +93,36 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
   return s + e;
 }
 
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
+  // Most seams stay as they are: a change needs an i after a vowel, or in
+  // class 1 a front vowel after c, g, j, ç or u, in classes 2 to 5 a stem in g.
+  const char first = engine::At(ending, 1);
+  const char last = engine::LastChar(stem);
+  const bool diaeresis = first == 'i' && engine::IsVowel(last);
+  const bool mayChange =
+      cls == 1 ? rule_ops::IsFrontVowel(first) && (diaeresis || std::string_view("cgjçu").find(last) != std::string_view::npos)
+               : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
+  if (mayChange)
+    cell = AddEnding(stem, ending, cls);
+  else
+    rule_ops::SetCell(cell, {stem, ending});
+}
+
 }  // namespace conj_Cat
 
 namespace taiv_Cat {
 namespace {
 
 using conj_Cat::AddEnding;
+using conj_Cat::SetWithEnding;
 using conj_Cat::TypeRules;
+
+// The rules of a type as the builders of one tense read them: its keys begin
+// with the tense's digit, so rules without that digit (most types) are as good
+// as none, and are not searched key by key.
+std::string_view TenseRules(std::string_view rules, char digit) {
+  return rules.find(digit) == std::string_view::npos ? std::string_view() : rules;
+}
 
 constexpr std::string_view kAllPersons = "123456";
 // The present works in cells of 36 characters.
@@ -131,7 +154,7 @@ int Base(int cls, int first, int second, int third, int fifth = -1) {
 // a base of -1 (class 0).
 void AddEndings(Cells& c, int base, int cls) {
   if (base < 0) return;
-  for (int p = 1; p <= 6; ++p) c[p] = AddEnding(c[p], Item(base + p), cls);
+  for (int p = 1; p <= 6; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
 }
 
 // The stem the builders work on: without the accent of a "0p" type.
@@ -150,7 +173,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Reflexive = 1;
   }
   r.VerbType = static_cast<std::uint8_t>(conj_Cat::LookupVerbType(langid, r.Stem, r.OwnRules));
-  if (r.VerbType != 0)
+  if (r.VerbType != 0 && !r.OwnRules.empty())
     if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(conj_Cat::VerbClass(r.Stem));
   r.Stem = engine::DropLast(r.Stem, 2);
@@ -171,7 +194,7 @@ namespace {
 // Both rows of the present of a simple tense; the subjunctive's endings only
 // when it is asked for (the indicative's always: the subjunctive takes cells of it).
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(TypeRules(r.VerbType), '1');
   const std::string stem = WorkStem(r);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
   // one (serveixo) in the present.
@@ -181,7 +204,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
                       : r.ConjClass;
   rule_ops::PresentRows rows(kPresentCellCap);
   rows.Fill(stem);
-  rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
+  if (!type.empty()) rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
 
   if (const Rule list = FindRule("1s", type))
     rule_ops::SetPersonList(rows.ind, kAllPersons, stem, list);
@@ -228,22 +251,24 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  // Both rows of the present, built once, as the form lists BuildPresent answers.
-  std::string ind(kHaverPresent), subj(kHaverSubjunctive);
+  // Both rows of the present, built once: the cells BuildPresent answers.
+  Cells c;
   if (r.Compound == 0) {
     rule_ops::PresentRows present = BuildPresentRows(r, rule_ops::Rows::Both);
-    ind = rule_ops::JoinCells(present.ind);
-    subj = rule_ops::JoinCells(present.subj);
+    c[2] = present.ind[3];
+    c[5] = present.ind[5];
+    c[3] = present.subj[3];
+    c[4] = present.subj[4];
+    c[6] = present.subj[6];
+  } else {
+    c[2] = engine::SlashItemView(kHaverPresent, 3);
+    c[5] = engine::SlashItemView(kHaverPresent, 5);
+    c[3] = engine::SlashItemView(kHaverSubjunctive, 3);
+    c[4] = engine::SlashItemView(kHaverSubjunctive, 4);
+    c[6] = engine::SlashItemView(kHaverSubjunctive, 6);
   }
   const std::string_view stem = r.Stem;
   using engine::ReplaceLast;
-
-  Cells c;
-  c[2] = engine::SlashItemView(ind, 3);
-  c[5] = engine::SlashItemView(ind, 5);
-  c[3] = engine::SlashItemView(subj, 3);
-  c[4] = engine::SlashItemView(subj, 4);
-  c[6] = engine::SlashItemView(subj, 6);
 
   switch (r.VerbType) {
     case 34: c[2] = ReplaceLast(c[2], "à", "*és"); break;
@@ -283,7 +308,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(TypeRules(r.VerbType), '5');
   const std::string stem = WorkStem(r);
   Cells c;
   rule_ops::FillCells(c, stem);
@@ -296,7 +321,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(TypeRules(r.VerbType), '2');
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   Cells c;
@@ -326,7 +351,7 @@ std::string BuildPreterite(VerbRecord r) {
 
 std::string BuildFuture(VerbRecord r) {
   static constexpr std::string_view kStemEndings[] = {"", "ar", "er", "ir", "r", "", "ur"};
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(TypeRules(r.VerbType), '3');
   const std::string stem = WorkStem(r);
   const bool future = r.FutureSelector != 0;
   // A verb of class 0 without "3a" builds on its bare stem.

@@ -25,6 +25,9 @@ int VerbClass(std::string_view infinitive);
 // stem + ending with the spelling changes at the seam, "+" where a letter was
 // changed or added: toqu+i, pag+ue, meng+es, averigü+e, cre+ï, +fujo, llu+ïm.
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls);
+// cell := AddEnding(stem, ending, cls), put together in the cell when the seam
+// stays as it is (stem may be the cell itself).
+void SetWithEnding(engine::SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls);
 
 }  // namespace conj_Cat
 
