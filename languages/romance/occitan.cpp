@@ -70,16 +70,40 @@ int VerbClass(std::string_view infinitive) {
   return row ? row->cls : 0;
 }
 
-std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
-  std::string s(stem);
-  if (ending.empty()) return s;
-  const char first = ending.front();
-  if (cls == 1 || cls == 5) {
-    rule_ops::KeepSoundBeforeFrontVowel(s, ending);
+namespace {
+
+// AddEnding(stem, ending, cls) appended to out (a string or a cell).
+template <class Out>
+void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
+  const char first = engine::At(ending, 1);
+  const rule_ops::SeamRule* rule = nullptr;
+  if ((cls == 1 || cls == 5) && rule_ops::IsFrontVowel(first)) {
+    rule = rule_ops::MatchingTail(stem, rule_ops::kKeepSoundBeforeFrontVowel);
   } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
-    if (rule_ops::RespellTail(s, kKeepSoundBeforeBackVowel)) s.insert(0, "+");
+    rule = rule_ops::MatchingTail(stem, kKeepSoundBeforeBackVowel);
+    if (rule != nullptr) out += '+';
   }
-  return s.append(ending);
+  if (rule != nullptr) {
+    out += stem.substr(0, stem.size() - rule->tail.size());
+    out += rule->replacement;
+  } else {
+    out += stem;
+  }
+  out += ending;
+}
+
+}  // namespace
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  std::string s;
+  AppendWithEnding(s, stem, ending, cls);
+  return s;
+}
+
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
+  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  AppendWithEnding(joined, stem, ending, cls);
+  cell = joined;
 }
 
 }  // namespace conj_Occ
@@ -88,7 +112,15 @@ namespace taiv_Occ {
 namespace {
 
 using conj_Occ::AddEnding;
+using conj_Occ::SetWithEnding;
 using conj_Occ::TypeRules;
+
+// The rules of a type as the builders of one tense read its keys with that
+// tense's digit: rules without the digit (most types) are as good as none, and
+// are not searched key by key.
+std::string_view TenseRules(std::string_view rules, char digit) {
+  return rules.find(digit) == std::string_view::npos ? std::string_view() : rules;
+}
 
 constexpr std::string_view kAllPersons = "123456";
 // The present works in cells of 36 characters, the other builders in the
@@ -130,8 +162,7 @@ struct Bases {
 // a base of -1.
 void AddEndings(Cells& c, int base, int cls) {
   if (base < 0) return;
-  rule_ops::RewriteCells(c, kAllPersons,
-                         [&](int p, std::string_view cell) { return AddEnding(cell, Item(base + p), cls); });
+  for (int p = 1; p <= 6; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
 }
 
 // A verb's own list of six further forms: with an empty from-text each
@@ -181,12 +212,15 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.VerbType = static_cast<std::uint8_t>(conj_Occ::LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;  // no Occitan verb: the stem keeps its ending
 
-  if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
+  if (!r.OwnRules.empty())
+    if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   const std::string_view type = TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   if (Has("E", type))
     r.AuxChoice = 2;
   else if (Has("A", type))
+    r.AuxChoice = 1;
+  else if (own.empty())  // most verbs have no rules of their own
     r.AuxChoice = 1;
   else if (Has("E", own))
     r.AuxChoice = 2;
@@ -223,13 +257,14 @@ namespace {
 
 // The present's rows; only the rows asked for get their endings.
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view allTypeRules = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(allTypeRules, '1');
   const std::string_view own = r.OwnRules;
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   rule_ops::PresentRows rows(kPresentCellCap);
   rows.Fill(stem);
-  rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
+  if (!type.empty()) rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
 
   if (Wants(asked, Rows::Indicative)) {
     if (const Rule list = FindRule("1s", type))
@@ -279,7 +314,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
 
   AddOwnAlternatives(rows.ind, FindRule("1s", own));
   AddOwnAlternatives(rows.subj, FindRule("1t", own));
-  const Rule tail = FindRule("8a", type);
+  const Rule tail = FindRule("8a", allTypeRules);
   EndingBeforeTail(rows.ind, tail, [](int p) { return Item(p); });
   EndingBeforeTail(rows.subj, tail, [](int p) { return Item(18 + p); });
   rows.Clip();
@@ -294,25 +329,24 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  // Both rows of the present, built once, as the form lists BuildPresent answers.
+  // Both rows of the present, built once: the cells BuildPresent answers.
   rule_ops::PresentRows present = BuildPresentRows(r, Rows::Both);
-  const std::string ind = rule_ops::JoinCells(present.ind);
-  const std::string subj = rule_ops::JoinCells(present.subj);
   const std::string_view type = TypeRules(r.VerbType);
   rule_ops::Cells c;
-  c[2] = engine::SlashItemView(ind, 3);
-  c[5] = engine::SlashItemView(ind, 5);
-  c[4] = engine::SlashItemView(subj, 4);
+  c[2] = present.ind[3];
+  c[5] = present.ind[5];
+  c[4] = present.subj[4];
   if (Has("7a", type)) {
-    c[2] = engine::SlashItemView(subj, 3);
-    c[5] = engine::SlashItemView(subj, 5);
+    c[2] = present.subj[3];
+    c[5] = present.subj[5];
   }
   if (const Rule b = FindRule("7b", type)) c[2] = b.ApplyTo(r.Stem);
   return rule_ops::JoinCells(c);
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view allTypeRules = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(allTypeRules, '5');
   const std::string stem = WorkStem(r);
   Cells c;
   rule_ops::FillCells(c, stem);
@@ -321,13 +355,14 @@ std::string BuildPast(VerbRecord r) {
   ApplyRule(c, "45", FindRule("5b", type));
   SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
   AddRuleAlternative(c, kAllPersons, FindRule("5d", type));
-  EndingBeforeTail(c, FindRule("8a", type), [](int p) { return Item(36 + p); });
+  EndingBeforeTail(c, FindRule("8a", allTypeRules), [](int p) { return Item(36 + p); });
   AddOwnAlternatives(c, FindRule("3s", r.OwnRules));
   return rule_ops::JoinCells(c);
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view allTypeRules = TypeRules(r.VerbType);
+  const std::string_view type = TenseRules(allTypeRules, '2');
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   const bool subjunctive = r.Mood == 1 && r.FutureSelector == 0;
@@ -354,7 +389,7 @@ std::string BuildPreterite(VerbRecord r) {
   }
   AddRuleAlternative(c, kAllPersons, FindRule("2d", type));
 
-  if (const Rule tail = FindRule("8a", type)) {
+  if (const Rule tail = FindRule("8a", allTypeRules)) {
     EndingBeforeTail(c, tail, [](int p) { return Item(54 + p); });
     if (subjunctive)
       for (int p = 1; p <= 6; ++p)
