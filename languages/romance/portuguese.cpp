@@ -132,6 +132,11 @@ void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int m
     return;
   }
   const Seamed s = Seam(stem, ending, mode, rules);
+  if (mark.empty() && s.mark.empty()) {  // stem and ending as they are: the stem moves (if at all) in place
+    cell = stem;
+    cell += ending;
+    return;
+  }
   rule_ops::SetCell(cell, {mark, s.mark, s.kept, s.tail, ending});
 }
 
@@ -298,7 +303,7 @@ void AddIndicativeEndings(Present& c, const VerbRecord& r, const KeysOf& tr) {
   const bool ownSecondEndings = cls == 2 && tr.Has("1h");
   const bool ownThirdEndings = cls == 3 && tr.Has("1i");
   const auto seam = [&](int p, int item) { SetEnding(c.ind[p], c.ind[p], SuffixItem(item), cls, r.OwnRules); };
-  const auto plain = [&](int p, int item) { rule_ops::SetCell(c.ind[p], {c.ind[p], SuffixItem(item)}); };
+  const auto plain = [&](int p, int item) { c.ind[p] += SuffixItem(item); };
   const auto acuteI = [&](int p, int item) {  // ímos, ís
     SetEnding(c.ind[p], c.ind[p], ReplaceLast(SuffixItem(item), "i", "í"), cls, r.OwnRules);
   };
@@ -367,7 +372,7 @@ void AddSubjunctiveEndings(Present& c, const VerbRecord& r, int cls) {
     if (seam)
       SetEnding(c.subj[p], c.subj[p], SuffixItem(item), cls, r.OwnRules);
     else
-      rule_ops::SetCell(c.subj[p], {c.subj[p], SuffixItem(item)});
+      c.subj[p] += SuffixItem(item);
   }
 }
 
@@ -675,7 +680,8 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
   const std::string infinitive = engine::Cut(Cat({stem, r.VerbType == 55 ? "or" : ClassEnding(r.ConjClass)}), 32);
   for (int p = 1; p <= 6; ++p) {
     const bool put = r.VerbType == 55 && stem == "p" && (p == 1 || p == 3);
-    rule_ops::SetCell(c[p], {put ? "+pôr" : infinitive, SuffixItem(132 + p)});
+    c[p] = put ? "+pôr" : std::string_view(infinitive);
+    c[p] += SuffixItem(132 + p);
     if (r.Reflexive) {
       if (p == 4) c[p].cut(c[p].size() - 1);
       c[p] += conj_Por::PronounItem(r.Reflexive, p);
@@ -865,11 +871,14 @@ std::string BuildFuture(VerbRecord r) {
   const bool archaic = Archaic();
   Cells c;
   for (int p = 1; p <= 6; ++p) {
-    // lavar-me-ei
-    const std::string_view pronoun = conj_Por::PronounOrEmpty(r.Reflexive, p);
-    rule_ops::SetCell(c[p], {p == 5 && archaic ? "½" : "", base, pronoun, r.Reflexive ? "-" : "",
-                             SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p)});
+    c[p] = base;
+    if (r.Reflexive) {  // lavar-me-ei
+      c[p] += conj_Por::PronounItem(r.Reflexive, p);
+      c[p] += "-";
+    }
+    c[p] += SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p);
   }
+  if (archaic) rule_ops::MarkCells(c, "5", "½");
   return Finish(rule_ops::JoinCells(c), r);
 }
 

@@ -66,13 +66,17 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
   return kTables.LookupVerbType(langid, verb, rules);
 }
 
+const rule_ops::EndingClass* InfinitiveEndingOf(std::string_view infinitive) {
+  return rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+}
+
 int VerbClass(std::string_view infinitive) {
-  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  const auto* row = InfinitiveEndingOf(infinitive);
   return row ? row->cls : 0;
 }
 
 int HasAccentedEnding(std::string_view infinitive) {
-  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  const auto* row = InfinitiveEndingOf(infinitive);
   return row ? row->flag : 0;
 }
 
@@ -83,36 +87,79 @@ std::string_view InfinitiveEnding(int cls, int accented) {
 
 std::string UnaccentString(std::string_view s) { return rule_ops::Unaccent(s.substr(0, 60)); }
 
-std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+namespace {
+
+// stem + ending as AddEnding writes them, in parts: the marks in front, the
+// stem up to what the seam respells and its new spelling, the ending up to the
+// letter written y, that y and the rest of the ending.
+struct Seamed {
+  std::string_view marks;
+  std::string_view kept;
+  std::string_view tail;
+  std::string_view ending;
+  std::string_view y;
+  std::string_view rest;
+};
+
+Seamed Seam(std::string_view stem, std::string_view ending, int cls) {
+  Seamed r{{}, stem, {}, ending, {}, {}};
+  int marks = 0;
   // Both tests look at the stem as it was handed in, even after a respelling.
   const char l1 = engine::LastChar(stem);
   const std::string_view l2 = stem.substr(stem.size() - std::min<std::size_t>(stem.size(), 2));
   const char first = engine::At(ending, 1);
-  std::string s;
-  s.reserve(stem.size() + ending.size() + 2);  // room for the ending and a mark
-  s = stem;
-  std::string e(ending);
 
-  if (cls == 1 && rule_ops::IsFrontVowel(first)) {
-    if (rule_ops::RespellTail(s, kBeforeFrontVowel)) s.insert(0, "+");
-  } else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(first)) {
-    if (rule_ops::RespellTail(s, kBeforeBackVowel)) s.insert(0, "+");
+  const rule_ops::SeamRule* rule = nullptr;
+  if (cls == 1 && rule_ops::IsFrontVowel(first))
+    rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
+  else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(first))
+    rule = rule_ops::MatchingTail(stem, kBeforeBackVowel);
+  if (rule != nullptr) {
+    r.kept = stem.substr(0, stem.size() - rule->tail.size());
+    r.tail = rule->replacement;
+    ++marks;
   }
 
   // An unstressed i between a stem and a vowel: dropped after ll, ñ, ch and i
   // (bulló, tañó, rió), written y after a vowel (leyó, huyendo, yendo).
-  if (engine::UnaccentChar(first) == 'i' && engine::IsVowel(engine::At(e, 2))) {
+  if (engine::UnaccentChar(first) == 'i' && engine::IsVowel(engine::At(ending, 2))) {
     if (l2 == "ch" || l2 == "ll" || l1 == 'i' || l1 == 'ñ') {
-      engine::Delete(e, 1, 1);
-      s.insert(0, "+");
+      r.ending = ending.substr(1);
+      ++marks;
     } else if ((engine::IsVowel(l1) || stem.empty()) && l2 != "qu" && l2 != "gu") {
-      if (l1 == 'ü') s = engine::ReplaceLast(s, "ü", "u");
-      e = engine::ReplaceLast(e, std::string_view(e).substr(0, 1), "y");
-      s.insert(0, "+");
+      // A stem in ü was not respelled (no rule's tail ends in it): its ü is
+      // its last letter (argü: arguyó).
+      if (l1 == 'ü') {
+        r.kept = stem.substr(0, stem.size() - 1);
+        r.tail = "u";
+      }
+      // The last letter of the ending like its first becomes y.
+      const std::size_t at = engine::FindLast(ending, ending.substr(0, 1));
+      r.ending = ending.substr(0, at);
+      r.y = "y";
+      r.rest = ending.substr(at + 1);
+      ++marks;
     }
   }
-  s += e;
-  return s;
+  r.marks = std::string_view("++").substr(0, static_cast<std::size_t>(marks));
+  return r;
+}
+
+}  // namespace
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  const Seamed s = Seam(stem, ending, cls);
+  return Cat({s.marks, s.kept, s.tail, s.ending, s.y, s.rest});
+}
+
+void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int cls, std::string_view mark) {
+  const Seamed s = Seam(stem, ending, cls);
+  if (mark.empty() && s.marks.empty()) {  // stem and ending as they are: the stem moves (if at all) in place
+    cell = stem;
+    cell += ending;
+    return;
+  }
+  rule_ops::SetCell(cell, {mark, s.marks, s.kept, s.tail, s.ending, s.y, s.rest});
 }
 
 std::string VoseoPresent(std::string_view form, int cls) {
@@ -244,7 +291,10 @@ void AddPresentEndings(Present& c, std::string_view tr, int cls, Rows rows) {
   }
   const auto attach = [&](Cells& row, int first) {
     for (int k = 1; k <= 6; ++k)
-      row[k] = plain ? Cat({row[k], SuffixItem(first + k)}) : AddEnding(row[k], SuffixItem(first + k), cls);
+      if (plain)
+        row[k] += SuffixItem(first + k);
+      else
+        conj_esp::SetEnding(row[k], row[k], SuffixItem(first + k), cls);
   };
   if (Wants(rows, Rows::Indicative)) attach(c.ind, indFirst);
   if (Wants(rows, Rows::Subjunctive)) attach(c.subj, subjFirst);
@@ -406,14 +456,15 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
 // only the rows asked for are complete.
 Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
   const std::string_view tr = conj_esp::TypeRules(r.VerbType);
-  const std::string stem(r.Stem.view());
+  const std::string_view stem = r.Stem.view();  // read before AddPresentAlternatives may change it
   Present c;
 
   c.Fill(stem);
   if (const auto accent = FindRule("c0", tr)) c.Replace("1236", accent.from, accent.to, "+");
 
-  if (Gives("1e", tr, 6)) rule_ops::FillCells(c.subj, Cat({"*", stem, "e"}));
-  if (Gives("1e", tr, 7)) rule_ops::FillCells(c.subj, "*vay");
+  const int whole = engine::RuleValue("1e", tr);
+  if (whole == 6) rule_ops::FillCells(c.subj, Cat({"*", stem, "e"}));
+  if (whole == 7) rule_ops::FillCells(c.subj, "*vay");
 
   const int diphthong = engine::RuleValue("1a", tr);
   if (const Pair* pair = PairOf(kStemVowelPairs, diphthong)) {
@@ -440,7 +491,8 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
   }
   if (Gives("1c8", tr, 0)) rule_ops::ForPersons("236", [&](int k) { c.ind[k] = Cat({"*", stem, "y"}); });
 
-  switch (engine::RuleValue("1d", tr)) {
+  const int firstStem = engine::RuleValue("1d", tr);
+  switch (firstStem) {
     case 1:
       c.ind[1] = Cat({"*", engine::ReplaceLast(stem, "b", "y")});
       break;
@@ -458,7 +510,7 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
       break;
   }
   // The subjunctive is built on the 1st singular stem (conozca, haga, pida).
-  if (Has("1b", tr) || Has("1c", tr) || Has("1d", tr)) rule_ops::FillCells(c.subj, c.ind[1]);
+  if (narrowed >= 0 || firstPerson >= 0 || firstStem >= 0) rule_ops::FillCells(c.subj, c.ind[1]);
 
   if (const auto own = FindRule("1a", r.OwnRules)) c.Replace("1236", own.from, own.to);
   // "#" keeps the seam from respelling the stem until the ending is on.
@@ -474,7 +526,7 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
     }
   }
 
-  ApplyWholeForms(c, r, engine::RuleValue("1e", tr));
+  ApplyWholeForms(c, r, whole);
   AddPresentAlternatives(c, r, cls);
 
   if (engine::Opt().optLEsp_voseo != 0 && r.Mood == 0) {
@@ -597,9 +649,10 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Reflexive = 0;
   }
   if (r.VerbType == 0) r.VerbType = static_cast<std::uint8_t>(conj_esp::LookupVerbType(langid, r.Stem, r.OwnRules));
-  r.ConjClass = static_cast<std::uint8_t>(conj_esp::VerbClass(r.Stem));
+  const rule_ops::EndingClass* ending = conj_esp::InfinitiveEndingOf(r.Stem);
+  r.ConjClass = static_cast<std::uint8_t>(ending ? ending->cls : 0);
   if (r.VerbType == 0 && r.ConjClass > 0) r.VerbType = static_cast<std::uint8_t>(r.ConjClass + 4);
-  r.ClassFlag = static_cast<std::uint8_t>(conj_esp::HasAccentedEnding(r.Stem));
+  r.ClassFlag = static_cast<std::uint8_t>(ending ? ending->flag : 0);
   r.Stem = engine::DropLast(r.Stem, 2);
   if (r.VerbType == 48) r.Stem = engine::ReplaceLast(r.Stem, "podr", "pudr");  // podrir goes on pudr
 }
@@ -618,9 +671,11 @@ std::string BuildGerund(VerbRecord r) {
   const std::string_view tr = conj_esp::TypeRules(r.VerbType);
   const int cls = BuilderClass(r);
   std::string g(r.Stem.view());
-  if (Gives("1a", tr, 5) || Gives("1b", tr, 1))
+  const int diphthong = engine::RuleValue("1a", tr);
+  const int narrowed = engine::RuleValue("1b", tr);
+  if (diphthong == 5 || narrowed == 1)
     g = Cat({"*", engine::ReplaceLast(g, "e", "i")});
-  else if (Gives("1a", tr, 6) || Gives("1b", tr, 2) || r.VerbType == 47)  // durmiendo, pudiendo
+  else if (diphthong == 6 || narrowed == 2 || r.VerbType == 47)  // durmiendo, pudiendo
     g = Cat({"*", engine::ReplaceLast(g, "o", "u")});
 
   if (cls == 1)
@@ -817,12 +872,14 @@ std::string BuildPast(VerbRecord r) {
   Cells c;
   const int forms = engine::RuleValue("2c", tr);
   for (int k = 1; k <= 6; ++k) {
-    if (forms == 2)
-      c[k] = Cat({"*", rule_ops::ListItem("iba/ibas/iba/íbamos/ibais/iban/", k)});
-    else if (forms == 3)
-      c[k] = Cat({"*", rule_ops::ListItem("era/eras/era/éramos/erais/eran/", k)});
-    else
-      c[k] = Cat({r.Stem, SuffixItem((cls + 2) * 6 + k)});
+    if (forms == 2) {
+      rule_ops::SetCell(c[k], {"*", rule_ops::ListItem("iba/ibas/iba/íbamos/ibais/iban/", k)});
+    } else if (forms == 3) {
+      rule_ops::SetCell(c[k], {"*", rule_ops::ListItem("era/eras/era/éramos/erais/eran/", k)});
+    } else {
+      c[k] = r.Stem;
+      c[k] += SuffixItem((cls + 2) * 6 + k);
+    }
   }
   if (engine::Opt().optLEsp_voseo != 0 && r.Mood == 0) {
     const std::string v = conj_esp::VoseoPresent(c[5], cls);
@@ -849,20 +906,21 @@ std::string BuildPreterite(VerbRecord r) {
   // persons of the preterite are left without their endings then.
   const int firstPerson = r.Mood == 1 ? 6 : 1;
   if (const auto strong = FindRule("2b", tr)) {  // estuve, fui, dije
-    std::array<std::string, 7> endings;
+    // The to-text is the strong stem and the 1st singular's ending (estuv-e).
+    std::array<std::string_view, 7> endings;
     for (int k = 1; k <= 6; ++k) endings[k] = Item(60 + k);
     c[3] = c[6] = stem;
-    std::string to(strong.to.view());
-    endings[1] = engine::LastChars(to, 1);
-    to = engine::DropLast(to, 1);
+    std::string_view to = strong.to.view();
+    endings[1] = to.substr(to.size() - std::min<std::size_t>(to.size(), 1));
+    to.remove_suffix(endings[1].size());
     if (engine::LastChar(to) == 'j' || engine::LastChar(to) == 'u') endings[6] = "eron";  // dijeron, fueron
     for (int k = firstPerson; k <= 6; ++k)
-      c[k] = Cat({"*", AddEnding(engine::ReplaceLast(c[k], strong.from, to), endings[k], cls)});
+      conj_esp::SetEnding(c[k], engine::ReplaceLast(c[k], strong.from, to), endings[k], cls, "*");
   } else if (cls == 1) {
-    for (int k = firstPerson; k <= 6; ++k) c[k] = AddEnding(c[k], SuffixItem(36 + k), 1);
+    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(36 + k), 1);
   } else if (cls == 2 || cls == 3) {
     const int first = Gives("2c", tr, 1) ? 54 : (cls + 5) * 6;  // leí, leíste, leyó
-    for (int k = firstPerson; k <= 6; ++k) c[k] = AddEnding(c[k], SuffixItem(first + k), cls);
+    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(first + k), cls);
   }
 
   switch (r.VerbType) {

@@ -9,6 +9,10 @@
 #include "engine/state.h"
 #include "engine/text.h"
 
+namespace rule_ops {
+struct EndingClass;
+}  // namespace rule_ops
+
 namespace conj_esp {
 
 // The engine's tables bound to langid 1.
@@ -23,6 +27,9 @@ int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRule
 // infinitive, by its last two letters.
 int VerbClass(std::string_view infinitive);
 int HasAccentedEnding(std::string_view infinitive);
+// The row of the ending table that gives both: its class and accent flag;
+// nullptr for an infinitive without one of the endings.
+const rule_ops::EndingClass* InfinitiveEndingOf(std::string_view infinitive);
 // The infinitive ending of a class ("ar", "er", "ir"; "ár"... when accented;
 // "" for class 0).
 std::string_view InfinitiveEnding(int cls, int accented);
@@ -33,6 +40,10 @@ std::string UnaccentString(std::string_view s);
 // before a front vowel; c/z, g/j, gu/g, qu/c before a back one; the i of the
 // ending dropped after ll, ñ, ch and i, or written y after a vowel).
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls);
+// cell := mark + AddEnding(stem, ending, cls), put together in the cell; stem
+// may be the cell itself, ending may not lie in it.
+using Cell = engine::SStr<engine::kCellCap>;
+void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int cls, std::string_view mark = {});
 // The voseo 2nd singular made from a 2nd plural cell: cantáis gives cantás.
 std::string VoseoPresent(std::string_view form, int cls);
 // The voseo imperative made from the 2nd plural imperative: cantad gives cantá.
