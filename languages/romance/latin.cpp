@@ -160,10 +160,39 @@ constexpr Conversion kFuturePassive[] = {
     {"m/ës/et/s/tis/ent/", R"(r/"ëris/"ëtur/r/minï/"entur/)"},
 };
 
+// The items of a "/" list, ListItem(list, 1), ListItem(list, 2), ..., taken in
+// turn: "" once the list has no more.
+class ListItems {
+ public:
+  explicit ListItems(std::string_view list) : rest_(list) {}
+  std::string_view Next() {
+    const auto slash = rest_.find('/');
+    if (slash == std::string_view::npos) {
+      rest_ = {};
+      return {};
+    }
+    const std::string_view item = rest_.substr(0, slash);
+    rest_.remove_prefix(slash + 1);
+    return item;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
 // Person n: item n of the "/" list from > item n of the list to.
 void ReplaceByPerson(Cells& cells, std::string_view from, std::string_view to, std::string_view persons = kAll) {
-  RewriteCells(cells, persons,
-               [&](int n, std::string_view cell) { return ReplaceLast(cell, ListItem(from, n), ListItem(to, n)); });
+  ListItems fromItems(from), toItems(to);
+  for (int n = 1; n <= 6; ++n) {
+    const std::string_view f = fromItems.Next(), t = toItems.Next();
+    if (persons.find(static_cast<char>('0' + n)) != std::string_view::npos) rule_ops::ReplaceInCell(cells[n], f, t);
+  }
+}
+
+// cell n := AddEnding(cell n, Ending(c, offset, n)) for the six persons, in the
+// cells.
+void AddEndings(Cells& cells, int c, int offset) {
+  for (int n = 1; n <= 6; ++n) cells[n] += Ending(c, offset, n);
 }
 
 void Convert(Cells& cells, const Conversion& c, std::string_view persons = kAll) {
@@ -226,9 +255,9 @@ std::string PassiveParticiple(VerbRecord r) {
 // alternatives, the form of esse follows the second one only.
 void PerfectPassive(Cells& cells, std::string_view participle, std::string_view esse) {
   const std::string plural = ReplaceLastInAlternatives(participle, "us", "ï");
-  RewriteCells(cells, kAll, [&](int n, std::string_view) {
-    return Cat({n <= 3 ? std::string_view(participle) : std::string_view(plural), " ", ListItem(esse, n)});
-  });
+  ListItems forms(esse);
+  for (int n = 1; n <= 6; ++n)
+    rule_ops::SetCell(cells[n], {n <= 3 ? std::string_view(participle) : std::string_view(plural), " ", forms.Next()});
 }
 
 }  // namespace
@@ -312,13 +341,12 @@ std::string BuildPresent(VerbRecord r) {
     if (const auto forms = FindRule("1s", tr))
       rule_ops::SetPersonList(ind, kAll, stem, forms);
     else
-      RewriteCells(ind, kAll, [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 0, n)); });
+      AddEndings(ind, c, 0);
   } else {
     if (const auto forms = FindRule("1t", tr))
       rule_ops::SetPersonList(subj, kAll, stem, forms);
     else
-      RewriteCells(subj, kAll,
-                   [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 6, n)); });
+      AddEndings(subj, c, 6);
   }
   rows.Clip();
 
@@ -466,16 +494,15 @@ std::string BuildPresent(VerbRecord r) {
 std::string BuildImperative(VerbRecord r) {
   VerbRecord copy = r;
   copy.Mood = 0;
-  std::string present = BuildPresent(copy);
+  if (r.Compound == 0 && r.Reflexive) copy.Compound = 1;  // a deponent: the passive forms
+  const std::string present = BuildPresent(copy);
   const std::string_view stem = r.Stem;
   const int type = r.VerbType;
   const int c = type == 14 ? 4 : (type == 63 && stem == "or" && r.Compound == 0) ? 3 : r.ConjClass;
   Cells cells;
 
   if (r.Compound == 0) {
-    if (r.Reflexive) {  // a deponent: the passive forms
-      copy.Compound = 1;
-      present = BuildPresent(copy);
+    if (r.Reflexive) {
       cells[2] = ReplaceLast(engine::SlashItem(present, 2), "is", "e");
       cells[5] = engine::SlashItem(present, 5);
     } else {
@@ -599,12 +626,10 @@ std::string BuildPast(VerbRecord r) {
   ApplyRule(cells, kAll, FindRule("1g", r.OwnRules));
 
   if (r.Mood == 1) {
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 18, n)); });
+    AddEndings(cells, c, 18);
     ApplyRule(cells, kAll, FindRule("2b", tr));
   } else {
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 12, n)); });
+    AddEndings(cells, c, 12);
     ApplyRule(cells, kAll, FindRule("2a", tr));
     if (const auto rule = FindRule("2c", tr)) {
       ReplaceInCells(cells, "1236", ListItem(rule.from, 1), rule.to);
@@ -693,8 +718,7 @@ std::string BuildFuture(VerbRecord r) {
     }
     c = PerfectClass(r);
     if (c == 3) RewriteCells(cells, "1236", [](int, std::string_view cell) { return Cat({"+", MarkStress(cell)}); });
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 54, n)); });
+    AddEndings(cells, c, 54);
     ApplyRule(cells, kAll, FindRule("3z", tr));
     rule_ops::AddRuleAlternative(cells, kAll, FindRule("3h", own));
   } else {  // future I
@@ -707,8 +731,7 @@ std::string BuildFuture(VerbRecord r) {
       }
     }
     ApplyRule(cells, kAll, FindRule("1g", own));
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 48, n)); });
+    AddEndings(cells, c, 48);
     ApplyRule(cells, kAll, FindRule("5a", tr));
   }
 
@@ -769,12 +792,10 @@ std::string BuildPerfect(VerbRecord r) {
 
   if (r.Mood == 1) {
     if (c == 3) RewriteCells(cells, "1236", [](int, std::string_view cell) { return MarkStress(cell); });
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 30, n)); });
+    AddEndings(cells, c, 30);
     if (const auto rule = FindRule("3r", tr)) ReplaceByPerson(cells, rule.from, rule.to);
   } else {
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 24, n)); });
+    AddEndings(cells, c, 24);
     if (const auto rule = FindRule("3q", tr)) ReplaceByPerson(cells, rule.from, rule.to);
     if (const auto rule = FindRule("3r", own); rule && r.Compound == 0)
       RewriteCells(cells, "1346", [&](int n, std::string_view cell) {
@@ -809,16 +830,14 @@ std::string BuildPluperfect(VerbRecord r) {
   const int c = PerfectClass(r);
 
   if (r.Mood == 1) {
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 42, n)); });
+    AddEndings(cells, c, 42);
     if (const auto rule = FindRule("5b", tr)) {
       ReplaceInCells(cells, "1236", ListItem(rule.from, 1), ListItem(rule.to, 1));
       ReplaceInCells(cells, "45", ListItem(rule.from, 2), ListItem(rule.to, 2));
     }
   } else {
     if (c == 3) RewriteCells(cells, "1236", [](int, std::string_view cell) { return MarkStress(cell); });
-    RewriteCells(cells, kAll,
-                 [&](int n, std::string_view cell) { return conj_Lat::AddEnding(cell, Ending(c, 36, n)); });
+    AddEndings(cells, c, 36);
     if (const auto rule = FindRule("5a", tr)) {
       ReplaceInCells(cells, "1236", rule.from, ListItem(rule.to, 1));
       ReplaceInCells(cells, "45", rule.from, ListItem(rule.to, 2));
