@@ -73,12 +73,38 @@ std::string_view InfinitiveEnding(int cls) {
   }
 }
 
-std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+namespace {
+
+// AddEnding(stem, ending, cls) appended to out (a string or a cell).
+template <class Out>
+void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
-  std::string s(stem);
-  if (cls == 1 && engine::LastChar(s) == 'c' && rule_ops::IsFrontVowel(first)) s += "+h";
-  if (engine::LastChar(s) == 't' && first == 'i') s = Cat({"+", engine::ReplaceLast(s, "t", "T")});
-  return s.append(ending);
+  const char last = engine::LastChar(stem);
+  if (cls == 1 && last == 'c' && rule_ops::IsFrontVowel(first)) {
+    out += stem;
+    out += "+h";
+  } else if (last == 't' && first == 'i') {  // the stem's last t, its final letter, becomes T
+    out += '+';
+    out += stem.substr(0, stem.size() - 1);
+    out += 'T';
+  } else {
+    out += stem;
+  }
+  out += ending;
+}
+
+}  // namespace
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  std::string s;
+  AppendWithEnding(s, stem, ending, cls);
+  return s;
+}
+
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
+  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  AppendWithEnding(joined, stem, ending, cls);
+  cell = joined;
 }
 
 }  // namespace conj_Rom
@@ -87,6 +113,7 @@ namespace taiv_Rom {
 namespace {
 
 using conj_Rom::AddEnding;
+using conj_Rom::SetWithEnding;
 using conj_Rom::TypeRules;
 
 constexpr std::string_view kAllPersons = "123456";
@@ -94,9 +121,7 @@ constexpr std::string_view kAllPersons = "123456";
 std::string_view Item(int n) { return conj_Rom::SuffixItem(n); }
 
 // Item k of a list rule: its to-text is a comma list of the six persons.
-std::string ListRuleItem(const Rule& rule, int k) {
-  return engine::SlashItem(engine::CharToSlash(',', rule.to), k);
-}
+std::string_view ListRuleItem(const Rule& rule, int k) { return rule_ops::ListItem(rule.to, k, ','); }
 
 // cell with its last letter replaced by letter; an empty cell stays empty.
 void SetLastLetter(SStr<engine::kCellCap>& cell, std::string_view letter) {
@@ -160,7 +185,10 @@ void SubjunctiveThirdPerson(Cells& c, const VerbRecord& r, bool ez) {
 }
 
 std::string SimplePresent(const VerbRecord& r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  // All keys of the type rules the present reads begin with "1": rules without
+  // that letter are as good as none, and are not searched key by key.
+  std::string_view type = TypeRules(r.VerbType);
+  if (type.find('1') == std::string_view::npos) type = {};
   const std::string_view own = r.OwnRules;
   const bool subjunctive = r.Mood != 0;
   const bool ez = Has("1z", type);
@@ -195,7 +223,12 @@ std::string SimplePresent(const VerbRecord& r) {
     for (int k = 1; k <= 6; ++k) c[k] = Cat({"*", engine::ReplaceLast(stem, s.from, ListRuleItem(s, k))});
   } else if (const int base = PresentBase(r, ez); base >= 0) {
     const bool plain = Has("1x", type) && r.ConjClass != 5;
-    for (int k = 1; k <= 6; ++k) c[k] = plain ? c[k] + Item(base + k) : AddEnding(c[k], Item(base + k), r.ConjClass);
+    for (int k = 1; k <= 6; ++k) {
+      if (plain)
+        c[k] += Item(base + k);
+      else
+        SetWithEnding(c[k], c[k], Item(base + k), r.ConjClass);
+    }
   }
 
   if (rule_ops::IsOneOf(r.VerbType, {17, 18, 63, 105, 142, 143})) {
@@ -262,7 +295,8 @@ std::string SimplePresent(const VerbRecord& r) {
     rule_ops::ForPersons("1236", [&](int k) { c[k] = Cat({c[k], ";½", engine::ReplaceLast(c[k], "ån", "")}); });
   }
 
-  if (!subjunctive) {
+  if (own.empty()) {  // most verbs have no rules of their own
+  } else if (!subjunctive) {
     AddRuleAlternative(c, "1", FindRule("1a", own));
     AddRuleAlternative(c, "2", FindRule("1b", own));
     ApplyRule(c, "2", FindRule("2b", own));
@@ -339,7 +373,8 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Reflexive = 1;
   }
   r.VerbType = static_cast<std::uint8_t>(conj_Rom::LookupVerbType(langid, r.Stem, r.OwnRules));
-  if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
+  if (!r.OwnRules.empty())
+    if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(conj_Rom::VerbClass(r.Stem));
 
   if (r.VerbType == 0) {
