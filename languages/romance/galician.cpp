@@ -45,6 +45,37 @@ constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"z", "c"}, {"g",
 // Before any other an -er/-ir stem keeps its sound: venc+o gives venzo.
 constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
+// The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
+constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
+
+// The rules that may respell stem before ending under mode; none where the
+// mode keeps the stem's consonant before that kind of vowel.
+std::span<const rule_ops::SeamRule> SeamRules(std::string_view stem, std::string_view ending, int mode,
+                                              std::string_view rules) {
+  if (rule_ops::IsFrontVowel(engine::At(ending, 1)))
+    return mode == 1 ? std::span<const rule_ops::SeamRule>(kBeforeFrontVowel) : std::span<const rule_ops::SeamRule>();
+  if (mode != 2 && mode != 3 && mode != 6) return {};
+  if (rule_ops::SoundedU(stem, rules)) return kBeforeBackVowelSoundedU;
+  return kBeforeBackVowel;
+}
+
+// AddEnding(stem, ending, mode, rules) appended to out (a string or a cell).
+template <class Out>
+void AppendEnding(Out& out, std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  if (const rule_ops::SeamRule* rule = rule_ops::MatchingTail(stem, SeamRules(stem, ending, mode, rules))) {
+    out += '+';
+    out += stem.substr(0, stem.size() - rule->tail.size());
+    out += rule->replacement;
+  } else {
+    out += stem;
+  }
+  if (mode == 6 && engine::At(ending, 1) == 'i') {  // sa+íche
+    out += "+í";
+    out += ending.substr(1);
+  } else {
+    out += ending;
+  }
+}
 
 }  // namespace
 
@@ -69,16 +100,15 @@ std::string_view ClassEnding(int cls) {
 }
 
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
-  const std::span<const rule_ops::SeamRule> none;
-  std::string s = rule_ops::SeamStem(stem, ending, mode == 1 ? kBeforeFrontVowel : none,
-                                     mode == 2 || mode == 3 || mode == 6 ? kBeforeBackVowel : none,
-                                     rule_ops::SoundedU(stem, rules));
-  std::string e(ending);
-  if (mode == 6 && engine::At(e, 1) == 'i') {  // sa+íche
-    e.replace(0, 1, "í");
-    s += '+';
-  }
-  return s + e;
+  std::string s;
+  AppendEnding(s, stem, ending, mode, rules);
+  return s;
+}
+
+void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  Cell joined;  // stem may be the cell itself
+  AppendEnding(joined, stem, ending, mode, rules);
+  cell = joined;
 }
 
 }  // namespace conj_Gal
@@ -90,10 +120,37 @@ using conj_Gal::AddEnding;
 using conj_Gal::ClassEnding;
 using conj_Gal::SuffixItem;
 
+using conj_Gal::Cell;
+using conj_Gal::SetEnding;
+
 // A cell built from a whole-form rule: person p of its to-text, each
 // alternative put in place of the from-text in the stem.
 std::string WholeForm(std::string_view stem, const rule_ops::Rule& rule, int p) {
   return rule_ops::PersonListCell(stem, rule.from, rule.to, p);
+}
+
+// The same for the item of a person, put together in the cell.
+void SetWholeForm(Cell& cell, std::string_view stem, std::string_view from, std::string_view item) {
+  cell.clear();
+  bool first = true;
+  rule_ops::ForEachAlternative(item, [&](std::string_view a) {
+    Cell form(stem);
+    rule_ops::ReplaceInCell(form, from, a);
+    if (!first) cell += ';';
+    first = false;
+    cell += form;
+  });
+}
+
+// Cells 1 to 6 of a row from a whole-form rule, the items of its "/" list
+// taken in turn (item p is person p's, "" past the list's end).
+void SetWholeForms(Cells& row, std::string_view stem, const rule_ops::Rule& rule) {
+  std::string_view rest = rule.to;
+  for (int p = 1; p <= 6; ++p) {
+    const std::size_t slash = rest.find('/');
+    SetWholeForm(row[p], stem, rule.from, slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash));
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+  }
 }
 
 // text and, after ";", the rule's respelling of it. A second-form rule is
@@ -111,28 +168,28 @@ using Present = rule_ops::PresentRows;
 
 // Both rows of the present; only the rows asked for get their endings.
 Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
-  const std::string stem(r.Stem.view());
+  // All the present's keys begin with "1": rules without it are as good as
+  // none, and are not searched key by key.
+  const std::string_view typeRules = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = typeRules.find('1') == std::string_view::npos ? std::string_view() : typeRules;
+  const std::string_view stem = r.Stem.view();
   const int cls = r.ConjClass;
   Present c(kPresentCellCap);
   c.Fill(stem);
 
   if (r.ClassFlag && !Has("1b", tr)) {  // sa+io, sa+ia
-    c.ind[1] = Cat({c.ind[1], "+i"});
-    for (int p = 1; p <= 6; ++p) c.subj[p] = Cat({c.subj[p], "+i"});
+    c.ind[1] += "+i";
+    for (int p = 1; p <= 6; ++p) c.subj[p] += "+i";
   }
   if (const auto rule = FindRule("1a", tr)) {
-    c.ind[1] = Cat({"*", rule.ApplyTo(c.ind[1])});
-    for (int p = 1; p <= 6; ++p) c.subj[p] = Cat({"*", rule.ApplyTo(c.subj[p])});
+    rule_ops::ReplaceInCells(c.ind, "1", rule.from, rule.to, "*");
+    rule_ops::ReplaceInCells(c.subj, "123456", rule.from, rule.to, "*");
   }
   if (const auto rule = FindRule("1b", tr)) {  // the to-text carries its mark: 1b{u>+ú}
-    rule_ops::ForPersons("1236", [&](int p) {
-      c.ind[p] = rule.ApplyTo(c.ind[p]);
-      c.subj[p] = rule.ApplyTo(c.subj[p]);
-    });
+    rule_ops::ReplaceInCells(c.ind, "1236", rule.from, rule.to);
+    rule_ops::ReplaceInCells(c.subj, "1236", rule.from, rule.to);
   }
-  if (const auto rule = FindRule("1d", tr))
-    rule_ops::ForPersons("236", [&](int p) { c.ind[p] = rule.ApplyTo(c.ind[p]); });
+  if (const auto rule = FindRule("1d", tr)) rule_ops::ReplaceInCells(c.ind, "236", rule.from, rule.to);
   c.Clip();
 
   const auto whole = FindRule("1s", tr);
@@ -141,20 +198,21 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   const int subjFirst = cls == 1 ? 18 : 24;
   const bool indicative = rule_ops::Wants(asked, rule_ops::Rows::Indicative);
   const bool subjunctive = rule_ops::Wants(asked, rule_ops::Rows::Subjunctive);
-  for (int p = 1; p <= 6; ++p) {
-    if (whole)
-      c.ind[p] = WholeForm(stem, whole, p);
-    else if (cls >= 1 && cls <= 3 && indicative)
-      c.ind[p] = AddEnding(c.ind[p], SuffixItem(indFirst + p), cls, r.OwnRules);
-    if (wholeSubj)
-      c.subj[p] = WholeForm(stem, wholeSubj, p);
-    else if (cls >= 1 && cls <= 3 && subjunctive)
-      c.subj[p] = AddEnding(c.subj[p], SuffixItem(subjFirst + p), cls, r.OwnRules);
-  }
+  // The rows never read each other from here on: a row nobody asked for is
+  // left as it is.
+  const bool endings = cls >= 1 && cls <= 3;
+  if (indicative && whole)
+    SetWholeForms(c.ind, stem, whole);
+  else if (indicative && endings)
+    for (int p = 1; p <= 6; ++p) SetEnding(c.ind[p], c.ind[p], SuffixItem(indFirst + p), cls, r.OwnRules);
+  if (subjunctive && wholeSubj)
+    SetWholeForms(c.subj, stem, wholeSubj);
+  else if (subjunctive && endings)
+    for (int p = 1; p <= 6; ++p) SetEnding(c.subj[p], c.subj[p], SuffixItem(subjFirst + p), cls, r.OwnRules);
   c.Clip();
 
   if (r.ClassFlag && r.VerbType != 47)  // sa+ímos, sa+ídes
-    for (int p : {4, 5}) c.ind[p] = ReplaceLast(c.ind[p], "i", "+í");
+    rule_ops::ReplaceInCells(c.ind, "45", "i", "+í");
 
   if (r.Reflexive) {  // lavome, lavamonos
     for (int p = 1; p <= 6; ++p) {
@@ -236,14 +294,14 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
   const auto second = FindRule("0b", tr);
   Cells c;
   for (int p = 1; p <= 6; ++p) {
-    std::string cell = Cat({base, SuffixItem(78 + p)});
+    c[p] = base;
+    c[p] += SuffixItem(78 + p);
     if (r.Reflexive) {  // lavarme, lavarmonos
-      if (p == 4) cell = engine::DropLast(cell, 1);
-      cell += conj_Gal::PronounItem(r.Reflexive, p);
+      if (p == 4) c[p].cut(c[p].size() - 1);
+      c[p] += conj_Gal::PronounItem(r.Reflexive, p);
     }
-    if (second) cell = WithSecondForm(cell, second);
-    if (r.VerbType == 55 && (p == 1 || p == 3)) cell = ReplaceLast(cell, "o", "+ó");
-    c[p] = cell;
+    if (second) c[p] = WithSecondForm(c[p], second);
+    if (r.VerbType == 55 && (p == 1 || p == 3)) rule_ops::ReplaceInCell(c[p], "o", "+ó");
   }
   return rule_ops::JoinCells(c);
 }
@@ -282,9 +340,10 @@ std::string BuildPast(VerbRecord r) {
   const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
   Cells c;
   for (int p = 1; p <= 6; ++p) {
-    std::string cell = Cat({r.Stem, SuffixItem((r.ConjClass == 1 ? 30 : 36) + p)});
-    if (r.ClassFlag && (p == 4 || p == 5)) cell = ReplaceLast(cell, "i", "+ï");  // sa+ïamos
-    c[p] = conj_Gal::AddEnclitic(cell, r.Reflexive, p);
+    c[p] = r.Stem;
+    c[p] += SuffixItem((r.ConjClass == 1 ? 30 : 36) + p);
+    if (r.ClassFlag && (p == 4 || p == 5)) rule_ops::ReplaceInCell(c[p], "i", "+ï");  // sa+ïamos
+    if (r.Reflexive) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
   }
   if (r.VerbType == 47) {  // oía;ouvía
     rule_ops::AddReplacedAlternative(c, "1236", "o", "ouv");
@@ -292,8 +351,7 @@ std::string BuildPast(VerbRecord r) {
   } else if (r.VerbType == 89 || r.VerbType == 91) {  // recebía;recibía
     rule_ops::AddReplacedAlternative(c, "123456", "eb", "ib");
   }
-  if (const auto whole = FindRule("7s", tr))  // era, tiña
-    for (int p = 1; p <= 6; ++p) c[p] = WholeForm(r.Stem, whole, p);
+  if (const auto whole = FindRule("7s", tr)) SetWholeForms(c, r.Stem, whole);  // era, tiña
   return rule_ops::JoinCells(c);
 }
 
@@ -312,16 +370,17 @@ std::string BuildPreterite(VerbRecord r) {
     }
   }
   if (Has("2w", tr)) {  // fixen, fixeche, fixo
-    for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], SuffixItem(96 + p)});
+    for (int p = 1; p <= 6; ++p) c[p] += SuffixItem(96 + p);
   } else if (const auto whole = FindRule("2s", tr)) {
-    for (int p = 1; p <= 6; ++p) c[p] = WholeForm(stem, whole, p);
+    SetWholeForms(c, stem, whole);
   } else {
     const int mode = r.ClassFlag ? 6 : cls;
-    for (int p = 1; p <= 6; ++p) c[p] = AddEnding(stem, SuffixItem(6 * cls + 36 + p), mode, r.OwnRules);
+    for (int p = 1; p <= 6; ++p) SetEnding(c[p], stem, SuffixItem(6 * cls + 36 + p), mode, r.OwnRules);
   }
 
   if (r.Mood == 0 && r.FutureSelector != 0) {
-    for (int p = 1; p <= 6; ++p) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
+    if (r.Reflexive)
+      for (int p = 1; p <= 6; ++p) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
     // Dialect forms: comiche;com½eche, partiu;part½eu.
     const auto dialect = [&](int p) { c[p] = Cat({c[p], ";", engine::ReplaceLastInAlternatives(c[p], "i", "½e")}); };
     if (engine::Opt().OptLGal_2sg4 && cls == 2) dialect(2);
@@ -332,18 +391,19 @@ std::string BuildPreterite(VerbRecord r) {
   // The pluperfect and the two subjunctives stand on every form of the 3rd
   // plural preterite: fala-ron; recebe-ron;recibi-ron.
   Cells derived;
-  rule_ops::ForEachAlternative(std::string(c[6].view()), [&](std::string_view third) {
-    const std::string base = engine::Cut(engine::DropLast(third, 3), 30);
+  rule_ops::ForEachAlternative(c[6].view(), [&](std::string_view third) {
+    const std::string_view base = third.substr(0, third.size() - std::min<std::size_t>(third.size(), 3)).substr(0, 30);
     for (int p = 1; p <= 6; ++p) {
-      std::string form;
-      if (r.FutureSelector != 0)
-        form = Cat({base, "r", SuffixItem(78 + p)});
-      else
-        form = Cat({base, SuffixItem((r.Mood != 0 ? 60 : 66) + p)});
-      derived[p] = Cat({derived[p], ";", conj_Gal::AddEnclitic(form, r.Reflexive, p)});
+      Cell form(base);
+      if (r.FutureSelector != 0) form += "r";
+      form += SuffixItem((r.FutureSelector != 0 ? 78 : r.Mood != 0 ? 60 : 66) + p);
+      if (r.Reflexive) form = conj_Gal::AddEnclitic(form, r.Reflexive, p);
+      derived[p] += ';';
+      derived[p] += form;
     }
   });
-  for (int p = 1; p <= 6; ++p) derived[p] = engine::CopyFrom(derived[p], 2);
+  // Each list began with the ";" of its first form.
+  for (int p = 1; p <= 6; ++p) derived[p] = derived[p].view().substr(std::min(derived[p].size(), 1));
   return rule_ops::JoinCells(derived);
 }
 
@@ -367,7 +427,12 @@ std::string BuildFuture(VerbRecord r) {
         return Cat({ReplaceLast(stem, whole.from, a), ending});
       });
     } else {
-      c[p] = Cat({base, conj_Gal::PronounOrEmpty(r.Reflexive, p), r.Reflexive ? "-" : "", ending});  // lavarme-ei
+      c[p] = base;
+      if (r.Reflexive) {  // lavarme-ei
+        c[p] += conj_Gal::PronounItem(r.Reflexive, p);
+        c[p] += "-";
+      }
+      c[p] += ending;
     }
   }
   return rule_ops::JoinCells(c);

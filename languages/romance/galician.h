@@ -33,6 +33,10 @@ std::string_view ClassEnding(int cls);
 // for the accented "í" of the preterite endings of a verb in -ír; rules the
 // verb's own rule string.
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules);
+// cell := AddEnding(stem, ending, mode, rules), put together in the cell; stem
+// may be the cell itself.
+using Cell = engine::SStr<engine::kCellCap>;
+void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules);
 
 }  // namespace conj_Gal
 
