@@ -338,9 +338,12 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   c.Fill(h);
   if (!tr.empty()) rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
-  const auto whole = FindRule("1s", tr);
+  // The whole forms and the endings go on the rows asked for only.
+  const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
+  const bool subjunctive = Wants(asked, rule_ops::Rows::Subjunctive);
+  const auto whole = indicative ? FindRule("1s", tr) : rule_ops::Rule();
   if (whole) ApplyWholeForms(c.ind, whole);
-  const auto wholeSubj = FindRule("1t", tr);
+  const auto wholeSubj = subjunctive ? FindRule("1t", tr) : rule_ops::Rule();
   if (wholeSubj) ApplyWholeForms(c.subj, wholeSubj);
   c.Clip();
 
@@ -350,8 +353,8 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   constexpr int kSubjunctiveRow[] = {-1, 6, 18, 6, 6};
   const bool plain = r.VerbType == 3;
   if (cls >= 1 && cls <= 4) {
-    if (!whole && Wants(asked, rule_ops::Rows::Indicative)) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
-    if (!wholeSubj && Wants(asked, rule_ops::Rows::Subjunctive)) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
+    if (!whole && indicative) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
+    if (!wholeSubj && subjunctive) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
   }
   c.Clip();
 
@@ -465,9 +468,10 @@ void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
   const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2).str();
-  rule_ops::ForPersons(persons, [&](int p) { cells[p] = h; });
-  if (const auto rule = FindRule("3a", tr)) rule_ops::ReplaceInCells(cells, persons, rule.from, rule.to);
-  rule_ops::ForPersons(persons, [&](int p) { SetWithEnding(cells[p], cells[p], SuffixItem(36 + p)); });
+  // Every person starts from the stem respelled by "3a", made once.
+  const auto rule = FindRule("3a", tr);
+  const std::string start = rule ? rule.ApplyTo(h) : h;
+  rule_ops::ForPersons(persons, [&](int p) { SetWithEnding(cells[p], start, SuffixItem(36 + p)); });
 
   switch (type) {
     case 46:  // faillissais;*faillais
@@ -505,9 +509,12 @@ std::string BuildPreterite(VerbRecord r) {
   const std::string h = ShortStem(r);
   // The imperfect subjunctive is built from the third plural alone.
   const std::string_view persons = r.Mood == 1 ? "6" : "123456";
+  // Every person starts from the stem respelled by "2a", made once.
   Cells cells;
-  rule_ops::FillCells(cells, h);
-  if (const auto rule = FindRule("2a", tr)) rule_ops::ReplaceInCells(cells, persons, rule.from, rule.to, "*");
+  if (const auto rule = FindRule("2a", tr))
+    rule_ops::FillCells(cells, Cat({"*", rule.ApplyTo(h)}));
+  else
+    rule_ops::FillCells(cells, h);
 
   const int set = PreteriteSet(type);
   rule_ops::ForPersons(persons, [&](int p) {
@@ -570,11 +577,11 @@ std::string BuildFuture(VerbRecord r) {
   else if (type == 125 || type == 126)
     stem = Cat({"*", engine::ReplaceLast(stem, "oir", "")});
 
+  // Every person: the stem respelled by "5a" (made once) and its ending.
+  if (const auto rule = FindRule("5a", tr)) stem = Cat({"*", rule.ApplyTo(stem)});
   Cells cells;
-  rule_ops::FillCells(cells, stem);
-  if (const auto rule = FindRule("5a", tr)) rule_ops::ReplaceInCells(cells, "123456", rule.from, rule.to, "*");
   const int first = r.FutureSelector != 0 ? 66 : 36;
-  for (int p = 1; p <= 6; ++p) cells[p] = Cat({cells[p], SuffixItem(first + p)});
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {stem, SuffixItem(first + p)});
 
   if (const auto second = FindRule("5x", tr))  // payerai;pai*erai
     AddAlternativeBy(cells, "123456", "",

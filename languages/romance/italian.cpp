@@ -373,8 +373,11 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   c.Fill(h);
   if (!tr.empty()) rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
-  const auto whole = FindRule("1s", tr);
-  const auto wholeSubj = FindRule("1t", tr);
+  // The whole forms and the endings go on the rows asked for only.
+  const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
+  const bool subjunctive = Wants(asked, rule_ops::Rows::Subjunctive);
+  const auto whole = indicative ? FindRule("1s", tr) : rule_ops::Rule();
+  const auto wholeSubj = subjunctive ? FindRule("1t", tr) : rule_ops::Rule();
   if (whole) ApplyWholeForms(c.ind, "123456", whole);
   if (wholeSubj) ApplyWholeForms(c.subj, "123456", wholeSubj);
   c.Clip();
@@ -382,9 +385,9 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   const bool plain = Has("1d", tr);
   const int indFirst = cls >= 1 && cls <= 3 ? (cls - 1) * 6 : -1;
   const int subjFirst = cls == 1 ? 18 : (cls == 2 || cls == 3) ? 24 : -1;
-  if (!whole && indFirst >= 0 && Wants(asked, rule_ops::Rows::Indicative))
+  if (!whole && indFirst >= 0 && indicative)
     for (int p = 1; p <= 6; ++p) Attach(c.ind[p], indFirst + p, cls, plain);
-  if (!wholeSubj && subjFirst >= 0 && Wants(asked, rule_ops::Rows::Subjunctive))
+  if (!wholeSubj && subjFirst >= 0 && subjunctive)
     for (int p = 1; p <= 6; ++p) Attach(c.subj[p], subjFirst + p, cls, plain);
   c.Clip();
 
