@@ -311,8 +311,9 @@ std::string BuildPast(VerbRecord r) {
   const std::string_view type = TenseRules(TypeRules(r.VerbType), '5');
   const std::string stem = WorkStem(r);
   Cells c;
-  rule_ops::FillCells(c, stem);
-  ApplyRule(c, kAllPersons, FindRule("5a", type));
+  // Every person starts from the stem respelled by "5a", made once (a rule
+  // that is missing changes nothing).
+  rule_ops::FillCells(c, FindRule("5a", type).ApplyTo(stem));
   AddEndings(c, Base(r.ConjClass, 48, 54, 54), r.ConjClass);
   ApplyRule(c, "45", FindRule("5b", type));
   SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
@@ -325,8 +326,9 @@ std::string BuildPreterite(VerbRecord r) {
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   Cells c;
-  rule_ops::FillCells(c, stem);
-  ApplyRule(c, kAllPersons, FindRule("2a", type));
+  // Every person starts from the stem respelled by "2a", made once (a rule
+  // that is missing changes nothing).
+  rule_ops::FillCells(c, FindRule("2a", type).ApplyTo(stem));
   AddEndings(c, Base(cls, 72, 78, 84), cls);
 
   if (r.Mood == 1 && r.FutureSelector == 0) {

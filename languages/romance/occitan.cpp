@@ -349,8 +349,9 @@ std::string BuildPast(VerbRecord r) {
   const std::string_view type = TenseRules(allTypeRules, '5');
   const std::string stem = WorkStem(r);
   Cells c;
-  rule_ops::FillCells(c, stem);
-  ApplyRule(c, kAllPersons, FindRule("5a", type));
+  // Every person starts from the stem respelled by "5a", made once (a rule
+  // that is missing changes nothing).
+  rule_ops::FillCells(c, FindRule("5a", type).ApplyTo(stem));
   AddEndings(c, Bases{36, 48, 108, 42}.Of(r.ConjClass), r.ConjClass);
   ApplyRule(c, "45", FindRule("5b", type));
   SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
@@ -367,9 +368,9 @@ std::string BuildPreterite(VerbRecord r) {
   const int cls = r.ConjClass;
   const bool subjunctive = r.Mood == 1 && r.FutureSelector == 0;
   Cells c;
-  rule_ops::FillCells(c, stem);
-  ApplyRule(c, kAllPersons, FindRule("2a", type));
-  ApplyRule(c, kAllPersons, FindRule("2a", r.OwnRules));
+  // Every person starts from the stem respelled by the type's "2a", then the
+  // verb's own, made once (a rule that is missing changes nothing).
+  rule_ops::FillCells(c, FindRule("2a", r.OwnRules).ApplyTo(FindRule("2a", type).ApplyTo(stem)));
   AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls);
 
   if (subjunctive) {
