@@ -1,9 +1,21 @@
 #include "engine/state.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace engine {
 namespace {
 
-std::atomic<std::uint8_t> g_block[kOptionCount];
+// The process-wide option bytes, eight to a word, so that the copy every
+// request takes is a few word loads.
+constexpr int kBlockWords = (kOptionCount + 7) / 8;
+std::atomic<std::uint64_t> g_block[kBlockWords];
+
+std::uint8_t ByteOf(std::uint64_t word, int i) {
+  std::uint8_t bytes[8];
+  std::memcpy(bytes, &word, 8);
+  return bytes[i % 8];
+}
 
 constexpr OptionKind kKinds[] = {
 #define OPTION(name, kind) OptionKind::kind,
@@ -51,26 +63,34 @@ void SetOption(Option o, std::int32_t value) {
   if (i < 0 || i >= kOptionCount) return;
   const std::uint8_t stored =
       kKinds[i] == OptionKind::Flag ? (value != 0 ? 1 : 0) : static_cast<std::uint8_t>(value & 0xFF);
-  g_block[i].store(stored, std::memory_order_relaxed);
+  std::atomic<std::uint64_t>& word = g_block[i / 8];
+  std::uint64_t old = word.load(std::memory_order_relaxed), changed;
+  do {
+    std::uint8_t bytes[8];
+    std::memcpy(bytes, &old, 8);
+    bytes[i % 8] = stored;
+    std::memcpy(&changed, bytes, 8);
+  } while (!word.compare_exchange_weak(old, changed, std::memory_order_relaxed));
 }
 
 std::uint8_t GlobalOption(Option o) {
   const int i = static_cast<int>(o);
-  return (i >= 0 && i < kOptionCount) ? g_block[i].load(std::memory_order_relaxed) : 0;
+  return (i >= 0 && i < kOptionCount) ? ByteOf(g_block[i / 8].load(std::memory_order_relaxed), i) : 0;
 }
 
 Options SnapshotOptions() {
-  // Taken on every request: field by field, without the name switch.
+  // Taken on every request: the words copied whole. The fields of Options are
+  // the option bytes in their order, nothing between them.
+  static_assert(sizeof(Options) == kOptionCount && std::is_trivially_copyable_v<Options>);
+  std::uint64_t words[kBlockWords];
+  for (int w = 0; w < kBlockWords; ++w) words[w] = g_block[w].load(std::memory_order_relaxed);
   Options r;
-  int i = 0;
-#define OPTION(name, kind) r.name = g_block[i++].load(std::memory_order_relaxed);
-#include "engine/options.def"
-#undef OPTION
+  std::memcpy(&r, words, sizeof r);
   return r;
 }
 
 void ResetOptions() {
-  for (auto& b : g_block) b.store(0, std::memory_order_relaxed);
+  for (auto& w : g_block) w.store(0, std::memory_order_relaxed);
 }
 
 EngineState& State() {

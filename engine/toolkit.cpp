@@ -63,7 +63,7 @@ int ReadNumber(std::string_view t) {
 
 }  // namespace
 
-int RuleValue(std::string_view key, std::string_view rules) {
+int RuleValueScan(std::string_view key, std::string_view rules) {
   std::size_t after = std::string_view::npos;
   if (key.empty()) {
     // Every entry after the first "/" begins with the empty key.

@@ -21,8 +21,13 @@ namespace engine {
 
 // The number after key in the first entry of rules that begins with key; -1 when
 // no entry does. The number is read as far as it goes ("1c7" for "1c" is 7,
-// "2b{s>fui}" for "2b" is 0).
-int RuleValue(std::string_view key, std::string_view rules);
+// "2b{s>fui}" for "2b" is 0). Rules too short to hold the key (a verb's own
+// rules are mostly empty) are answered where the question is asked, without a
+// call; RuleValueScan reads the others.
+int RuleValueScan(std::string_view key, std::string_view rules);
+inline int RuleValue(std::string_view key, std::string_view rules) {
+  return rules.size() < key.size() ? -1 : RuleValueScan(key, rules);
+}
 
 // The braced pair after the first occurrence of key anywhere in rules: from is
 // the text between the character after the key and the first ">", to the text
