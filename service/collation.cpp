@@ -41,8 +41,8 @@ unsigned char Lower(unsigned char c) {
 // The base letters of a lower-case letter ("" for a character that is no letter).
 std::string_view Base(unsigned char c) {
   if (c >= 'a' && c <= 'z') {
-    static const std::string letters = "abcdefghijklmnopqrstuvwxyz";
-    return std::string_view(letters).substr(c - 'a', 1);
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
+    return kLetters.substr(c - 'a', 1);
   }
   switch (c) {
     case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE4: case 0xE5: return "a";
@@ -65,44 +65,63 @@ std::string_view Base(unsigned char c) {
   }
 }
 
-// The first-level weights of a text: symbols, then digits, then letters.
-std::basic_string<int> Primary(std::string_view s) {
-  std::basic_string<int> w;
-  for (char ch : s) {
-    const unsigned char c = Lower(static_cast<unsigned char>(ch));
-    if (c == '-' || c == '\'') continue;
-    const std::string_view base = Base(c);
-    if (!base.empty()) {
-      for (char l : base) w += 0x300 + static_cast<unsigned char>(l);
-    } else if (c >= '0' && c <= '9') {
-      w += 0x200 + c;
-    } else {
-      w += 0x100 + c;
+// The weights of a text, one at a time: the first-level weights (symbols, then
+// digits, then letters by their base letters; hyphens and apostrophes left
+// out), or the lower-case characters themselves, with or without hyphens and
+// apostrophes. Read in step with the other text's, so that a comparison stops
+// where the texts differ and builds nothing.
+class Weights {
+ public:
+  Weights(std::string_view s, bool primary, bool withMarks) : s_(s), primary_(primary), withMarks_(withMarks) {}
+
+  // The next weight; false at the end of the text.
+  bool Next(int& w) {
+    if (!pending_.empty()) {  // the further base letters of "æ", "ß", "þ", "œ"
+      w = 0x300 + static_cast<unsigned char>(pending_[0]);
+      pending_.remove_prefix(1);
+      return true;
     }
+    while (i_ < s_.size()) {
+      const unsigned char c = Lower(static_cast<unsigned char>(s_[i_++]));
+      if (!withMarks_ && (c == '-' || c == '\'')) continue;
+      if (!primary_) {
+        w = c;
+      } else if (const std::string_view base = Base(c); !base.empty()) {
+        w = 0x300 + static_cast<unsigned char>(base[0]);
+        pending_ = base.substr(1);
+      } else {
+        w = (c >= '0' && c <= '9' ? 0x200 : 0x100) + c;
+      }
+      return true;
+    }
+    return false;
   }
-  return w;
-}
 
-std::basic_string<int> Folded(std::string_view s, bool withMarks) {
-  std::basic_string<int> w;
-  for (char ch : s) {
-    const unsigned char c = Lower(static_cast<unsigned char>(ch));
-    if (withMarks || (c != '-' && c != '\'')) w += c;
+ private:
+  std::string_view s_;
+  std::size_t i_ = 0;
+  std::string_view pending_;
+  bool primary_;
+  bool withMarks_;
+};
+
+// The weights of a against those of b, a text that runs out first sorting first.
+int CompareWeights(std::string_view a, std::string_view b, bool primary, bool withMarks) {
+  Weights x(a, primary, withMarks), y(b, primary, withMarks);
+  for (;;) {
+    int wx = 0, wy = 0;
+    const bool more = x.Next(wx), moreB = y.Next(wy);
+    if (!more || !moreB) return more ? 1 : (moreB ? -1 : 0);
+    if (wx != wy) return wx < wy ? -1 : 1;
   }
-  return w;
-}
-
-template <typename T>
-int Sign(const T& x, const T& y) {
-  return x < y ? -1 : (y < x ? 1 : 0);
 }
 
 }  // namespace
 
 int CompareText(std::string_view a, std::string_view b) {
-  if (int r = Sign(Primary(a), Primary(b))) return r;
-  if (int r = Sign(Folded(a, false), Folded(b, false))) return r;  // accents
-  return Sign(Folded(a, true), Folded(b, true));                    // hyphens and apostrophes
+  if (int r = CompareWeights(a, b, true, false)) return r;
+  if (int r = CompareWeights(a, b, false, false)) return r;  // accents
+  return CompareWeights(a, b, false, true);                 // hyphens and apostrophes
 }
 
 #endif
