@@ -52,6 +52,14 @@ constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "ç"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
+// The letters the rules' tails end in: a stem ending in any other letter keeps
+// its spelling at every seam.
+constexpr auto kTailEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const auto& rule : kBeforeFrontVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  for (const auto& rule : kBeforeBackVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  return ends;
+}();
 
 // stem + ending as AddEnding writes them, in parts: "+" where the seam respells
 // the stem, the stem without the respelled tail, the tail's new spelling.
@@ -62,6 +70,7 @@ struct Seamed {
 };
 
 Seamed Seam(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  if (!kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]) return {{}, stem, {}};
   const rule_ops::SeamRule* rule = nullptr;
   if (rule_ops::IsFrontVowel(engine::At(ending, 1))) {
     if (mode == 1) rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
@@ -600,7 +609,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.ConjClass = static_cast<std::uint8_t>(conj_Por::VerbClass(r.Stem));
   if (r.VerbType == 0) r.VerbType = kDefaultType[r.ConjClass];
   r.ClassFlag = conj_Por::TakesAcuteI(r.VerbType) ? 1 : 0;
-  if (r.VerbType > 0) {
+  if (r.VerbType > 0 && !r.OwnRules.empty()) {
     // The stem in the chosen norm's spelling: a stored European spelling
     // respelled under norms 2 and 3, a stored Brazilian one under 0 and 1.
     const int norm = SpellingNorm();
@@ -746,9 +755,9 @@ std::string BuildPreterite(VerbRecord r) {
   const bool futureSubj = r.Mood != 0 && r.FutureSelector != 0;
   const bool wholeForms = tr.Has("2s");
   Cells c;
-  rule_ops::FillCells(c, stem);
 
   if (tr.Has("2")) {  // the strong preterite: fiz, fizeste, fez
+    rule_ops::FillCells(c, stem);
     if (const auto one = tr.Find("2a")) {
       rule_ops::FillCells(c, one.ApplyTo(stem));
     } else if (const auto two = tr.Find("2b")) {
@@ -803,42 +812,58 @@ std::string BuildPreterite(VerbRecord r) {
     // preterite: fala-ram, *fize-ram.
     const SStr<engine::kCellCap> base = engine::DropLast(c[6], 3);
     const bool strongStem = tr.Has("2a") || tr.Has("2b");
+    // The base cut at 30 characters, and without its last letter: the 1st and
+    // 2nd plural and the future subjunctive, which also drops its marks.
+    const std::string_view whole = base.view().substr(0, 30);
+    const std::string_view shortened = whole.substr(0, whole.size() - std::min<std::size_t>(whole.size(), 1));
+    SStr<30> unmarked;
+    if (futureSubj)
+      for (char ch : shortened)
+        if (ch != '+') unmarked += ch;
     for (int p = 1; p <= 6; ++p) {
       const bool plural12 = p == 4 || p == 5;
-      std::string_view s = base.view().substr(0, 30);
-      if ((plural12 || futureSubj) && !s.empty()) s.remove_suffix(1);
       std::string_view lead;
-      SStr<30> unmarked;
-      std::string ending;
+      // The ending: its head and, for the future subjunctive, a person ending.
+      std::string_view head;
+      std::string_view personal;
       if (futureSubj) {
-        for (char ch : s)
-          if (ch != '+') unmarked += ch;
-        s = unmarked;
-        if (type == 79)
-          ending = "er";
-        else if (cls == 3 && (p == 2 || p == 6) && r.ClassFlag) {
-          ending = "ír";
+        if (type == 79) {
+          head = "er";
+        } else if (cls == 3 && (p == 2 || p == 6) && r.ClassFlag) {
+          head = "ír";
           lead = "+";
         } else {
-          ending = ClassEnding(cls);
+          head = ClassEnding(cls);
         }
-        ending += SuffixItem(132 + p);
+        personal = SuffixItem(132 + p);
       } else {
-        ending = SuffixItem(6 * cls + (r.Mood != 0 ? 84 : 102) + p);
+        head = SuffixItem(6 * cls + (r.Mood != 0 ? 84 : 102) + p);
       }
-      if (wholeForms && !ending.empty()) ending[0] = 'o';
+      // Its first letter may change: falásse-mos, fizé-ssemos, fô-ssemos.
+      std::string_view first = head.empty() ? personal.substr(0, 1) : head.substr(0, 1);
+      const std::string_view headRest = head.empty() ? head : head.substr(1);
+      const std::string_view personalRest = head.empty() ? personal.substr(first.size()) : personal;
+      if (wholeForms && !first.empty()) first = "o";
       if (!futureSubj) {
-        if (!plural12) {
-          engine::Delete(ending, 1, 1);
-        } else if (!ending.empty()) {
-          if (strongStem)
-            ending.replace(0, 1, "é");
-          else if (wholeForms)
-            ending.replace(0, 1, "ô");
-        }
+        if (!plural12)
+          first = {};
+        else if (!first.empty() && strongStem)
+          first = "é";
+        else if (!first.empty() && wholeForms)
+          first = "ô";
       }
-      if (r.Reflexive) ending = conj_Por::AddEnclitic(ending, r.Reflexive, p);  // falássemo-nos
-      rule_ops::SetCell(c[p], {lead, s, std::string_view(ending).substr(0, 10)});
+      c[p] = lead;
+      c[p] += futureSubj ? unmarked.view() : plural12 ? shortened : whole;
+      const int endingAt = c[p].size();
+      c[p] += first;
+      c[p] += headRest;
+      c[p] += personalRest;
+      if (r.Reflexive) {  // falássemo-nos
+        const std::string ending = conj_Por::AddEnclitic(c[p].view().substr(endingAt), r.Reflexive, p);
+        c[p].cut(endingAt);
+        c[p] += ending;
+      }
+      c[p].cut(endingAt + 10);  // the ending keeps ten characters
     }
   }
 
@@ -905,19 +930,26 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   const std::string_view stem = r.Stem.view();
   std::string p;
   if (const auto rule = tr.Find("4a")) {
-    p = Cat({"*", rule.ApplyTo(stem)});  // feito, dito, posto
+    p = "*";
+    p += rule.ApplyTo(stem);  // feito, dito, posto
   } else if (const auto own = ownRules.Find("4a")) {
-    p = Cat({"*", own.to});
+    p = "*";
+    p += own.to;
   } else {
-    p = Cat({stem, r.ConjClass == 1 ? "ado" : "ido"});
+    p = stem;
+    p += r.ConjClass == 1 ? "ado" : "ido";
     if (r.ClassFlag) p = Cat({"+", ReplaceLast(p, "i", "í")});  // saído
   }
   if (const auto second = tr.Find("4b")) p = Cat({p, ";", second.ApplyTo(p)});  // cobrido;cob*erto
-  if (const auto own = ownRules.Find("4b")) p = Cat({p, ";*", own.to});
+  if (const auto own = ownRules.Find("4b")) {
+    p += ";*";
+    p += own.to;
+  }
   // A reflexive verb's participle does not stand alone; the compound tenses
   // strip the mark.
   if (r.Reflexive) p.insert(0, "_");
-  return Cat({p, "/"});
+  p += '/';
+  return p;
 }
 
 extern const engine::LanguageModule kModule;
