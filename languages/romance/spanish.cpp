@@ -52,6 +52,14 @@ constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"c", "qu"}, {"g", "gu"}, {"z", "c"}, {"gu", "gü"}}};
 // Before a back vowel an -er/-ir stem keeps its sound: venc+o gives venzo.
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowel{{{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}}};
+// The letters the rules' tails end in: a stem ending in any other letter keeps
+// its consonant at every seam.
+constexpr auto kTailEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const auto& rule : kBeforeFrontVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  for (const auto& rule : kBeforeBackVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  return ends;
+}();
 
 std::string_view InfinitiveEndingRow(int row) {
   return row >= 1 && row <= static_cast<int>(kInfinitiveEndings.size()) ? kInfinitiveEndings[row - 1].ending : "";
@@ -110,10 +118,12 @@ Seamed Seam(std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
 
   const rule_ops::SeamRule* rule = nullptr;
-  if (cls == 1 && rule_ops::IsFrontVowel(first))
-    rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
-  else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(first))
-    rule = rule_ops::MatchingTail(stem, kBeforeBackVowel);
+  if (kTailEnds[static_cast<unsigned char>(l1)]) {
+    if (cls == 1 && rule_ops::IsFrontVowel(first))
+      rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
+    else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(first))
+      rule = rule_ops::MatchingTail(stem, kBeforeBackVowel);
+  }
   if (rule != nullptr) {
     r.kept = stem.substr(0, stem.size() - rule->tail.size());
     r.tail = rule->replacement;
@@ -704,12 +714,16 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   }
   // A reflexive verb's participle does not stand alone; the compound tenses
   // strip the mark.
-  if (r.VerbType == 63 || r.Reflexive) p = Cat({"_", p});
-  if (const auto second = FindRule("4b", r.OwnRules))
-    p = Cat({p, ";", second.to});
-  else if (const auto own = FindRule("4a", r.OwnRules))
-    p = Cat({"*", own.to});
-  return Cat({p, "/"});
+  if (r.VerbType == 63 || r.Reflexive) p.insert(0, "_");
+  if (const auto second = FindRule("4b", r.OwnRules)) {
+    p += ';';
+    p += second.to;
+  } else if (const auto own = FindRule("4a", r.OwnRules)) {
+    p = "*";
+    p += own.to;
+  }
+  p += '/';
+  return p;
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -914,8 +928,9 @@ std::string BuildPreterite(VerbRecord r) {
     endings[1] = to.substr(to.size() - std::min<std::size_t>(to.size(), 1));
     to.remove_suffix(endings[1].size());
     if (engine::LastChar(to) == 'j' || engine::LastChar(to) == 'u') endings[6] = "eron";  // dijeron, fueron
-    for (int k = firstPerson; k <= 6; ++k)
-      conj_esp::SetEnding(c[k], engine::ReplaceLast(c[k], strong.from, to), endings[k], cls, "*");
+    // Every cell holds the plain stem here: the strong one is made once.
+    const std::string strongStem = engine::ReplaceLast(stem, strong.from, to);
+    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], strongStem, endings[k], cls, "*");
   } else if (cls == 1) {
     for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(36 + k), 1);
   } else if (cls == 2 || cls == 3) {
