@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <span>
 
 #include "engine/toolkit.h"
 #include "languages/shared/rule_ops.h"
@@ -61,8 +62,19 @@ int VerbClass(std::string_view infinitive) {
 
 namespace {
 
+// The last letters of the seam rules' tails: a stem that ends in another letter
+// keeps its spelling whatever the ending.
+constexpr std::string_view kTailEnds = "cgi";
+constexpr bool TailsEndIn(std::span<const rule_ops::SeamRule> rules, std::string_view letters) {
+  for (const auto& rule : rules)
+    if (rule.tail.empty() || letters.find(rule.tail.back()) == std::string_view::npos) return false;
+  return true;
+}
+static_assert(TailsEndIn(kBeforeFrontVowel, kTailEnds) && TailsEndIn(kBeforeBackVowel, kTailEnds));
+
 // The seam rule of class cls that respells stem before ending; nullptr when none.
 const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
+  if (kTailEnds.find(engine::LastChar(stem)) == std::string_view::npos) return nullptr;
   const bool front = rule_ops::IsFrontVowel(engine::At(ending, 1));
   if (cls == 1 && front) return rule_ops::MatchingTail(stem, kBeforeFrontVowel);
   if ((cls == 2 || cls == 3) && !front) return rule_ops::MatchingTail(stem, kBeforeBackVowel);
@@ -91,7 +103,12 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 }
 
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
-  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  if (SeamRuleFor(stem, ending, cls) == nullptr) {  // the stem as it is (it may be the cell itself)
+    cell = stem;
+    cell += ending;
+    return;
+  }
+  SStr<engine::kCellCap> joined;
   AppendWithEnding(joined, stem, ending, cls);
   cell = joined;
 }
@@ -144,8 +161,10 @@ bool HasStemKey(std::string_view tr) {
 }
 
 // Whole forms of a comma list ("1s", "1t", "2c", "2s"): in each cell of the set
-// the from-text is replaced by form p of the list, "*" in front.
-void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule) {
+// the from-text is replaced by form p of the list, "*" in front (the strong
+// stems of "2t" take no mark).
+void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule,
+                     std::string_view mark = "*") {
   // The list's items are taken in turn (item p is ListItem(rule.to, p, ',')).
   std::string_view rest = rule.to;
   for (int p = 1; p <= 6; ++p) {
@@ -153,7 +172,7 @@ void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rul
     const std::string_view item = comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
     rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
     if (persons.find(static_cast<char>('0' + p)) != std::string_view::npos)
-      rule_ops::ReplaceInCell(cells[p], rule.from, item, "*");
+      rule_ops::ReplaceInCell(cells[p], rule.from, item, mark);
   }
 }
 
@@ -618,9 +637,7 @@ std::string BuildPreterite(VerbRecord r) {
   const auto strong = FindRule("2t", tr);
   if (whole) ApplyWholeForms(cells, "123456", whole);  // fui, fosti, fu
   if (strong) {                                        // ebbi, avesti, ebbe
-    RewriteCells(cells, "136", [&](int p, std::string_view cell) {
-      return engine::ReplaceLast(cell, strong.from, rule_ops::ListItem(strong.to, p, ','));
-    });
+    ApplyWholeForms(cells, "136", strong, "");
     rule_ops::ForPersons("245", [&](int p) { SetWithEnding(cells[p], h, SuffixItem(42 + 6 * cls + p), cls); });
   }
   if (!whole && !strong)
