@@ -102,10 +102,12 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
   const bool mayChange =
       cls == 1 ? rule_ops::IsFrontVowel(first) && (diaeresis || std::string_view("cgjçu").find(last) != std::string_view::npos)
                : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
-  if (mayChange)
+  if (mayChange) {
     cell = AddEnding(stem, ending, cls);
-  else
-    rule_ops::SetCell(cell, {stem, ending});
+  } else {  // the stem as it is (it may be the cell itself)
+    cell = stem;
+    cell += ending;
+  }
 }
 
 }  // namespace conj_Cat

@@ -16,8 +16,10 @@
 // tenses are composed by the engine with aver or èsser.
 #include "languages/romance/occitan.h"
 
-#include <utility>
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
 #include "engine/toolkit.h"
 #include "languages/shared/rule_ops.h"
@@ -72,16 +74,33 @@ int VerbClass(std::string_view infinitive) {
 
 namespace {
 
+// The last letters of the seam rules' tails, front and back: a stem that ends in
+// another letter keeps its spelling whatever the ending.
+constexpr std::string_view kTailEnds = "cgjç";
+constexpr bool EndsATail(const rule_ops::SeamRule& rule) {
+  return !rule.tail.empty() && kTailEnds.find(rule.tail.back()) != std::string_view::npos;
+}
+static_assert(std::all_of(std::begin(rule_ops::kKeepSoundBeforeFrontVowel),
+                          std::end(rule_ops::kKeepSoundBeforeFrontVowel), EndsATail) &&
+              std::all_of(std::begin(kKeepSoundBeforeBackVowel), std::end(kKeepSoundBeforeBackVowel), EndsATail));
+
+// Whether the seam of stem and ending may be respelled at all.
+bool MayRespell(std::string_view stem) {
+  return kTailEnds.find(engine::LastChar(stem)) != std::string_view::npos;
+}
+
 // AddEnding(stem, ending, cls) appended to out (a string or a cell).
 template <class Out>
 void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
   const rule_ops::SeamRule* rule = nullptr;
-  if ((cls == 1 || cls == 5) && rule_ops::IsFrontVowel(first)) {
-    rule = rule_ops::MatchingTail(stem, rule_ops::kKeepSoundBeforeFrontVowel);
-  } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
-    rule = rule_ops::MatchingTail(stem, kKeepSoundBeforeBackVowel);
-    if (rule != nullptr) out += '+';
+  if (MayRespell(stem)) {
+    if ((cls == 1 || cls == 5) && rule_ops::IsFrontVowel(first)) {
+      rule = rule_ops::MatchingTail(stem, rule_ops::kKeepSoundBeforeFrontVowel);
+    } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
+      rule = rule_ops::MatchingTail(stem, kKeepSoundBeforeBackVowel);
+      if (rule != nullptr) out += '+';
+    }
   }
   if (rule != nullptr) {
     out += stem.substr(0, stem.size() - rule->tail.size());
@@ -101,7 +120,12 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 }
 
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
-  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  if (!MayRespell(stem)) {  // the stem as it is (it may be the cell itself)
+    cell = stem;
+    cell += ending;
+    return;
+  }
+  SStr<engine::kCellCap> joined;
   AppendWithEnding(joined, stem, ending, cls);
   cell = joined;
 }
