@@ -3,13 +3,6 @@
 
 namespace rule_ops {
 
-Rule FindRule(std::string_view key, std::string_view rules) {
-  Rule r;
-  r.value = engine::RuleValue(key, rules);
-  if (r.value >= 0) engine::ParseRule(key, rules, r.from, r.to);
-  return r;
-}
-
 std::string LanguageTables::AddEnclitic(std::string_view form, int reflexive, int person) const {
   if (!reflexive) return std::string(form);
   return Cat({person == 4 ? form.substr(0, form.empty() ? 0 : form.size() - 1) : form, PronounItem(reflexive, person)});
@@ -95,7 +88,29 @@ void PresentRows::Clip() {
 }
 
 void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_view rules) {
+  // Where the entries of rules begin, found once: a key that begins none of
+  // them has no entry, and most keys have none.
+  constexpr std::size_t kMaxEntries = 32;
+  std::size_t starts[kMaxEntries];
+  std::size_t entries = 0;
+  bool all = true;
+  for (std::size_t at = 0; at != std::string_view::npos;) {
+    if (entries == kMaxEntries) {
+      all = false;  // a longer rule string is searched key by key
+      break;
+    }
+    starts[entries++] = at;
+    const std::size_t slash = rules.find('/', at);
+    at = slash == std::string_view::npos ? slash : slash + 1;
+  }
+  const auto beginsAnEntry = [&](std::string_view key) {
+    if (!all || key.empty()) return true;
+    for (std::size_t e = 0; e < entries; ++e)
+      if (engine::StartsWith(rules.substr(starts[e]), key)) return true;
+    return false;
+  };
   for (const RowKey& k : keys) {
+    if (!beginsAnEntry(k.key)) continue;
     if (const Rule rule = FindRule(k.key, rules)) {
       ReplaceInCells(rows.ind, k.ind, rule.from, rule.to);
       ReplaceInCells(rows.subj, k.subj, rule.from, rule.to);

@@ -103,7 +103,14 @@ struct Rule {
 // The entry of key in rules, found the way GetRule finds it (the key must begin
 // an entry; the texts come from its first occurrence), without touching
 // RuleFrom/RuleTo. A key without an entry gives value -1 and empty texts.
-Rule FindRule(std::string_view key, std::string_view rules);
+// Inline: most keys a builder asks for have no entry, and their answer is the
+// scan alone.
+inline Rule FindRule(std::string_view key, std::string_view rules) {
+  Rule r;
+  r.value = engine::RuleValue(key, rules);
+  if (r.value >= 0) engine::ParseRule(key, rules, r.from, r.to);
+  return r;
+}
 
 // Whether some entry of rules begins with key.
 inline bool Has(std::string_view key, std::string_view rules) { return engine::RuleValue(key, rules) >= 0; }
