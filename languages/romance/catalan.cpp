@@ -99,9 +99,9 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
   const char first = engine::At(ending, 1);
   const char last = engine::LastChar(stem);
   const bool diaeresis = first == 'i' && engine::IsVowel(last);
-  const bool mayChange =
-      cls == 1 ? rule_ops::IsFrontVowel(first) && (diaeresis || std::string_view("cgjçu").find(last) != std::string_view::npos)
-               : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
+  const bool mayChange = cls == 1 ? rule_ops::IsFrontVowel(first) &&
+                                        (diaeresis || std::string_view("cgjçu").find(last) != std::string_view::npos)
+                                  : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
   if (mayChange) {
     cell = AddEnding(stem, ending, cls);
   } else {  // the stem as it is (it may be the cell itself)
@@ -228,8 +228,8 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
 
   if (Has("1i", type)) {  // a second form with the endings of the pure -ir present
     rule_ops::ForPersons("1236", [&](int p) {
-      rows.ind[p] = Cat({rows.ind[p], ";", AddEnding(stem, Item(12 + p), cls)});
-      rows.subj[p] = Cat({rows.subj[p], ";", AddEnding(stem, Item(30 + p), cls)});
+      rule_ops::SetCell(rows.ind[p], {rows.ind[p], ";", AddEnding(stem, Item(12 + p), cls)});
+      rule_ops::SetCell(rows.subj[p], {rows.subj[p], ";", AddEnding(stem, Item(30 + p), cls)});
     });
     rows.Clip();
   }
@@ -283,22 +283,22 @@ std::string BuildImperative(VerbRecord r) {
       for (int p = 2; p <= 6; ++p) c[p] = engine::SlashItemView(kHaver, p);
       break;
     }
-    case 62: c[4] = Cat({c[4], ";", ReplaceLast(c[4], "ixem", "squem")}); break;
+    case 62: rule_ops::SetCell(c[4], {c[4], ";", ReplaceLast(c[4], "ixem", "squem")}); break;
     case 64:
-      c[2] = Cat({c[2], "*n;", ReplaceLast(stem, "en", "*ingues")});
-      c[5] = Cat({c[5], ";", ReplaceLast(stem, "en", "*ingueu")});
+      rule_ops::SetCell(c[2], {c[2], "*n;", ReplaceLast(stem, "en", "*ingues")});
+      rule_ops::SetCell(c[5], {c[5], ";", ReplaceLast(stem, "en", "*ingueu")});
       break;
     case 71: c[2] = ReplaceLast(stem, "od", "*ugues"); break;
     case 73:
     case 81: c[2] += "*n"; break;
     case 89:
-      c[2] = Cat({c[2], ";", ReplaceLast(c[2], "é", "*en"), ";", ReplaceLast(stem, "en", "*ingues")});
-      c[5] = Cat({c[5], ";", ReplaceLast(stem, "en", "*ingueu")});
+      rule_ops::SetCell(c[2], {c[2], ";", ReplaceLast(c[2], "é", "*en"), ";", ReplaceLast(stem, "en", "*ingues")});
+      rule_ops::SetCell(c[5], {c[5], ";", ReplaceLast(stem, "en", "*ingueu")});
       break;
     case 97: c[2] = ReplaceLast(stem, "en", "*ine"); break;
     case 98:
-      c[2] = Cat({ReplaceLast(stem, "u", "*ges"), ";", ReplaceLast(stem, "u", "*s")});
-      c[5] = Cat({ReplaceLast(stem, "u", "*geu"), ";", c[5]});
+      rule_ops::SetCell(c[2], {ReplaceLast(stem, "u", "*ges"), ";", ReplaceLast(stem, "u", "*s")});
+      rule_ops::SetCell(c[5], {ReplaceLast(stem, "u", "*geu"), ";", c[5]});
       break;
     case 100:
       c[2] = ReplaceLast(stem, "ol", "*ulgues");
@@ -371,7 +371,7 @@ std::string BuildFuture(VerbRecord r) {
   } else if (!future && (r.VerbType == 45 || r.VerbType == 51)) {
     const std::string_view older = r.VerbType == 45 ? "*fóra/*fores/*fóra/*fórem/*fóreu/*foren/"
                                                     : "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/";
-    for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], ";", engine::SlashItemView(older, p)});
+    for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {c[p], ";", engine::SlashItemView(older, p)});
   }
   return rule_ops::JoinCells(c);
 }

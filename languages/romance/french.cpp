@@ -210,8 +210,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       [[fallthrough]];
     case 11:  // paye;pai*e: the form without the seam change first
       rule_ops::ForPersons("1236", [&](int p) {
-        c.ind[p] = Cat({h, SuffixItem(p), ";", c.ind[p]});
-        c.subj[p] = Cat({h, SuffixItem(p + 6), ";", c.subj[p]});
+        rule_ops::SetCell(c.ind[p], {h, SuffixItem(p), ";", c.ind[p]});
+        rule_ops::SetCell(c.subj[p], {h, SuffixItem(p + 6), ";", c.subj[p]});
       });
       break;
     case 33: {  // hais, +haïssons, +haïsse
@@ -257,7 +257,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       break;
     }
     case 58:  // peux;puis
-      c.ind[1] = Cat({c.ind[1], ";", engine::ReplaceLast(c.ind[1], "eu*x", "*uis")});
+      rule_ops::SetCell(c.ind[1], {c.ind[1], ";", engine::ReplaceLast(c.ind[1], "eu*x", "*uis")});
       break;
     case 65:  // assieds;*assois, asseyons;*assoyons
       AddAlternativeBy(c.ind, "45", "*",
@@ -268,7 +268,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
         // The third plural has no "ied": its alternative comes from its "ey" (assoient).
         return p == 6 ? engine::ReplaceLast(cell, "ey", "oi") : engine::ReplaceLast(cell, "ied", "oi");
       });
-      c.ind[3] = Cat({c.ind[3], "t"});
+      rule_ops::SetCell(c.ind[3], {c.ind[3], "t"});
       AddAlternativeBy(c.subj, "1236", "*",
                        [](int, std::string_view cell) { return engine::ReplaceLast(cell, "ey", "oi"); });
       break;
@@ -277,11 +277,11 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       break;
     case 70:
     case 71:  // échoit;échet
-      c.ind[3] = Cat({c.ind[3], ";", engine::ReplaceLast(engine::StripMarks(c.ind[3]), "oi", "e*")});
-      c.ind[6] = Cat({c.ind[6], ";", engine::ReplaceLast(engine::StripMarks(c.ind[6]), "oi", "é*")});
+      rule_ops::SetCell(c.ind[3], {c.ind[3], ";", engine::ReplaceLast(engine::StripMarks(c.ind[3]), "oi", "e*")});
+      rule_ops::SetCell(c.ind[6], {c.ind[6], ";", engine::ReplaceLast(engine::StripMarks(c.ind[6]), "oi", "é*")});
       break;
     case 82:
-      c.ind[3] = Cat({c.ind[3], "t"});
+      rule_ops::SetCell(c.ind[3], {c.ind[3], "t"});
       break;
     case 93:  // croîs, croît
       for (int p = 1; p <= 3; ++p) c.ind[p] = CircumflexOnSecondToLast(c.ind[p]);
@@ -290,20 +290,20 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       rule_ops::ReplaceInCells(c.subj, "45", "y", "ii");
       break;
     case 102:  // dites
-      c.ind[5] = Cat({"*", c.ind[3], "es"});
+      rule_ops::SetCell(c.ind[5], {"*", c.ind[3], "es"});
       break;
     case 109:  // faisons, faites, font
-      c.ind[4] = Cat({"*", engine::ReplaceLast(c.ind[4], "ss", "is")});
-      c.ind[5] = Cat({"*", engine::ReplaceLast(c.ind[5], "ss*ez", "*ites")});
-      c.ind[6] = Cat({"*", engine::ReplaceLast(c.ind[6], "e", "o")});
+      rule_ops::SetCell(c.ind[4], {"*", engine::ReplaceLast(c.ind[4], "ss", "is")});
+      rule_ops::SetCell(c.ind[5], {"*", engine::ReplaceLast(c.ind[5], "ss*ez", "*ites")});
+      rule_ops::SetCell(c.ind[6], {"*", engine::ReplaceLast(c.ind[6], "e", "o")});
       break;
     case 113:
       if (h != "déclo" && h != "éclo" && h != "enclo") c.ind[3] = CircumflexOnSecondToLast(c.ind[3]);
       break;
     case 116:
       if (h == "par") {
-        c.ind[1] = Cat({engine::ReplaceLast(c.ind[1], "s", ""), ";_*pair"});
-        c.subj[1] = Cat({c.subj[1], ";_*paire"});
+        rule_ops::SetCell(c.ind[1], {engine::ReplaceLast(c.ind[1], "s", ""), ";_*pair"});
+        rule_ops::SetCell(c.subj[1], {c.subj[1], ";_*paire"});
       }
       break;
     case 117:    // appell*e;+appèle
@@ -358,7 +358,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   }
   c.Clip();
 
-  if (Has("1i", tr)) c.ind[3] = Cat({"*", engine::DropLast(c.ind[3], 1)});  // rend, not rendt
+  if (Has("1i", tr)) rule_ops::SetCell(c.ind[3], {"*", engine::DropLast(c.ind[3], 1)});  // rend, not rendt
 
   ApplyPresentTypeRules(c, r.VerbType, h);
   c.Clip();
@@ -452,9 +452,9 @@ std::string BuildImperative(VerbRecord r) {
   cells[5] = pres[5];
 
   if (type == 57) {  // veux;veuille, voulons;veuillons
-    cells[2] = Cat({cells[2], ";*", present.subj[3]});
+    rule_ops::SetCell(cells[2], {cells[2], ";*", present.subj[3]});
     for (int p = 4; p <= 5; ++p)
-      cells[p] = Cat({cells[p], ";*", engine::ReplaceLast(present.subj[p], "ouli", "euill")});
+      rule_ops::SetCell(cells[p], {cells[p], ";*", engine::ReplaceLast(present.subj[p], "ouli", "euill")});
   }
   if (type == 59) rule_ops::ReplaceInCells(cells, "45", "i", "");  // sachions: sachons
   return rule_ops::JoinCells(cells);
@@ -532,7 +532,8 @@ std::string BuildPreterite(VerbRecord r) {
     SetWithEnding(cells[p], cells[p], ending);
   });
   if (type == 49)
-    for (int p = 1; p <= 6; ++p) cells[p] = Cat({"*", rule_ops::ListItem("jui/jeüs/jut/jeümes/jeüstes/jurent/", p)});
+    for (int p = 1; p <= 6; ++p)
+      rule_ops::SetCell(cells[p], {"*", rule_ops::ListItem("jui/jeüs/jut/jeümes/jeüstes/jurent/", p)});
 
   if (r.Mood == 1) {
     // The imperfect subjunctive, from the third plural: parlèrent gives the
@@ -551,8 +552,8 @@ std::string BuildPreterite(VerbRecord r) {
       else
         SetWithEnding(cells[p], s, Cat({vowel, SuffixItem(60 + p)}));
     }
-    if (type == 40) cells[3] = Cat({engine::ReplaceLast(cells[3], "i", "î"), "+"});
-    if (type == 44) cells[3] = Cat({engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
+    if (type == 40) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "i", "î"), "+"});
+    if (type == 44) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
     if (type == 93)
       AddAlternativeBy(cells, "12456", "*", [](int, std::string_view cell) {
         return engine::ReplaceLast(engine::StripMarks(cell), "û", "u");
@@ -561,7 +562,7 @@ std::string BuildPreterite(VerbRecord r) {
     if (type == 97 && (h == "lui" || h == "relui" || h == "entre-lui"))
       AddAlternativeBy(cells, "123456", "",
                        [](int, std::string_view cell) { return engine::ReplaceLast(cell, "is", "*"); });
-    if (type == 116 && h == "par") cells[1] = Cat({"_*parui;_", cells[1]});
+    if (type == 116 && h == "par") rule_ops::SetCell(cells[1], {"_*parui;_", cells[1]});
   }
   return rule_ops::JoinCells(cells);
 }

@@ -130,7 +130,9 @@ using rule_ops::Wants;
 std::string_view Item(int n) { return SuffixItem(n); }
 
 // An ending without its first letter (CopyFrom(ending, 2)), as a view.
-std::string_view WithoutFirst(std::string_view ending) { return ending.substr(std::min<std::size_t>(ending.size(), 1)); }
+std::string_view WithoutFirst(std::string_view ending) {
+  return ending.substr(std::min<std::size_t>(ending.size(), 1));
+}
 
 // "last from becomes to" as a function of a person's cell.
 auto Replace(std::string_view from, std::string_view to, std::string_view mark = {}) {
@@ -201,16 +203,16 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       RewriteCells(s, "45", Replace("ii", "i", "+"));
       break;
     case 20:
-      t[1] = Cat({"*", h, "èo"});
+      rule_ops::SetCell(t[1], {"*", h, "èo"});
       rule_ops::FillCells(s, Cat({"*", h, "èa"}), 1, 3);
       break;
     case 22:  // fo;faccio, fai, fa, facciamo, fate, fanno
     case 99:
-      if (r.VerbType == 22) t[1] = Cat({h, SuffixItem(1), ";", t[1]});
-      t[2] = Cat({"*", engine::ReplaceLast(t[2], "i", "ai")});
+      if (r.VerbType == 22) rule_ops::SetCell(t[1], {h, SuffixItem(1), ";", t[1]});
+      rule_ops::SetCell(t[2], {"*", engine::ReplaceLast(t[2], "i", "ai")});
       t[3] = engine::StripMarks(engine::ReplaceLast(t[3], "e", "a"));
       t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
-      t[6] = Cat({"*", engine::ReplaceLast(t[6], "ccio", "n")});
+      rule_ops::SetCell(t[6], {"*", engine::ReplaceLast(t[6], "ccio", "n")});
       break;
     case 23:
       AddAlternativeBy(t, "16", "", Replace("l", "g*"));
@@ -221,11 +223,11 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       RewriteCells(s, "123456", Replace("ii", "i", "+"));
       break;
     case 29:
-      t[3] = Cat({t[3], ";", h, SuffixItem(15)});
+      rule_ops::SetCell(t[3], {t[3], ";", h, SuffixItem(15)});
       break;
     case 62:  // vado;vo, vai, va, vanno, vada
       RewriteCells(s, "1236", Replace("i", "a"));
-      t[1] = Cat({t[1], ";", engine::ReplaceLast(engine::StripMarks(t[1]), "ad", "*")});
+      rule_ops::SetCell(t[1], {t[1], ";", engine::ReplaceLast(engine::StripMarks(t[1]), "ad", "*")});
       t[2] = engine::ReplaceLast(t[2], "d", "");
       t[3] = engine::ReplaceLast(t[3], "da", "");
       t[6] = engine::ReplaceLast(t[6], "da", "n");
@@ -264,8 +266,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       AddAlternativeBy(s, "45", "*", Replace("l", "gl"));
       break;
     case 90:  // devo;debbo
-      t[1] = Cat({"*devo;", t[1]});
-      t[6] = Cat({"*devono;", t[6]});
+      rule_ops::SetCell(t[1], {"*devo;", t[1]});
+      rule_ops::SetCell(t[6], {"*devono;", t[6]});
       break;
     case 109:
       AddAlternativeBy(t, "1", "+", Replace("c", "ci"));
@@ -273,7 +275,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     case 115: {
       const std::string first(t[1].view());
-      t[1] = Cat({first, ";", engine::ReplaceLast(first, "oc", "uoc"), ";", h, SuffixItem(1)});
+      rule_ops::SetCell(t[1], {first, ";", engine::ReplaceLast(first, "oc", "uoc"), ";", h, SuffixItem(1)});
       AddAlternativeBy(t, "6", "", Replace("oc", "uoc"));
       AddAlternativeBy(s, "16", "", Replace("oc", "uoc"));
       AddAlternativeBy(s, "1236", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 24)}); });
@@ -289,10 +291,10 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       });
       break;
     case 117:
-      t[4] = Cat({h, SuffixItem(10), ";", t[4]});
-      t[5] = Cat({h, SuffixItem(11), ";", t[5]});
-      s[4] = Cat({h, SuffixItem(28), ";", s[4]});
-      s[5] = Cat({h, SuffixItem(29), ";", s[5]});
+      rule_ops::SetCell(t[4], {h, SuffixItem(10), ";", t[4]});
+      rule_ops::SetCell(t[5], {h, SuffixItem(11), ";", t[5]});
+      rule_ops::SetCell(s[4], {h, SuffixItem(28), ";", s[4]});
+      rule_ops::SetCell(s[5], {h, SuffixItem(29), ";", s[5]});
       AddAlternativeBy(t, "1", "*", Replace("uo", "o"));
       break;
     case 123:
@@ -308,11 +310,11 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       RewriteCells(t, "4", Replace("ii", "i"));
       RewriteCells(s, "45", Replace("ii", "i"));
       const std::string root = engine::ReplaceLast(h, "ap", "");
-      t[1] = Cat({"*", root, SuffixItem(7)});
-      t[2] = Cat({"*", engine::ReplaceLast(t[2], "p", "")});
-      t[3] = Cat({"*", engine::ReplaceLast(t[3], "pe", "")});
+      rule_ops::SetCell(t[1], {"*", root, SuffixItem(7)});
+      rule_ops::SetCell(t[2], {"*", engine::ReplaceLast(t[2], "p", "")});
+      rule_ops::SetCell(t[3], {"*", engine::ReplaceLast(t[3], "pe", "")});
       // The third plural is formed like the others (sanno, not sappiono).
-      t[6] = Cat({"*", root, "anno"});
+      rule_ops::SetCell(t[6], {"*", root, "anno"});
       break;
     }
     case 135:
@@ -331,12 +333,12 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     }
     case 139:
-      t[1] = Cat({h, SuffixItem(1), ";", t[1]});
-      t[2] = Cat({h, SuffixItem(2), ";*", engine::ReplaceLast(t[2], "i", "ai")});
-      t[3] = Cat({h, SuffixItem(3)});
-      t[4] = Cat({h, SuffixItem(4), ";", t[4]});
+      rule_ops::SetCell(t[1], {h, SuffixItem(1), ";", t[1]});
+      rule_ops::SetCell(t[2], {h, SuffixItem(2), ";*", engine::ReplaceLast(t[2], "i", "ai")});
+      rule_ops::SetCell(t[3], {h, SuffixItem(3)});
+      rule_ops::SetCell(t[4], {h, SuffixItem(4), ";", t[4]});
       t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
-      t[6] = Cat({h, SuffixItem(6), ";*", engine::ReplaceLast(t[6], "ccio", "n")});
+      rule_ops::SetCell(t[6], {h, SuffixItem(6), ";*", engine::ReplaceLast(t[6], "ccio", "n")});
       RewriteCells(s, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 18), ";", cell}); });
       break;
     case 142:  // stai, stanno, stia
@@ -566,17 +568,18 @@ std::string BuildImperative(VerbRecord r) {
   cells[3] = pres.subj[3];
   cells[6] = pres.subj[6];
 
-  if (Has("7a", tr)) cells[2] = Cat({"*", engine::DropLast(pres.subj[2], 1)});    // abbi
-  if (Has("7b", tr)) cells[5] = Cat({"*", pres.subj[5]});                         // abbiate
-  if (type == 1) cells[2] = Cat({"*", engine::ReplaceLast(stem, "ess", "sii")});  // sii
+  if (Has("7a", tr)) rule_ops::SetCell(cells[2], {"*", engine::DropLast(pres.subj[2], 1)});    // abbi
+  if (Has("7b", tr)) rule_ops::SetCell(cells[5], {"*", pres.subj[5]});                         // abbiate
+  if (type == 1) rule_ops::SetCell(cells[2], {"*", engine::ReplaceLast(stem, "ess", "sii")});  // sii
   if (type == 116 || type == 123) rule_ops::MarkCells(cells, "123456", "_");
   if (type == 139) cells[2] = engine::ReplaceLast(cells[2], "fi", "*fa");
   if (type == 159 && engine::EndsWith(stem, "togli"))
-    cells[2] = Cat({cells[2], ";*", engine::ReplaceLast(stem, "gli", "'")});
+    rule_ops::SetCell(cells[2], {cells[2], ";*", engine::ReplaceLast(stem, "gli", "'")});
 
-  if (const auto rule = FindRule("7c", tr)) cells[2] = Cat({rule.ApplyTo(stem), ";", cells[2]});  // fa';fai
+  if (const auto rule = FindRule("7c", tr))
+    rule_ops::SetCell(cells[2], {rule.ApplyTo(stem), ";", cells[2]});                             // fa';fai
   if (const auto rule = FindRule("7d", tr)) cells[2] = rule.ApplyTo(stem);                        // di'
-  if (const auto rule = FindRule("7e", tr)) cells[4] = Cat({cells[4], ";", rule.ApplyTo(cells[4])});
+  if (const auto rule = FindRule("7e", tr)) rule_ops::SetCell(cells[4], {cells[4], ";", rule.ApplyTo(cells[4])});
 
   if (r.Reflexive) {  // lavati, laviamoci, lavatevi
     rule_ops::ForPersons("245", [&](int p) {
@@ -604,13 +607,15 @@ std::string BuildPast(VerbRecord r) {
   }
 
   Cells cells;
-  for (int p = 1; p <= 6; ++p) cells[p] = Cat({h, SuffixItem(6 * cls + 24 + p)});
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {h, SuffixItem(6 * cls + 24 + p)});
   if (type == 1)  // ero, eri, era
     for (int p = 1; p <= 6; ++p)
-      cells[p] = Cat({"*", engine::ReplaceLast(h, "ess", rule_ops::ListItem("ero/eri/era/eravamo/eravate/erano/", p))});
+      rule_ops::SetCell(
+          cells[p], {"*", engine::ReplaceLast(h, "ess", rule_ops::ListItem("ero/eri/era/eravamo/eravate/erano/", p))});
   if (type == 71)  // divo;dicevo
     for (int p = 1; p <= 6; ++p)
-      cells[p] = Cat({h, SuffixItem(6 * cls + 24 + p), ";*", engine::ReplaceLast(h, "d", "dic"), SuffixItem(36 + p)});
+      rule_ops::SetCell(
+          cells[p], {h, SuffixItem(6 * cls + 24 + p), ";*", engine::ReplaceLast(h, "d", "dic"), SuffixItem(36 + p)});
   if (type == 77) AddAlternativeBy(cells, "123456", "", Replace("pi", "pie"));
   return rule_ops::JoinCells(cells);
 }
@@ -685,7 +690,7 @@ std::string BuildPreterite(VerbRecord r) {
       RewriteCells(cells, "136", strongFirst(engine::ReplaceLast(h, "d", "s"), 114));
       break;
     case 84:
-      cells[3] = Cat({cells[3], ";", h, "*ètte"});
+      rule_ops::SetCell(cells[3], {cells[3], ";", h, "*ètte"});
       break;
     case 93:
     case 127:

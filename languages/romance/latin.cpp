@@ -530,11 +530,11 @@ std::string BuildImperative(VerbRecord r) {
         break;
       case 62:
         if (stem == "nöl") {
-          cells[2] = Cat({stem, "ï"});
-          cells[5] = Cat({stem, R"("ïte)"});
+          rule_ops::SetCell(cells[2], {stem, "ï"});
+          rule_ops::SetCell(cells[5], {stem, R"("ïte)"});
         } else {
-          cells[2] = Cat({stem, "_ï"});
-          cells[5] = Cat({stem, R"("_ïte)"});
+          rule_ops::SetCell(cells[2], {stem, "_ï"});
+          rule_ops::SetCell(cells[5], {stem, R"("_ïte)"});
         }
         break;
       default: break;
@@ -566,21 +566,21 @@ std::string BuildImperative(VerbRecord r) {
         break;
       case 62:
         if (stem == "nöl") {
-          cells[2] = Cat({stem, R"(*"ïtö)"});
+          rule_ops::SetCell(cells[2], {stem, R"(*"ïtö)"});
           cells[3] = cells[2];
-          cells[5] = Cat({stem, R"(*ït"öte)"});
+          rule_ops::SetCell(cells[5], {stem, R"(*ït"öte)"});
           cells[6] = engine::StripMarks(cells[6]);
         } else {
-          cells[2] = Cat({stem, R"(_"ïtö)"});
+          rule_ops::SetCell(cells[2], {stem, R"(_"ïtö)"});
           cells[3] = cells[2];
-          cells[5] = Cat({stem, R"(_ït"öte)"});
+          rule_ops::SetCell(cells[5], {stem, R"(_ït"öte)"});
         }
         break;
       case 72:
         if (stem == "ed") {
-          cells[2] = Cat({cells[2], ";*esto"});
+          rule_ops::SetCell(cells[2], {cells[2], ";*esto"});
           cells[3] = cells[2];
-          cells[5] = Cat({cells[5], R"(;*est"ote)"});
+          rule_ops::SetCell(cells[5], {cells[5], R"(;*est"ote)"});
         }
         break;
       default: break;

@@ -197,9 +197,9 @@ void AddOwnAlternatives(Cells& c, const Rule& rule) {
   for (int p = 1; p <= 6; ++p) {
     const std::string_view item = rule_ops::ListItem(rule.to, p);
     if (!rule.from.empty())
-      c[p] = Cat({c[p], ";", rule.from, item});
+      rule_ops::SetCell(c[p], {c[p], ";", rule.from, item});
     else if (!item.empty())
-      c[p] = Cat({c[p], ";", item});
+      rule_ops::SetCell(c[p], {c[p], ";", item});
   }
 }
 
@@ -452,7 +452,7 @@ std::string BuildFuture(VerbRecord r) {
     // Further future stems, each giving every person one more form.
     for (int k = 1; k <= engine::SlashCount(more.to); ++k) {
       const std::string_view further = rule_ops::ListItem(more.to, k);
-      for (int p = 1; p <= 6; ++p) c[p] = Cat({c[p], ";", further, ending(p)});
+      for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {c[p], ";", further, ending(p)});
     }
   }
   AddRuleAlternative(c, kAllPersons, FindRule("3b", type));

@@ -162,7 +162,7 @@ void SubjunctiveThirdPerson(Cells& c, const VerbRecord& r, bool ez) {
   switch (r.ConjClass) {
     case 1:
       if (ez)
-        c[3] = Cat({c[1], "e"});  // lucrez: lucreze
+        rule_ops::SetCell(c[3], {c[1], "e"});  // lucrez: lucreze
       else
         SetLastLetter(c[3], "e");  // cântå: cânte
       break;
@@ -176,7 +176,7 @@ void SubjunctiveThirdPerson(Cells& c, const VerbRecord& r, bool ez) {
       break;
     case 5:
       if (r.VerbType == 22)
-        c[3] = Cat({engine::ReplaceLast(c[1], "å", "a"), "å"});  // hotårasc: hotårascå
+        rule_ops::SetCell(c[3], {engine::ReplaceLast(c[1], "å", "a"), "å"});  // hotårasc: hotårascå
       else
         SetLastLetter(c[3], "e");
       break;
@@ -220,7 +220,7 @@ std::string SimplePresent(const VerbRecord& r) {
   ApplyRule(c, "2", FindRule("1c", type));
 
   if (const Rule s = FindRule("1s", type)) {
-    for (int k = 1; k <= 6; ++k) c[k] = Cat({"*", engine::ReplaceLast(stem, s.from, ListRuleItem(s, k))});
+    for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"*", engine::ReplaceLast(stem, s.from, ListRuleItem(s, k))});
   } else if (const int base = PresentBase(r, ez); base >= 0) {
     const bool plain = Has("1x", type) && r.ConjClass != 5;
     for (int k = 1; k <= 6; ++k) {
@@ -239,7 +239,8 @@ std::string SimplePresent(const VerbRecord& r) {
   if (subjunctive) {
     SubjunctiveThirdPerson(c, r, ez);
     if (const Rule t = FindRule("1t", type))
-      for (int k = 1; k <= 6; ++k) c[k] = Cat({"*", engine::ReplaceLast(stem, t.from, ListRuleItem(t, k))});
+      for (int k = 1; k <= 6; ++k)
+        rule_ops::SetCell(c[k], {"*", engine::ReplaceLast(stem, t.from, ListRuleItem(t, k))});
     if (r.VerbType == 46 || r.VerbType == 47) {
       c[3] = engine::ReplaceLast(c[3], r.VerbType == 46 ? "a" : "å", "*e");
       c[6] = c[3];
@@ -259,13 +260,13 @@ std::string SimplePresent(const VerbRecord& r) {
       c[3] = h.ApplyTo(stem);
     else
       ApplyRule(c, "3", FindRule("1i", type));
-    if (const Rule k = FindRule("1k", type)) c[3] = Cat({c[3], ";", k.ApplyTo(stem)});
+    if (const Rule k = FindRule("1k", type)) rule_ops::SetCell(c[3], {c[3], ";", k.ApplyTo(stem)});
     c[6] = c[3];
   }
 
   switch (const int m = engine::RuleValue("1m", type)) {
     case 1:  // a second present in -ez
-      rule_ops::ForPersons("1236", [&](int k) { c[k] = Cat({c[k], ";", stem, Item(6 + k)}); });
+      rule_ops::ForPersons("1236", [&](int k) { rule_ops::SetCell(c[k], {c[k], ";", stem, Item(6 + k)}); });
       if (subjunctive) {
         c[3] = engine::ReplaceLast(c[3], "eazå", "eze");
         c[6] = c[3];
@@ -273,26 +274,30 @@ std::string SimplePresent(const VerbRecord& r) {
       break;
     case 2:  // a second present in -iesc
     case 3:  // ... or in -esc
-      rule_ops::ForPersons("1236", [&](int k) { c[k] = Cat({c[k], ";", stem, m == 2 ? "+i" : "", Item(24 + k)}); });
+      rule_ops::ForPersons("1236", [&](int k) {
+        rule_ops::SetCell(c[k], {c[k], ";", stem, m == 2 ? "+i" : "", Item(24 + k)});
+      });
       if (subjunctive) {
         c[3] = engine::ReplaceLast(c[3], m == 2 ? "eSte" : "Ste", "ascå");
         c[6] = c[3];
       }
       break;
     case 4:  // a diphthong in the 1st singular
-      c[1] = Cat({engine::ReplaceLast(c[1], "e", "*ea"), ";", c[1]});
+      rule_ops::SetCell(c[1], {engine::ReplaceLast(c[1], "e", "*ea"), ";", c[1]});
       break;
     default: break;
   }
 
   if (r.VerbType == 20 && !subjunctive && stem == "vo") {
-    for (int k = 1; k <= 6; ++k) c[k] = Cat({c[k], ";*", Item(78 + k)});
+    for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {c[k], ";*", Item(78 + k)});
   } else if (r.VerbType == 26 && !subjunctive) {
-    c[3] = Cat({c[3], ";*a"});
-    c[4] = Cat({c[4], ";", engine::ReplaceLast(c[4], "ve", "*")});
-    c[5] = Cat({c[5], ";", engine::ReplaceLast(c[5], "ve", "*")});
+    rule_ops::SetCell(c[3], {c[3], ";*a"});
+    rule_ops::SetCell(c[4], {c[4], ";", engine::ReplaceLast(c[4], "ve", "*")});
+    rule_ops::SetCell(c[5], {c[5], ";", engine::ReplaceLast(c[5], "ve", "*")});
   } else if (r.VerbType == 31) {
-    rule_ops::ForPersons("1236", [&](int k) { c[k] = Cat({c[k], ";½", engine::ReplaceLast(c[k], "ån", "")}); });
+    rule_ops::ForPersons("1236", [&](int k) {
+      rule_ops::SetCell(c[k], {c[k], ";½", engine::ReplaceLast(c[k], "ån", "")});
+    });
   }
 
   if (own.empty()) {  // most verbs have no rules of their own
@@ -343,12 +348,12 @@ std::string ArchaicPastSubjunctive(const VerbRecord& r) {
   Cells c;
   std::string g = ParticipleStem(r);
   if (engine::LastChar(g) == 'u' && r.ConjClass == 3) g = engine::ReplaceLast(g, "u", "e");  // f+åcu: f+åce
-  for (int k = 1; k <= 6; ++k) c[k] = Cat({"½", g, Item(66 + k)});
+  for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"½", g, Item(66 + k)});
   ApplyRule(c, kAllPersons, FindRule("2h", TypeRules(r.VerbType)));
-  c[1] = Cat({c[1], ";", engine::ReplaceLast(c[1], "e", "u"), ";", engine::ReplaceLast(c[1], "e", "im")});
-  c[3] = Cat({c[3], ";", engine::ReplaceLast(c[4], "e", "i")});  // before the 1st plural gains its own
+  rule_ops::SetCell(c[1], {c[1], ";", engine::ReplaceLast(c[1], "e", "u"), ";", engine::ReplaceLast(c[1], "e", "im")});
+  rule_ops::SetCell(c[3], {c[3], ";", engine::ReplaceLast(c[4], "e", "i")});  // before the 1st plural gains its own
   c[6] = c[3];
-  c[4] = Cat({c[4], ";", c[4], "u"});
+  rule_ops::SetCell(c[4], {c[4], ";", c[4], "u"});
   return rule_ops::JoinCells(c);
 }
 
@@ -476,11 +481,11 @@ std::string BuildImperative(VerbRecord r) {
     c[5] = "*fiTi";
   }
   if (const Rule a = FindRule("7a", type)) c[2] = a.ApplyTo(stem);
-  if (const Rule b = FindRule("7b", type)) c[2] = Cat({c[2], ";", b.ApplyTo(stem)});
+  if (const Rule b = FindRule("7b", type)) rule_ops::SetCell(c[2], {c[2], ";", b.ApplyTo(stem)});
   if (stem == "fac") c[2] = "få";
   if (r.Reflexive) {
-    c[2] = Cat({c[2], "-", conj_Rom::PronounItem(1, 2)});
-    c[5] = Cat({c[5], "-", conj_Rom::PronounItem(1, 5)});
+    rule_ops::SetCell(c[2], {c[2], "-", conj_Rom::PronounItem(1, 2)});
+    rule_ops::SetCell(c[5], {c[5], "-", conj_Rom::PronounItem(1, 5)});
   }
   AddRuleAlternative(c, "2", FindRule("1h", r.OwnRules));
   return rule_ops::JoinCells(c);
@@ -516,7 +521,7 @@ std::string BuildPreterite(VerbRecord r) {
     case 10: c[3] = engine::ReplaceLast(c[3], "å", "+"); break;
     case 25: rule_ops::AddReplacedAlternative(c, kAllPersons, "se", ""); break;  // f**usei;f**ui
     case 26:  // *avusei;avui
-      for (int k = 1; k <= 6; ++k) c[k] = Cat({"*", engine::ReplaceLast(c[k], "u", "use"), ";", c[k]});
+      for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"*", engine::ReplaceLast(c[k], "u", "use"), ";", c[k]});
       break;
     case 27:  // vrui
       for (int k = 1; k <= 6; ++k) c[k] = engine::ReplaceLast(engine::StripMarks(c[k]), "se", "");
@@ -539,11 +544,11 @@ std::string BuildFuture(VerbRecord r) {
     // The infinitive without "a " and without a reflexive verb's "se ".
     const std::string i = engine::CopyFrom(engine::StripMarks(engine::SlashItem(BuildInfinitive(r), 1)),
                                            r.Reflexive ? 6 : 3);
-    for (int k = 1; k <= 6; ++k) c[k] = Cat({Item(base + k), " ", i});
+    for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {Item(base + k), " ", i});
   } else {
     if (r.Mood != 0) return {};
     const std::string p = PlainParticiple(r);
-    for (int k = 1; k <= 6; ++k) c[k] = Cat({Item(base + k), " fi ", p});
+    for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {Item(base + k), " fi ", p});
   }
   return rule_ops::JoinCells(c);
 }
