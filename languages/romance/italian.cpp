@@ -151,17 +151,6 @@ constexpr rule_ops::RowKey kStemKeys[] = {
     {"1j", "146", "123456"}, {"1i", "45", "45"}, {"1k", "16", "1236"}, {"1m", "23", ""}, {"1n", "24", "123456"},
 };
 
-// Whether an entry of the type rules begins with one of the stem keys: else
-// none of them needs a search (whole-form types like avere, and "1d" ones).
-bool HasStemKey(std::string_view tr) {
-  for (std::size_t i = tr.find('1'); i != std::string_view::npos; i = tr.find('1', i + 1)) {
-    if (i > 0 && tr[i - 1] != '/') continue;
-    for (const rule_ops::RowKey& k : kStemKeys)
-      if (engine::StartsWith(tr.substr(i), k.key)) return true;
-  }
-  return false;
-}
-
 // Whole forms of a comma list ("1s", "1t", "2c", "2s"): in each cell of the set
 // the from-text is replaced by form p of the list, "*" in front (the strong
 // stems of "2t" take no mark).
@@ -403,7 +392,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
 
   rule_ops::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  if (HasStemKey(tr)) rule_ops::ApplyRowKeys(c, kStemKeys, tr);
+  rule_ops::ApplyRowKeys(c, kStemKeys, tr);
 
   // The whole forms and the endings go on the rows asked for only.
   const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
