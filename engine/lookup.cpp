@@ -75,8 +75,9 @@ bool SaysAnythingAboutPrefixes(std::string_view rules) {
 int LookupVerbType(int langid, std::string_view verb, std::string_view affix, SStr<kRulesCap>& rules) {
   const std::uint8_t lang = NarrowLangId(langid);
   State().CurrentLangId = lang;
-  const SStr<kStemCap> bare(verb);
-  const SStr<kStemCap> reflexive(affix);
+  // The verb and the affix as far as a stem holds them (read in place).
+  const std::string_view bare = verb.substr(0, kStemCap);
+  const std::string_view reflexive = affix.substr(0, kStemCap);
 
   SStr<kTextCap> first, second;
   const int spellings = AffixedSpellings(lang, bare, reflexive, first, second);

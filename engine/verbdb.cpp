@@ -118,25 +118,22 @@ class FileMap {
 #endif
 };
 
+// The little-endian integers of a record.
+int Int16At(const unsigned char* p) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8)); }
+std::int32_t Int32At(const unsigned char* p) {
+  return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                                   std::uint32_t{p[3]} << 24);
+}
+
 // One record, copied out of the file so that its fields are read once.
 struct Record {
   unsigned char bytes[fmt::kMaxRecordSize];
   int recLen;
 
   std::string_view Name() const { return {reinterpret_cast<const char*>(bytes + 1), bytes[0]}; }
-  int Type() const { return Int16(fmt::kTypeOffset); }
-  int More() const { return Int16(fmt::kMoreOffset); }
-  std::int32_t Link() const {
-    const unsigned char* p = bytes + recLen + fmt::kLinkOffset;
-    return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                                     std::uint32_t{p[3]} << 24);
-  }
-
- private:
-  int Int16(int offset) const {
-    const unsigned char* p = bytes + recLen + offset;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(p[0] | p[1] << 8));
-  }
+  int Type() const { return Int16At(bytes + recLen + fmt::kTypeOffset); }
+  int More() const { return Int16At(bytes + recLen + fmt::kMoreOffset); }
+  std::int32_t Link() const { return Int32At(bytes + recLen + fmt::kLinkOffset); }
 };
 
 constexpr int kDirectorySize = fmt::kMaxLangId + 1;
@@ -172,6 +169,7 @@ struct Reader {
     counts.fill(0);
     firstRecords.fill(0);
     for (auto& n : names) n.clear();
+    places.fill({});
   }
 
   void Close() {
@@ -210,6 +208,16 @@ struct Reader {
 
   bool ReadVerb(int langid, int n, Record& r) const { return ReadRecord(VerbRecord(langid, n), r); }
 
+  // The Type and Link of verb n, each read once in place; false where ReadVerb
+  // would fail. (A search needs no more of the record it finds.)
+  bool VerbFields(int langid, int n, int& type, std::int32_t& link) const {
+    const unsigned char* p = RecordAt(VerbRecord(langid, n));
+    if (!p || p[0] > recLen) return false;
+    type = Int16At(p + recLen + fmt::kTypeOffset);
+    link = Int32At(p + recLen + fmt::kLinkOffset);
+    return true;
+  }
+
   // The name of verb n, read in place (the length is read once, so the view
   // stays inside the record whatever happens to the file meanwhile).
   bool VerbName(int langid, int n, std::string_view& name) const {
@@ -247,6 +255,7 @@ struct Reader {
       firstRecords[langid] = r.Link();
       names[langid] = r.Name().substr(1);
     }
+    for (int langid = 1; langid < kDirectorySize; ++langid) places[langid] = PlaceOf(langid);
   }
 
   struct Search {
@@ -256,21 +265,27 @@ struct Reader {
 
   // Where the language's verbs lie: verb n (from 1) is record first + n - 1,
   // and the verbs lo to hi are the ones that lie wholly inside the file (the
-  // records RecordAt finds), worked out once per search.
+  // records RecordAt finds).
   struct LanguageVerbs {
     const unsigned char* data = nullptr;
     std::int64_t first = 0;
     int size = 0;
     int lo = 1;
     int hi = 0;
-    bool prefetch = false;  // whether fetching probes ahead pays (see VerbsOf)
+    bool prefetch = false;  // whether fetching probes ahead pays (see PlaceOf)
 
     const unsigned char* At(int n) const {
       return n >= lo && n <= hi ? data + (first + n - 1) * static_cast<std::int64_t>(size) : nullptr;
     }
   };
 
-  LanguageVerbs VerbsOf(int langid) const {
+  // Where each language's verbs lie, worked out when the directory is read
+  // (the file's size and the directory do not change until it is read again).
+  std::array<LanguageVerbs, kDirectorySize> places{};
+
+  const LanguageVerbs& VerbsOf(int langid) const { return places[Count(langid) != 0 ? langid : 0]; }
+
+  LanguageVerbs PlaceOf(int langid) const {
     LanguageVerbs v;
     const int count = Count(langid);
     if (!file.data() || recordSize <= 0 || count == 0) return v;
@@ -290,7 +305,7 @@ struct Reader {
   // matches when its name is word or one of the alternatives. A probe that
   // cannot be read matches nothing and steers upwards.
   Search Find(int langid, std::string_view word, std::span<const std::string_view> alternatives) const {
-    const LanguageVerbs verbs = VerbsOf(langid);
+    const LanguageVerbs& verbs = VerbsOf(langid);
     Search s;
     int hi = Count(langid) + 1;
     do {
@@ -464,10 +479,9 @@ bool DbFindVerb(int langid, std::string_view verb, std::span<const std::string_v
                 SStr<kRulesCap>& rules, int& type) {
   std::shared_lock lock(g_lock);
   const Reader::Search s = g_reader.Find(langid, verb, alternatives);
-  Record r;
-  if (!s.found || !g_reader.ReadVerb(langid, s.found, r)) return false;
-  rules = g_reader.RuleText(r.Link());
-  type = r.Type();
+  std::int32_t link;
+  if (!s.found || !g_reader.VerbFields(langid, s.found, type, link)) return false;
+  rules = g_reader.RuleText(link);
   return true;
 }
 
