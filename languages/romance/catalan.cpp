@@ -15,6 +15,7 @@
 // form in -nt. Compound tenses are composed by the engine with "haver".
 #include "languages/romance/catalan.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/toolkit.h"
@@ -93,6 +94,15 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
   return s + e;
 }
 
+namespace {
+
+// Whether c is one of the letters (a plain loop: no library call for a few letters).
+bool IsOneOfLetters(char c, std::string_view letters) {
+  return std::find(letters.begin(), letters.end(), c) != letters.end();
+}
+
+}  // namespace
+
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
   // Most seams stay as they are: a change needs an i after a vowel, or in
   // class 1 a front vowel after c, g, j, ç or u, in classes 2 to 5 a stem in g.
@@ -100,7 +110,7 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
   const char last = engine::LastChar(stem);
   const bool diaeresis = first == 'i' && engine::IsVowel(last);
   const bool mayChange = cls == 1 ? rule_ops::IsFrontVowel(first) &&
-                                        (diaeresis || std::string_view("cgjçu").find(last) != std::string_view::npos)
+                                        (diaeresis || IsOneOfLetters(last, "cgjçu"))
                                   : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
   if (mayChange) {
     cell = AddEnding(stem, ending, cls);

@@ -74,7 +74,7 @@ static_assert(TailsEndIn(kBeforeFrontVowel, kTailEnds) && TailsEndIn(kBeforeBack
 
 // The seam rule of class cls that respells stem before ending; nullptr when none.
 const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
-  if (kTailEnds.find(engine::LastChar(stem)) == std::string_view::npos) return nullptr;
+  if (std::find(kTailEnds.begin(), kTailEnds.end(), engine::LastChar(stem)) == kTailEnds.end()) return nullptr;
   const bool front = rule_ops::IsFrontVowel(engine::At(ending, 1));
   if (cls == 1 && front) return rule_ops::MatchingTail(stem, kBeforeFrontVowel);
   if ((cls == 2 || cls == 3) && !front) return rule_ops::MatchingTail(stem, kBeforeBackVowel);

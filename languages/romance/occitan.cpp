@@ -86,7 +86,7 @@ static_assert(std::all_of(std::begin(rule_ops::kKeepSoundBeforeFrontVowel),
 
 // Whether the seam of stem and ending may be respelled at all.
 bool MayRespell(std::string_view stem) {
-  return kTailEnds.find(engine::LastChar(stem)) != std::string_view::npos;
+  return std::find(kTailEnds.begin(), kTailEnds.end(), engine::LastChar(stem)) != kTailEnds.end();
 }
 
 // AddEnding(stem, ending, cls) appended to out (a string or a cell).
