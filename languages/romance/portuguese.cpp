@@ -20,6 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/rule_keys.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -28,7 +29,6 @@ using rule_ops::Cat;
 using rule_ops::Cells;
 using rule_ops::Wants;
 using rule_ops::FindRule;
-using rule_ops::Has;
 
 namespace conj_Por {
 namespace {
@@ -177,37 +177,7 @@ using conj_Por::SetEnding;
 
 bool Archaic() { return engine::Opt().optLPor_archaic != 0; }
 
-// A rule string read for many keys of one digit ("1a" ... "1t" of a present):
-// one pass notes the letters behind the digit at the entries' starts, and a
-// key whose letter is not among them has no entry, known without a search.
-class KeysOf {
- public:
-  KeysOf(std::string_view rules, char digit) : rules_(rules), digit_(digit) {
-    for (std::size_t start = 0; start < rules.size();) {
-      if (rules[start] == digit && start + 1 < rules.size()) Note(rules[start + 1]);
-      const std::size_t slash = rules.find('/', start);
-      if (slash == std::string_view::npos) break;
-      start = slash + 1;
-    }
-  }
-  bool Has(std::string_view key) const { return MayHave(key) && rule_ops::Has(key, rules_); }
-  rule_ops::Rule Find(std::string_view key) const { return MayHave(key) ? FindRule(key, rules_) : rule_ops::Rule{}; }
-
- private:
-  static int Bit(char letter) { return letter >= 'a' && letter <= 'z' ? letter - 'a' : -1; }
-  void Note(char letter) {
-    if (Bit(letter) >= 0) letters_ |= 1u << Bit(letter);
-  }
-  // False only for a digit-and-letter key whose letter was not noted.
-  bool MayHave(std::string_view key) const {
-    if (key.size() != 2 || key[0] != digit_ || Bit(key[1]) < 0) return true;
-    return (letters_ >> Bit(key[1]) & 1u) != 0;
-  }
-
-  std::string_view rules_;
-  char digit_;
-  std::uint32_t letters_ = 0;
-};
+using romance::RuleKeys;
 
 bool IsOneOf(int type, std::initializer_list<int> types) {
   for (int t : types)
@@ -273,7 +243,7 @@ std::string_view AccentTestMark(const rule_ops::Rule& rule) {
 
 // Step 2: the stem rules of the type, each on its indicative and subjunctive
 // persons.
-void ApplyStemRules(Present& c, const VerbRecord& r, const KeysOf& tr, rule_ops::Rows asked) {
+void ApplyStemRules(Present& c, const VerbRecord& r, const RuleKeys& tr, rule_ops::Rows asked) {
   const bool ind = Wants(asked, rule_ops::Rows::Indicative);
   const bool subj = Wants(asked, rule_ops::Rows::Subjunctive);
   struct StemRule {
@@ -306,7 +276,7 @@ void ApplyStemRules(Present& c, const VerbRecord& r, const KeysOf& tr, rule_ops:
 }
 
 // Step 3: the endings of the indicative.
-void AddIndicativeEndings(Present& c, const VerbRecord& r, const KeysOf& tr) {
+void AddIndicativeEndings(Present& c, const VerbRecord& r, const RuleKeys& tr) {
   const int type = r.VerbType;
   const int cls = r.ConjClass;
   const bool ownSecondEndings = cls == 2 && tr.Has("1h");
@@ -543,7 +513,7 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r) {
 
 // Both rows of the present; only the rows asked for get their endings.
 Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
-  const KeysOf tr(conj_Por::TypeRules(r.VerbType), '1');
+  const RuleKeys tr(conj_Por::TypeRules(r.VerbType));
   const std::string_view stem = r.Stem.view();
   const int type = r.VerbType;
   Present c(kPresentCellCap);
@@ -747,7 +717,7 @@ std::string BuildPast(VerbRecord r) {
 
 std::string BuildPreterite(VerbRecord r) {
   const int type = r.VerbType;
-  const KeysOf tr(conj_Por::TypeRules(type), '2');
+  const RuleKeys tr(conj_Por::TypeRules(type));
   if (type == 69 && r.Stem.view() == "sobress") r.Stem = "sobres";
   const int cls = type == 78 ? 3 : r.ConjClass;
   const std::string_view stem = r.Stem.view();
@@ -925,8 +895,8 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const KeysOf tr(conj_Por::TypeRules(r.VerbType), '4');
-  const KeysOf ownRules(r.OwnRules, '4');
+  const RuleKeys tr(conj_Por::TypeRules(r.VerbType));
+  const RuleKeys ownRules(r.OwnRules);
   const std::string_view stem = r.Stem.view();
   std::string p;
   if (const auto rule = tr.Find("4a")) {

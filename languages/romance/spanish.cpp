@@ -20,6 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/rule_keys.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -27,8 +28,6 @@ using engine::VerbRecord;
 using rule_ops::Cat;
 using rule_ops::Cells;
 using rule_ops::FindRule;
-using rule_ops::Gives;
-using rule_ops::Has;
 using rule_ops::Rows;
 using rule_ops::Wants;
 
@@ -192,6 +191,7 @@ namespace {
 
 using conj_esp::AddEnding;
 using conj_esp::SuffixItem;
+using romance::RuleKeys;
 
 struct Pair {
   std::string_view from;
@@ -277,7 +277,7 @@ std::string StressBeforeEnclitic(std::string_view a, int n) {
 
 // The present endings of the class: through the seam, or plainly where a
 // first-person stem must not be respelled (conozco, hago, caigo).
-void AddPresentEndings(Present& c, std::string_view tr, int cls, Rows rows) {
+void AddPresentEndings(Present& c, const RuleKeys& tr, int cls, Rows rows) {
   if (cls < 1 || cls > 3) return;
   bool plain = false;
   int indFirst = 0;   // the indicative row: items indFirst+1 to indFirst+6
@@ -288,14 +288,14 @@ void AddPresentEndings(Present& c, std::string_view tr, int cls, Rows rows) {
       subjFirst = 6;
       break;
     case 2: {
-      const int d = engine::RuleValue("1d", tr);
-      const int fp = engine::RuleValue("1c", tr);
+      const int d = tr.Value("1d");
+      const int fp = tr.Value("1c");
       plain = d == 2 || d == 4 || (fp >= 1 && fp <= 4) || fp == 6;
       indFirst = 6;
       break;
     }
     case 3:
-      plain = Has("1d4", tr) || Has("1c", tr);
+      plain = tr.Has("1d4") || tr.Has("1c");
       indFirst = 12;
       break;
   }
@@ -465,18 +465,18 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
 // The present indicative (Mood 0) or subjunctive (Mood 1), built together;
 // only the rows asked for are complete.
 Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const std::string_view stem = r.Stem.view();  // read before AddPresentAlternatives may change it
   Present c;
 
   c.Fill(stem);
-  if (const auto accent = FindRule("c0", tr)) c.Replace("1236", accent.from, accent.to, "+");
+  if (const auto accent = tr.Find("c0")) c.Replace("1236", accent.from, accent.to, "+");
 
-  const int whole = engine::RuleValue("1e", tr);
+  const int whole = tr.Value("1e");
   if (whole == 6) rule_ops::FillCells(c.subj, Cat({"*", stem, "e"}));
   if (whole == 7) rule_ops::FillCells(c.subj, "*vay");
 
-  const int diphthong = engine::RuleValue("1a", tr);
+  const int diphthong = tr.Value("1a");
   if (const Pair* pair = PairOf(kStemVowelPairs, diphthong)) {
     const std::string changed = Cat({"*", engine::ReplaceLast(stem, pair->from, pair->to)});
     rule_ops::ForPersons("1236", [&](int k) { c.ind[k] = c.subj[k] = changed; });
@@ -485,7 +485,7 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
     if (diphthong == 5 || diphthong == 6) c.subj[5] = c.subj[4];
   }
 
-  const int narrowed = engine::RuleValue("1b", tr);
+  const int narrowed = tr.Value("1b");
   if (narrowed == 1 || narrowed == 2) {
     const std::string changed =
         Cat({"*", narrowed == 1 ? engine::ReplaceLast(stem, "e", "i") : engine::ReplaceLast(stem, "o", "u")});
@@ -493,15 +493,15 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
     rule_ops::FillCells(c.subj, changed);
   }
 
-  const int firstPerson = engine::RuleValue("1c", tr);
+  const int firstPerson = tr.Value("1c");
   if (const Pair* pair = PairOf(kFirstPersonPairs, firstPerson); pair && firstPerson <= 7) {
     const std::string from = firstPerson == 5 ? std::string(1, engine::LastChar(stem)) : std::string(pair->from);
     c.ind[1] = Cat({"*", engine::ReplaceLast(stem, from, pair->to)});
     if (firstPerson == 5) c.ind[2] = c.ind[3] = c.ind[6] = c.ind[1];
   }
-  if (Gives("1c8", tr, 0)) rule_ops::ForPersons("236", [&](int k) { c.ind[k] = Cat({"*", stem, "y"}); });
+  if (tr.Gives("1c8", 0)) rule_ops::ForPersons("236", [&](int k) { c.ind[k] = Cat({"*", stem, "y"}); });
 
-  const int firstStem = engine::RuleValue("1d", tr);
+  const int firstStem = tr.Value("1d");
   switch (firstStem) {
     case 1:
       c.ind[1] = Cat({"*", engine::ReplaceLast(stem, "b", "y")});
@@ -530,7 +530,7 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
 
   if (r.ClassFlag) {  // reímos, ríe, ría
     rule_ops::ReplaceInCells(c.ind, "2346", "i", "í", "+");
-    if (!Has("1c6", tr)) {
+    if (!tr.Has("1c6")) {
       rule_ops::ReplaceInCells(c.subj, "1236", "i", "í", "+");
       rule_ops::ReplaceInCells(c.ind, "1", "i", "í", "+");
     }
@@ -678,11 +678,11 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildGerund(VerbRecord r) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   std::string g(r.Stem.view());
-  const int diphthong = engine::RuleValue("1a", tr);
-  const int narrowed = engine::RuleValue("1b", tr);
+  const int diphthong = tr.Value("1a");
+  const int narrowed = tr.Value("1b");
   if (diphthong == 5 || narrowed == 1)
     g = Cat({"*", engine::ReplaceLast(g, "e", "i")});
   else if (diphthong == 6 || narrowed == 2 || r.VerbType == 47)  // durmiendo, pudiendo
@@ -704,13 +704,13 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   std::string p(r.Stem.view());
-  if (const auto rule = FindRule("4a", tr)) {
+  if (const auto rule = tr.Find("4a")) {
     p = Cat({"*", rule.ApplyTo(p)});  // dicho, vuelto, abierto
   } else {
     p += BuilderClass(r) == 1 ? "ado" : "ido";
-    if (Has("2c1", tr)) p = Cat({"+", engine::ReplaceLast(p, "i", "í")});  // leído, oído
+    if (tr.Has("2c1")) p = Cat({"+", engine::ReplaceLast(p, "i", "í")});  // leído, oído
   }
   // A reflexive verb's participle does not stand alone; the compound tenses
   // strip the mark.
@@ -733,7 +733,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   const std::string stem(r.Stem.view());
   const bool reflexive = r.Reflexive != 0;
@@ -767,12 +767,12 @@ std::string BuildImperative(VerbRecord r) {
     }
   }
 
-  if (Gives("5a", tr, 0)) c[2] = Cat({"*", stem});  // ten, pon, sal, ven
+  if (tr.Gives("5a", 0)) c[2] = Cat({"*", stem});  // ten, pon, sal, ven
   // ve, haz, di, sé; made from the form without the stress mark, which a
   // monosyllable does not need (hazte).
-  if (const Pair* pair = PairOf(kImperativePairs, engine::RuleValue("5b", tr)))
+  if (const Pair* pair = PairOf(kImperativePairs, tr.Value("5b")))
     c[2] = Cat({"*", engine::ReplaceLast(indicative3, pair->from, pair->to)});
-  if (Gives("5c", tr, 0)) c[2] = Cat({"*", reflexive ? "" : indicative3, ";", c[2]});
+  if (tr.Gives("5c", 0)) c[2] = Cat({"*", reflexive ? "" : indicative3, ";", c[2]});
 
   switch (type) {
     case 3:
@@ -880,11 +880,11 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
-  if (Has("1e4", tr)) r.Stem += "e";  // veía
+  if (tr.Has("1e4")) r.Stem += "e";  // veía
   Cells c;
-  const int forms = engine::RuleValue("2c", tr);
+  const int forms = tr.Value("2c");
   for (int k = 1; k <= 6; ++k) {
     if (forms == 2) {
       rule_ops::SetCell(c[k], {"*", rule_ops::ListItem("iba/ibas/iba/íbamos/ibais/iban/", k)});
@@ -904,22 +904,22 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   const std::string stem(r.Stem.view());
   Cells c;
   rule_ops::FillCells(c, stem);
 
   // sintió, pidió, durmió
-  if (Has("2a", tr) || Has("1b", tr) || Has("1a5", tr) || Has("1a6", tr)) {
-    const bool eToI = Has("1a5", tr) || Has("1b1", tr) || Has("2a1", tr);
+  if (tr.Has("2a") || tr.Has("1b") || tr.Has("1a5") || tr.Has("1a6")) {
+    const bool eToI = tr.Has("1a5") || tr.Has("1b1") || tr.Has("2a1");
     c[3] = c[6] = Cat({"*", eToI ? engine::ReplaceLast(stem, "e", "i") : engine::ReplaceLast(stem, "o", "u")});
   }
 
   // The subjunctives (Mood 1) are built on the 3rd plural alone: the other
   // persons of the preterite are left without their endings then.
   const int firstPerson = r.Mood == 1 ? 6 : 1;
-  if (const auto strong = FindRule("2b", tr)) {  // estuve, fui, dije
+  if (const auto strong = tr.Find("2b")) {  // estuve, fui, dije
     // The to-text is the strong stem and the 1st singular's ending (estuv-e).
     std::array<std::string_view, 7> endings;
     for (int k = 1; k <= 6; ++k) endings[k] = Item(60 + k);
@@ -934,7 +934,7 @@ std::string BuildPreterite(VerbRecord r) {
   } else if (cls == 1) {
     for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(36 + k), 1);
   } else if (cls == 2 || cls == 3) {
-    const int first = Gives("2c", tr, 1) ? 54 : (cls + 5) * 6;  // leí, leíste, leyó
+    const int first = tr.Gives("2c", 1) ? 54 : (cls + 5) * 6;  // leí, leíste, leyó
     for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(first + k), cls);
   }
 
@@ -1003,13 +1003,13 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string_view tr = conj_esp::TypeRules(r.VerbType);
+  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   std::string stem(r.Stem.view());
-  if (Has("3", tr)) {
-    if (Has("3a", tr)) {  // habr, podr, querr, sabr, cabr
+  if (tr.Has("3")) {
+    if (tr.Has("3a")) {  // habr, podr, querr, sabr, cabr
       stem = Cat({"*", stem, "r"});
-    } else if (Has("3b", tr)) {  // har, dir
+    } else if (tr.Has("3b")) {  // har, dir
       stem = engine::DropLast(stem, 1);
       if (r.VerbType == 22) stem = engine::ReplaceLast(stem, "e", "i");
       stem = Cat({"*", stem, "r"});

@@ -1,0 +1,49 @@
+// The noted rule string answers every read as the plain read does: found keys,
+// keys that begin no entry, one-letter and empty keys, keys inside an entry or a
+// braced text, and strings too short or too long for the notes.
+#include "languages/romance/rule_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+TEST(RuleKeys, AnswersAsThePlainRead) {
+  const std::string many = [] {
+    std::string s;
+    for (char c = 'a'; c <= 'z'; ++c) s += std::string("x") + c + "3/";
+    return s + "1q7";
+  }();
+  const std::string_view rules[] = {
+      "",
+      "1",
+      "1a",
+      "1a5/2b{hab>hube}/3a0/1e5/5b1",
+      "1d1/c0{u>ú}/a14/b20",
+      "2b{s>fui}/1a{x>1c}",                // "1c" inside a braced text begins no entry
+      "1s{d>*dou/1t/+dá/}/1tz",            // a "/" in braces begins an entry for the plain read too
+      "4a{>*o}/",                          // an empty last entry
+      "1a-3/1b+2/1c$1F",                   // signs and hexadecimal numbers
+      many,
+  };
+  const std::string_view keys[] = {"",   "1",  "1a", "1a5", "1a6", "1b",  "1c", "1t", "1tz", "2",
+                                   "2b", "3a", "5b", "c0",  "a1",  "a14", "x",  "xq", "xz",  "1q"};
+  for (std::string_view text : rules) {
+    const romance::RuleKeys noted(text);
+    for (std::string_view key : keys) {
+      SCOPED_TRACE(std::string(text) + " | " + std::string(key));
+      EXPECT_EQ(noted.Value(key), engine::RuleValue(key, text));
+      EXPECT_EQ(noted.Has(key), rule_ops::Has(key, text));
+      EXPECT_EQ(noted.Gives(key, 5), rule_ops::Gives(key, text, 5));
+      const rule_ops::Rule plain = rule_ops::FindRule(key, text);
+      const rule_ops::Rule found = noted.Find(key);
+      EXPECT_EQ(found.value, plain.value);
+      EXPECT_EQ(found.from.view(), plain.from.view());
+      EXPECT_EQ(found.to.view(), plain.to.view());
+    }
+  }
+}
+
+}  // namespace
