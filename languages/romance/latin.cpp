@@ -189,6 +189,13 @@ void ReplaceByPerson(Cells& cells, std::string_view from, std::string_view to, s
   }
 }
 
+// The cells of persons := mark + MarkStress(text), where text is what every cell
+// holds at that point (the stem): the stress is found once.
+void StressCells(Cells& cells, std::string_view persons, std::string_view text, std::string_view mark = {}) {
+  const std::string stressed = MarkStress(text);
+  rule_ops::ForPersons(persons, [&](int n) { rule_ops::SetCell(cells[n], {mark, stressed}); });
+}
+
 // cell n := AddEnding(cell n, Ending(c, offset, n)) for the six persons, in the
 // cells.
 void AddEndings(Cells& cells, int c, int offset) {
@@ -321,17 +328,16 @@ std::string BuildPresent(VerbRecord r) {
   ApplyRule(subj, kAll, FindRule("1b", tr));
   rows.Clip();
 
-  // The stress on the stem where the ending leaves it there.
-  const auto stress = [](int, std::string_view cell) { return MarkStress(cell); };
+  // The stress on the stem where the ending leaves it there (each row's cells
+  // still hold one text).
   if (r.Compound == 1) {
-    if (c == 3) RewriteCells(ind, "234", stress);
+    if (c == 3) StressCells(ind, "234", ind[1]);
     if (c == 4) {
-      if (IsOneOf(type, {9, 13, 50}))
-        RewriteCells(subj, "1", [](int, std::string_view cell) { return Cat({"+", MarkStress(cell)}); });
-      RewriteCells(ind, "1", stress);
+      if (IsOneOf(type, {9, 13, 50})) StressCells(subj, "1", subj[1], "+");
+      StressCells(ind, "1", ind[1]);
     }
   } else if (c == 3) {
-    RewriteCells(ind, "45", stress);
+    StressCells(ind, "45", ind[1]);
   }
   rows.Clip();
 
@@ -611,9 +617,7 @@ std::string BuildPast(VerbRecord r) {
 
   if (IsOneOf(type, {9, 13, 50}) && r.Mood == 1) {  // capio, facio: capere, facere
     c = 3;
-    RewriteCells(cells, r.Compound == 1 ? "1" : "1236", [](int, std::string_view cell) {
-      return Cat({"+", MarkStress(cell)});
-    });
+    StressCells(cells, r.Compound == 1 ? "1" : "1236", stem, "+");
   }
   if (type == 15 && stem == "poses") {
     if (r.Mood == 1) {
@@ -717,14 +721,14 @@ std::string BuildFuture(VerbRecord r) {
       ApplyRule(cells, kAll, FindRule("3a", own));
     }
     c = PerfectClass(r);
-    if (c == 3) RewriteCells(cells, "1236", [](int, std::string_view cell) { return Cat({"+", MarkStress(cell)}); });
+    if (c == 3) StressCells(cells, "1236", cells[1], "+");  // every cell holds the perfect stem
     AddEndings(cells, c, 54);
     ApplyRule(cells, kAll, FindRule("3z", tr));
     rule_ops::AddRuleAlternative(cells, kAll, FindRule("3h", own));
   } else {  // future I
     c = IsOneOf(type, {14, 15}) ? 2 : r.ConjClass;
     if (type == 15) {
-      RewriteCells(cells, "45", [](int, std::string_view cell) { return MarkStress(cell); });
+      StressCells(cells, "45", stem);
       if (stem == "poses") {
         ReplaceInCells(cells, "1236", "os", R"("ot)");
         ReplaceInCells(cells, "45", "os", "ot");
@@ -791,7 +795,7 @@ std::string BuildPerfect(VerbRecord r) {
   const int c = PerfectClass(r);
 
   if (r.Mood == 1) {
-    if (c == 3) RewriteCells(cells, "1236", [](int, std::string_view cell) { return MarkStress(cell); });
+    if (c == 3) StressCells(cells, "1236", stem);
     AddEndings(cells, c, 30);
     if (const auto rule = FindRule("3r", tr)) ReplaceByPerson(cells, rule.from, rule.to);
   } else {
@@ -836,7 +840,7 @@ std::string BuildPluperfect(VerbRecord r) {
       ReplaceInCells(cells, "45", ListItem(rule.from, 2), ListItem(rule.to, 2));
     }
   } else {
-    if (c == 3) RewriteCells(cells, "1236", [](int, std::string_view cell) { return MarkStress(cell); });
+    if (c == 3) StressCells(cells, "1236", r.Stem);
     AddEndings(cells, c, 36);
     if (const auto rule = FindRule("5a", tr)) {
       ReplaceInCells(cells, "1236", rule.from, ListItem(rule.to, 1));
