@@ -206,6 +206,13 @@ void Convert(Cells& cells, const Conversion& c, std::string_view persons = kAll)
   ReplaceByPerson(cells, c.from, c.to, persons);
 }
 
+// ReplaceLast in every ";" alternative of one item of a form list (a text
+// without "/"): what ReplaceLastInAlternatives gives there, without its
+// strings per alternative.
+std::string ReplaceLastInEach(std::string_view item, std::string_view from, std::string_view to) {
+  return rule_ops::MapAlternatives(item, [&](std::string_view a) { return ReplaceLast(a, from, to); });
+}
+
 // The forms of esse that follow the perfect participle.
 constexpr std::string_view kEssePresent = "sum/es/est/sumus/estis/sunt/";
 constexpr std::string_view kEssePresentSubjunctive = "sim/sïs/sit/sïmus/sïtis/sint/";
@@ -261,7 +268,7 @@ std::string PassiveParticiple(VerbRecord r) {
 // and a form of esse in each person. P is taken whole: when it holds two
 // alternatives, the form of esse follows the second one only.
 void PerfectPassive(Cells& cells, std::string_view participle, std::string_view esse) {
-  const std::string plural = ReplaceLastInAlternatives(participle, "us", "ï");
+  const std::string plural = ReplaceLastInEach(participle, "us", "ï");
   ListItems forms(esse);
   for (int n = 1; n <= 6; ++n)
     rule_ops::SetCell(cells[n], {n <= 3 ? std::string_view(participle) : std::string_view(plural), " ", forms.Next()});
@@ -514,10 +521,10 @@ std::string BuildImperative(VerbRecord r) {
     } else {
       cells[2] = engine::SlashItem(present, 2);
       if (c == 1 || c == 2 || c == 4)
-        cells[2] = ReplaceLastInAlternatives(cells[2], "s", "");
+        cells[2] = ReplaceLastInEach(cells[2], "s", "");
       else if (c == 3)
-        cells[2] = ReplaceLastInAlternatives(cells[2], "is", "e");
-      cells[5] = ReplaceLastInAlternatives(engine::SlashItem(present, 5), "is", "e");
+        cells[2] = ReplaceLastInEach(cells[2], "is", "e");
+      cells[5] = ReplaceLastInEach(engine::SlashItemView(present, 5), "is", "e");
     }
     switch (type) {
       case 9:
@@ -547,10 +554,10 @@ std::string BuildImperative(VerbRecord r) {
     }
     for (int n : {1, 3, 4, 6}) cells[n].clear();
   } else {  // the future imperative, from the passive present
-    cells[2] = ReplaceLastInAlternatives(engine::SlashItem(present, 3), "ur", "ö");
+    cells[2] = ReplaceLastInEach(engine::SlashItemView(present, 3), "ur", "ö");
     cells[3] = cells[2];
-    cells[5] = ReplaceLastInAlternatives(ReplaceLastInAlternatives(cells[2], "\"", ""), "ö", R"("öte)");
-    cells[6] = ReplaceLastInAlternatives(engine::SlashItem(present, 6), "ur", "ö");
+    cells[5] = ReplaceLastInEach(ReplaceLastInEach(cells[2], "\"", ""), "ö", R"("öte)");
+    cells[6] = ReplaceLastInEach(engine::SlashItemView(present, 6), "ur", "ö");
     cells[1].clear();
     cells[4].clear();
     if (r.Reflexive) {
@@ -1039,7 +1046,7 @@ std::string BuildGerund(VerbRecord r) { return GerundForm(r, kGerund); }
 std::string BuildGerundive(VerbRecord r) {
   if (r.Compound == 1) {  // the supine: the participle in -um
     const std::string participle = engine::SlashItem(BuildParticiple(r, 0), 1);
-    return OneCell(ReplaceLastInAlternatives(participle, "s", "m"));
+    return OneCell(ReplaceLastInEach(participle, "s", "m"));
   }
   return GerundForm(r, kGerundive);
 }
