@@ -30,7 +30,9 @@ class RuleKeys {
   bool Has(std::string_view key) const { return Value(key) >= 0; }
   bool Gives(std::string_view key, int n) const { return Value(key) == n; }
   rule_ops::Rule Find(std::string_view key) const {
-    return MayBegin(key) ? rule_ops::FindRule(key, rules_) : rule_ops::Rule{};
+    if (MayBegin(key)) return rule_ops::FindRule(key, rules_);
+    rule_ops::Rule none;  // not Rule{}: that would clear both texts' whole buffers
+    return none;
   }
 
  private:

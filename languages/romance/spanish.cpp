@@ -109,49 +109,54 @@ struct Seamed {
 };
 
 Seamed Seam(std::string_view stem, std::string_view ending, int cls) {
-  Seamed r{{}, stem, {}, ending, {}, {}};
+  // The parts are put together in locals and the answer made at the end, in
+  // one go: a cleared answer filled in bit by bit cost more than the seam.
   int marks = 0;
+  std::string_view kept = stem;
+  std::string_view tail;
+  std::string_view head = ending;
+  std::string_view y;
+  std::string_view rest;
   // Both tests look at the stem as it was handed in, even after a respelling.
   const char l1 = engine::LastChar(stem);
   const std::string_view l2 = stem.substr(stem.size() - std::min<std::size_t>(stem.size(), 2));
   const char first = engine::At(ending, 1);
 
-  const rule_ops::SeamRule* rule = nullptr;
   if (kTailEnds[static_cast<unsigned char>(l1)]) {
+    const rule_ops::SeamRule* rule = nullptr;
     if (cls == 1 && rule_ops::IsFrontVowel(first))
       rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
     else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(first))
       rule = rule_ops::MatchingTail(stem, kBeforeBackVowel);
-  }
-  if (rule != nullptr) {
-    r.kept = stem.substr(0, stem.size() - rule->tail.size());
-    r.tail = rule->replacement;
-    ++marks;
+    if (rule != nullptr) {
+      kept = stem.substr(0, stem.size() - rule->tail.size());
+      tail = rule->replacement;
+      ++marks;
+    }
   }
 
   // An unstressed i between a stem and a vowel: dropped after ll, ñ, ch and i
   // (bulló, tañó, rió), written y after a vowel (leyó, huyendo, yendo).
   if (engine::UnaccentChar(first) == 'i' && engine::IsVowel(engine::At(ending, 2))) {
     if (l2 == "ch" || l2 == "ll" || l1 == 'i' || l1 == 'ñ') {
-      r.ending = ending.substr(1);
+      head = ending.substr(1);
       ++marks;
     } else if ((engine::IsVowel(l1) || stem.empty()) && l2 != "qu" && l2 != "gu") {
       // A stem in ü was not respelled (no rule's tail ends in it): its ü is
       // its last letter (argü: arguyó).
       if (l1 == 'ü') {
-        r.kept = stem.substr(0, stem.size() - 1);
-        r.tail = "u";
+        kept = stem.substr(0, stem.size() - 1);
+        tail = "u";
       }
       // The last letter of the ending like its first becomes y.
       const std::size_t at = engine::FindLast(ending, ending.substr(0, 1));
-      r.ending = ending.substr(0, at);
-      r.y = "y";
-      r.rest = ending.substr(at + 1);
+      head = ending.substr(0, at);
+      y = "y";
+      rest = ending.substr(at + 1);
       ++marks;
     }
   }
-  r.marks = std::string_view("++").substr(0, static_cast<std::size_t>(marks));
-  return r;
+  return {std::string_view("++").substr(0, static_cast<std::size_t>(marks)), kept, tail, head, y, rest};
 }
 
 }  // namespace
@@ -921,16 +926,17 @@ std::string BuildPreterite(VerbRecord r) {
   const int firstPerson = r.Mood == 1 ? 6 : 1;
   if (const auto strong = tr.Find("2b")) {  // estuve, fui, dije
     // The to-text is the strong stem and the 1st singular's ending (estuv-e).
-    std::array<std::string_view, 7> endings;
-    for (int k = 1; k <= 6; ++k) endings[k] = Item(60 + k);
     c[3] = c[6] = stem;
     std::string_view to = strong.to.view();
-    endings[1] = to.substr(to.size() - std::min<std::size_t>(to.size(), 1));
-    to.remove_suffix(endings[1].size());
-    if (engine::LastChar(to) == 'j' || engine::LastChar(to) == 'u') endings[6] = "eron";  // dijeron, fueron
+    const std::string_view firstEnding = to.substr(to.size() - std::min<std::size_t>(to.size(), 1));
+    to.remove_suffix(firstEnding.size());
+    const bool eron = engine::LastChar(to) == 'j' || engine::LastChar(to) == 'u';  // dijeron, fueron
     // Every cell holds the plain stem here: the strong one is made once.
     const std::string strongStem = engine::ReplaceLast(stem, strong.from, to);
-    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], strongStem, endings[k], cls, "*");
+    for (int k = firstPerson; k <= 6; ++k) {
+      const std::string_view ending = k == 1 ? firstEnding : k == 6 && eron ? "eron" : Item(60 + k);
+      conj_esp::SetEnding(c[k], strongStem, ending, cls, "*");
+    }
   } else if (cls == 1) {
     for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(36 + k), 1);
   } else if (cls == 2 || cls == 3) {
