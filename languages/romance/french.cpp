@@ -109,7 +109,15 @@ std::string AddEnding(std::string_view stem, std::string_view ending) {
 }
 
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending) {
-  SStr<engine::kCellCap> joined;  // stem may be the cell itself
+  const char last = engine::LastChar(stem);
+  // Only a stem in c, g or u meets a seam change; any other stays as it is (it
+  // may be the cell itself).
+  if (last != 'c' && last != 'g' && last != 'u') {
+    cell = stem;
+    cell += ending;
+    return;
+  }
+  SStr<engine::kCellCap> joined;
   AppendWithEnding(joined, stem, ending);
   cell = joined;
 }
