@@ -146,7 +146,15 @@ void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int m
     cell += ending;
     return;
   }
-  rule_ops::SetCell(cell, {mark, s.mark, s.kept, s.tail, ending});
+  if (stem.data() == cell.data()) {  // marks go in front of the cell itself: put together aside
+    rule_ops::SetCell(cell, {mark, s.mark, s.kept, s.tail, ending});
+    return;
+  }
+  cell = mark;
+  cell += s.mark;
+  cell += s.kept;
+  cell += s.tail;
+  cell += ending;
 }
 
 void ApplyPersonVariants(std::string& forms, int first) {

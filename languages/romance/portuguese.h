@@ -35,7 +35,7 @@ bool TakesAcuteI(int type);
 // A stem in "o" before the ending "o" is written by the spelling norm.
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules);
 // cell := mark + AddEnding(stem, ending, mode, rules), put together in the
-// cell; stem may be the cell itself, ending may not lie in it.
+// cell; stem may be the cell itself (not a part of it), ending may not lie in it.
 using Cell = engine::SStr<engine::kCellCap>;
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules,
                std::string_view mark = {});

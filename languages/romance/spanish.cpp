@@ -173,7 +173,17 @@ void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int c
     cell += ending;
     return;
   }
-  rule_ops::SetCell(cell, {mark, s.marks, s.kept, s.tail, s.ending, s.y, s.rest});
+  if (stem.data() == cell.data()) {  // marks go in front of the cell itself: put together aside
+    rule_ops::SetCell(cell, {mark, s.marks, s.kept, s.tail, s.ending, s.y, s.rest});
+    return;
+  }
+  cell = mark;
+  cell += s.marks;
+  cell += s.kept;
+  cell += s.tail;
+  cell += s.ending;
+  cell += s.y;
+  cell += s.rest;
 }
 
 std::string VoseoPresent(std::string_view form, int cls) {
@@ -981,14 +991,23 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string vStressed = v.empty() ? "" : engine::AccentVowel(v[0]);
     std::string s = engine::Left(third, len - 4);
     if (r.FutureSelector == 0) {
-      for (int k = 1; k <= 6; ++k) {
+      for (int k = 1; k <= 6; ++k) {  // the -ra form;the -se form
         const std::string_view vk = k == 4 ? std::string_view(vStressed) : std::string_view(v);
-        rule_ops::SetCell(c[k], {s, vk, SuffixItem(66 + k), ";", s, vk, SuffixItem(72 + k)});
+        c[k] = s;
+        c[k] += vk;
+        c[k] += SuffixItem(66 + k);
+        c[k] += ';';
+        c[k] += s;
+        c[k] += vk;
+        c[k] += SuffixItem(72 + k);
       }
     } else {
       if (r.VerbType == 63) s.insert(0, "_");
-      for (int k = 1; k <= 6; ++k)
-        rule_ops::SetCell(c[k], {s, k == 4 ? std::string_view(vStressed) : std::string_view(v), SuffixItem(78 + k)});
+      for (int k = 1; k <= 6; ++k) {
+        c[k] = s;
+        c[k] += k == 4 ? std::string_view(vStressed) : std::string_view(v);
+        c[k] += SuffixItem(78 + k);
+      }
     }
   }
 

@@ -41,7 +41,7 @@ std::string UnaccentString(std::string_view s);
 // ending dropped after ll, ñ, ch and i, or written y after a vowel).
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls);
 // cell := mark + AddEnding(stem, ending, cls), put together in the cell; stem
-// may be the cell itself, ending may not lie in it.
+// may be the cell itself (not a part of it), ending may not lie in it.
 using Cell = engine::SStr<engine::kCellCap>;
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int cls, std::string_view mark = {});
 // The voseo 2nd singular made from a 2nd plural cell: cantáis gives cantás.
