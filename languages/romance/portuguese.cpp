@@ -370,10 +370,10 @@ struct PronounsPlaced {
 };
 
 // Step 6: the forms and alternatives of special types.
-PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r) {
+PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, rule_ops::Rows asked) {
   const Enclitic AE{r.Reflexive};
   const int norm = SpellingNorm();
-  const std::string stem(r.Stem.view());
+  const std::string_view stem = r.Stem.view();
   auto& I = c.ind;
   auto& S = c.subj;
   const auto both = [&](std::string_view persons, auto&& f) {
@@ -443,7 +443,8 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r) {
       for (int p : {2, 3}) I[p] = Cat({"+", ReplaceLast(I[p], "ue", "úi"), ";+", ReplaceLast(I[p], "i", "í")});
       I[6] = Cat({"+", ReplaceLast(I[6], "u", "ú"), ";+", ReplaceLast(I[6], "i", "í")});
       break;
-    case 36:  // hemos;havemos
+    case 36:  // hemos;havemos (the auxiliary: its subjunctive asks for no indicative)
+      if (!Wants(asked, rule_ops::Rows::Indicative)) break;
       I[4] = Cat({ReplaceLast(I[4], "av", ""), ";", StripMarks(I[4])});
       I[5] = Cat({ReplaceLast(I[5], "av", ""), ";½", StripMarks(I[5])});
       break;
@@ -540,7 +541,7 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   if (!tr.Has("1t") && Wants(asked, rule_ops::Rows::Subjunctive)) AddSubjunctiveEndings(c, r, cls);
   c.Clip();
 
-  const PronounsPlaced placed = ApplyTypeBlocks(c, r);
+  const PronounsPlaced placed = ApplyTypeBlocks(c, r, asked);
   c.Clip();
 
   if (stem == "par" && cls == 1) c.ind[3] = "+pára";
@@ -735,12 +736,14 @@ std::string BuildPreterite(VerbRecord r) {
   Cells c;
 
   if (tr.Has("2")) {  // the strong preterite: fiz, fizeste, fez
-    rule_ops::FillCells(c, stem);
+    // The strong stem of every person, and the 3rd singular's.
+    SStr<engine::kCellCap> strong(stem);
+    SStr<engine::kCellCap> strongThird(stem);
     if (const auto one = tr.Find("2a")) {
-      rule_ops::FillCells(c, one.ApplyTo(stem));
+      strong = strongThird = one.ApplyTo(stem);
     } else if (const auto two = tr.Find("2b")) {
-      rule_ops::FillCells(c, ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 1, ',')));
-      c[3] = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
+      strong = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 1, ','));
+      strongThird = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
     }
     if (const auto whole = tr.Find("2s")) {
       CommaItems items(whole.to);
@@ -750,8 +753,11 @@ std::string BuildPreterite(VerbRecord r) {
       }
     } else {
       const bool bare13 = tr.Has("2g");
-      for (int p = 1; p <= 6; ++p)
-        rule_ops::SetCell(c[p], {"*", c[p], bare13 && (p == 1 || p == 3) ? std::string_view() : SuffixItem(78 + p)});
+      for (int p = 1; p <= 6; ++p) {
+        c[p] = "*";
+        c[p] += p == 3 ? strongThird : strong;
+        if (!(bare13 && (p == 1 || p == 3))) c[p] += SuffixItem(78 + p);
+      }
     }
   } else {
     for (int p = 1; p <= 6; ++p) {
