@@ -72,54 +72,32 @@ char AddCircumflex(char c) {
   }
 }
 
-namespace {
-
-// AddEnding(stem, ending) appended to out (a string or a cell).
-template <class Out>
-void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending) {
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending) {
   const char c = engine::LastChar(stem);
   const char v = ending.empty() ? '\0' : ending.front();
-  if (!engine::IsVowel(v)) {
-    out += stem;
-  } else if (c == 'c' && !rule_ops::IsFrontVowel(v)) {  // commenc + ons: +commençons
-    out += '+';
-    out += stem.substr(0, stem.size() - 1);
-    out += "ç";
-  } else if (c == 'g' && !rule_ops::IsFrontVowel(v)) {  // mang + ons: +mangeons
-    out += '+';
-    out += stem;
-    out += 'e';
-  } else if (c == 'u' && engine::EndsWith(stem, "gu") && v == 'e') {  // argu + e: +arguë
-    out += '+';
-    out += stem;
-    out += "ë";
-    ending.remove_prefix(1);
-  } else {
-    out += stem;
+  // Only a stem in c, g or u before a vowel meets a seam change.
+  if (engine::IsVowel(v) && (c == 'c' || c == 'g' || c == 'u')) {
+    if (c == 'c' && !rule_ops::IsFrontVowel(v)) {  // commenc + ons: +commençons
+      rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - 1), "ç", ending});
+      return;
+    }
+    if (c == 'g' && !rule_ops::IsFrontVowel(v)) {  // mang + ons: +mangeons
+      rule_ops::SetCell(cell, {"+", stem, "e", ending});
+      return;
+    }
+    if (c == 'u' && engine::EndsWith(stem, "gu") && v == 'e') {  // argu + e: +arguë
+      rule_ops::SetCell(cell, {"+", stem, "ë", ending.substr(1)});
+      return;
+    }
   }
-  out += ending;
+  cell = stem;  // the stem as it is (it may be the cell itself)
+  cell += ending;
 }
-
-}  // namespace
 
 std::string AddEnding(std::string_view stem, std::string_view ending) {
-  std::string s;
-  AppendWithEnding(s, stem, ending);
-  return s;
-}
-
-void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending) {
-  const char last = engine::LastChar(stem);
-  // Only a stem in c, g or u meets a seam change; any other stays as it is (it
-  // may be the cell itself).
-  if (last != 'c' && last != 'g' && last != 'u') {
-    cell = stem;
-    cell += ending;
-    return;
-  }
-  SStr<engine::kCellCap> joined;
-  AppendWithEnding(joined, stem, ending);
-  cell = joined;
+  SStr<engine::kCellCap> form;  // every stem handed in, and what is made of it, fits a cell
+  SetWithEnding(form, stem, ending);
+  return form.str();
 }
 
 }  // namespace conj_Fra

@@ -27,8 +27,8 @@ char AddCircumflex(char c);
 // stem + ending with the spelling at the seam: c/ç and g/ge before a back vowel,
 // gu + e written guë; "+" in front of a respelled form.
 std::string AddEnding(std::string_view stem, std::string_view ending);
-// cell := AddEnding(stem, ending), put together in the cell (stem may be the
-// cell itself).
+// cell := AddEnding(stem, ending), put together in the cell (stem may be the cell
+// itself). AddEnding answers the same form as a string, cut like a cell.
 void SetWithEnding(engine::SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending);
 
 }  // namespace conj_Fra

@@ -81,36 +81,21 @@ const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view en
   return nullptr;
 }
 
-// AddEnding(stem, ending, cls) appended to out (a string or a cell).
-template <class Out>
-void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
-  if (const rule_ops::SeamRule* rule = SeamRuleFor(stem, ending, cls)) {
-    out += '+';
-    out += stem.substr(0, stem.size() - rule->tail.size());
-    out += rule->replacement;
-  } else {
-    out += stem;
-  }
-  out += ending;
-}
-
 }  // namespace
 
-std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
-  std::string s;
-  AppendWithEnding(s, stem, ending, cls);
-  return s;
-}
-
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
-  if (SeamRuleFor(stem, ending, cls) == nullptr) {  // the stem as it is (it may be the cell itself)
+  if (const rule_ops::SeamRule* rule = SeamRuleFor(stem, ending, cls)) {
+    rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - rule->tail.size()), rule->replacement, ending});
+  } else {  // the stem as it is (it may be the cell itself)
     cell = stem;
     cell += ending;
-    return;
   }
-  SStr<engine::kCellCap> joined;
-  AppendWithEnding(joined, stem, ending, cls);
-  cell = joined;
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  SStr<engine::kCellCap> form;  // every stem handed in, and what is made of it, fits a cell
+  SetWithEnding(form, stem, ending, cls);
+  return form.str();
 }
 
 }  // namespace conj_ita

@@ -25,8 +25,8 @@ int VerbClass(std::string_view infinitive);
 // and i, and ci, gi, gli losing their i; in classes 2 and 3 c/ci before a back
 // vowel. "+" in front of a respelled form.
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls);
-// cell := AddEnding(stem, ending, cls), put together in the cell (stem may be
-// the cell itself).
+// cell := AddEnding(stem, ending, cls), put together in the cell (stem may be the cell
+// itself). AddEnding answers the same form as a string, cut like a cell.
 void SetWithEnding(engine::SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls);
 
 }  // namespace conj_ita

@@ -89,45 +89,32 @@ bool MayRespell(std::string_view stem) {
   return std::find(kTailEnds.begin(), kTailEnds.end(), engine::LastChar(stem)) != kTailEnds.end();
 }
 
-// AddEnding(stem, ending, cls) appended to out (a string or a cell).
-template <class Out>
-void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
+}  // namespace
+
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
   const rule_ops::SeamRule* rule = nullptr;
+  std::string_view mark;
   if (MayRespell(stem)) {
     if ((cls == 1 || cls == 5) && rule_ops::IsFrontVowel(first)) {
       rule = rule_ops::MatchingTail(stem, rule_ops::kKeepSoundBeforeFrontVowel);
     } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
       rule = rule_ops::MatchingTail(stem, kKeepSoundBeforeBackVowel);
-      if (rule != nullptr) out += '+';
+      mark = "+";
     }
   }
   if (rule != nullptr) {
-    out += stem.substr(0, stem.size() - rule->tail.size());
-    out += rule->replacement;
-  } else {
-    out += stem;
-  }
-  out += ending;
-}
-
-}  // namespace
-
-std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
-  std::string s;
-  AppendWithEnding(s, stem, ending, cls);
-  return s;
-}
-
-void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
-  if (!MayRespell(stem)) {  // the stem as it is (it may be the cell itself)
+    rule_ops::SetCell(cell, {mark, stem.substr(0, stem.size() - rule->tail.size()), rule->replacement, ending});
+  } else {  // the stem as it is (it may be the cell itself)
     cell = stem;
     cell += ending;
-    return;
   }
-  SStr<engine::kCellCap> joined;
-  AppendWithEnding(joined, stem, ending, cls);
-  cell = joined;
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
+  SStr<engine::kCellCap> form;  // every stem handed in, and what is made of it, fits a cell
+  SetWithEnding(form, stem, ending, cls);
+  return form.str();
 }
 
 }  // namespace conj_Occ

@@ -26,8 +26,8 @@ int VerbClass(std::string_view infinitive);
 // stem + ending with the spelling changes at the seam, "+" where a letter was
 // changed: toqu+e, pag+ue (classes 1 and 5), +vençut, +fuja (classes 2 to 4).
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls);
-// cell := AddEnding(stem, ending, cls), put together in the cell (stem may be
-// the cell itself).
+// cell := AddEnding(stem, ending, cls), put together in the cell (stem may be the cell
+// itself). AddEnding answers the same form as a string, cut like a cell.
 void SetWithEnding(engine::SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls);
 
 }  // namespace conj_Occ

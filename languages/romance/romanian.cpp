@@ -73,38 +73,23 @@ std::string_view InfinitiveEnding(int cls) {
   }
 }
 
-namespace {
-
-// AddEnding(stem, ending, cls) appended to out (a string or a cell).
-template <class Out>
-void AppendWithEnding(Out& out, std::string_view stem, std::string_view ending, int cls) {
+void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
   const char last = engine::LastChar(stem);
   if (cls == 1 && last == 'c' && rule_ops::IsFrontVowel(first)) {
-    out += stem;
-    out += "+h";
+    rule_ops::SetCell(cell, {stem, "+h", ending});
   } else if (last == 't' && first == 'i') {  // the stem's last t, its final letter, becomes T
-    out += '+';
-    out += stem.substr(0, stem.size() - 1);
-    out += 'T';
-  } else {
-    out += stem;
+    rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - 1), "T", ending});
+  } else {  // the stem as it is (it may be the cell itself)
+    cell = stem;
+    cell += ending;
   }
-  out += ending;
 }
-
-}  // namespace
 
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
-  std::string s;
-  AppendWithEnding(s, stem, ending, cls);
-  return s;
-}
-
-void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
-  SStr<engine::kCellCap> joined;  // stem may be the cell itself
-  AppendWithEnding(joined, stem, ending, cls);
-  cell = joined;
+  SStr<engine::kCellCap> form;  // every stem handed in, and what is made of it, fits a cell
+  SetWithEnding(form, stem, ending, cls);
+  return form.str();
 }
 
 }  // namespace conj_Rom

@@ -31,8 +31,8 @@ std::string_view InfinitiveEnding(int cls);
 // "+h" before a front vowel (parc+hez), a stem in t turns it into "T" before i
 // (+cânTi).
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls);
-// cell := AddEnding(stem, ending, cls), put together in the cell (stem may be
-// the cell itself).
+// cell := AddEnding(stem, ending, cls), put together in the cell (stem may be the cell
+// itself). AddEnding answers the same form as a string, cut like a cell.
 void SetWithEnding(engine::SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls);
 
 }  // namespace conj_Rom
