@@ -47,11 +47,20 @@ constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
+// The letters the rules' tails end in: a stem ending in any other letter keeps
+// its spelling at every seam.
+constexpr auto kTailEnds = [] {
+  std::array<bool, 256> ends{};
+  for (const auto& rule : kBeforeFrontVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  for (const auto& rule : kBeforeBackVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  return ends;
+}();
 
 // The rules that may respell stem before ending under mode; none where the
 // mode keeps the stem's consonant before that kind of vowel.
 std::span<const rule_ops::SeamRule> SeamRules(std::string_view stem, std::string_view ending, int mode,
                                               std::string_view rules) {
+  if (!kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]) return {};
   if (rule_ops::IsFrontVowel(engine::At(ending, 1)))
     return mode == 1 ? std::span<const rule_ops::SeamRule>(kBeforeFrontVowel) : std::span<const rule_ops::SeamRule>();
   if (mode != 2 && mode != 3 && mode != 6) return {};
@@ -465,17 +474,24 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   const std::string stem(r.Stem.view());
   std::string p;
   if (const auto rule = FindRule("4a", tr)) {
-    p = Cat({"*", rule.ApplyTo(stem)});
+    p = "*";
+    p += rule.ApplyTo(stem);
   } else if (const auto own = FindRule("4a", r.OwnRules)) {
-    p = Cat({"*", own.to});
+    p = "*";
+    p += own.to;
   } else {
-    p = Cat({stem, r.ConjClass == 1 ? "ado" : "ido"});
+    p = stem;
+    p += r.ConjClass == 1 ? "ado" : "ido";
     if (r.ClassFlag) p = ReplaceLast(p, "i", "+í");  // sa+ído
   }
   if (const auto second = FindRule("4b", tr)) p = WithSecondForm(p, second);
-  if (const auto own = FindRule("4b", r.OwnRules)) p = Cat({p, ";*", own.to});
+  if (const auto own = FindRule("4b", r.OwnRules)) {
+    p += ";*";
+    p += own.to;
+  }
   if (r.Reflexive) p.insert(0, "_");
-  return Cat({p, "/"});
+  p += '/';
+  return p;
 }
 
 extern const engine::LanguageModule kModule;

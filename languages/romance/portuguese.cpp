@@ -141,8 +141,8 @@ void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int m
     return;
   }
   const Seamed s = Seam(stem, ending, mode, rules);
-  if (mark.empty() && s.mark.empty()) {  // stem and ending as they are: the stem moves (if at all) in place
-    cell = stem;
+  if (mark.empty() && s.mark.empty()) {  // stem and ending as they are; a stem that is the cell stays put
+    if (stem.data() != cell.data()) cell = stem;
     cell += ending;
     return;
   }

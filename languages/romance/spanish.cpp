@@ -168,8 +168,8 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int cls, std::string_view mark) {
   const Seamed s = Seam(stem, ending, cls);
-  if (mark.empty() && s.marks.empty()) {  // stem and ending as they are: the stem moves (if at all) in place
-    cell = stem;
+  if (mark.empty() && s.marks.empty()) {  // stem and ending as they are; a stem that is the cell stays put
+    if (stem.data() != cell.data()) cell = stem;
     cell += ending;
     return;
   }
