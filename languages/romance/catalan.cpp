@@ -46,6 +46,8 @@ constexpr std::array<rule_ops::EndingClass, 5> kInfinitiveEndings{{
     {"ir", 3},
     {"re", 4},
 }};
+static_assert(std::all_of(kInfinitiveEndings.begin(), kInfinitiveEndings.end(),
+                          [](const rule_ops::EndingClass& row) { return row.ending.size() == 2; }));
 
 // An ending's i after a vowel is written ï, and "+" marks the seam; a stem
 // that ends in i gives that i up for the mark (estudi+i + i: estudi++ï).
@@ -67,8 +69,13 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 int VerbClass(std::string_view infinitive) {
-  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
-  return row ? row->cls : 0;
+  // Every ending has two letters, so at most one ends the word: the one that is
+  // its last two letters.
+  if (infinitive.size() < 2) return 0;
+  const char* last = infinitive.data() + infinitive.size() - 2;
+  for (const auto& row : kInfinitiveEndings)
+    if (engine::SameChars(last, row.ending.data(), 2)) return row.cls;
+  return 0;
 }
 
 std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {

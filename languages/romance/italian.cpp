@@ -39,6 +39,8 @@ namespace {
 constexpr rule_ops::LanguageTables kTables{4, "si"};
 
 constexpr std::array<rule_ops::EndingClass, 4> kInfinitiveEndings{{{"are", 1}, {"ere", 2}, {"ire", 3}, {"rre", 2}}};
+static_assert(std::all_of(kInfinitiveEndings.begin(), kInfinitiveEndings.end(),
+                          [](const rule_ops::EndingClass& row) { return row.ending.size() == 3; }));
 
 // Class 1 before e and i: cerc + erò gives +cercherò, mangi + iamo +mangiamo.
 constexpr std::array<rule_ops::SeamRule, 5> kBeforeFrontVowel{
@@ -56,8 +58,13 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 int VerbClass(std::string_view infinitive) {
-  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
-  return row ? row->cls : 0;
+  // Every ending has three letters, so at most one ends the word: the one that
+  // is its last three letters.
+  if (infinitive.size() < 3) return 0;
+  const char* last = infinitive.data() + infinitive.size() - 3;
+  for (const auto& row : kInfinitiveEndings)
+    if (engine::SameChars(last, row.ending.data(), 3)) return row.cls;
+  return 0;
 }
 
 namespace {
