@@ -14,6 +14,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::ReplaceLast;
@@ -47,14 +48,8 @@ constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
-// The letters the rules' tails end in: a stem ending in any other letter keeps
-// its spelling at every seam.
-constexpr auto kTailEnds = [] {
-  std::array<bool, 256> ends{};
-  for (const auto& rule : kBeforeFrontVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  for (const auto& rule : kBeforeBackVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  return ends;
-}();
+// A stem whose last letter ends none of the tails keeps its spelling.
+constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // The rules that may respell stem before ending under mode; none where the
 // mode keeps the stem's consonant before that kind of vowel.
@@ -154,12 +149,8 @@ void SetWholeForm(Cell& cell, std::string_view stem, std::string_view from, std:
 // Cells 1 to 6 of a row from a whole-form rule, the items of its "/" list
 // taken in turn (item p is person p's, "" past the list's end).
 void SetWholeForms(Cells& row, std::string_view stem, const rule_ops::Rule& rule) {
-  std::string_view rest = rule.to;
-  for (int p = 1; p <= 6; ++p) {
-    const std::size_t slash = rest.find('/');
-    SetWholeForm(row[p], stem, rule.from, slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash));
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-  }
+  iberian::ListItems items(rule.to, '/');
+  for (int p = 1; p <= 6; ++p) SetWholeForm(row[p], stem, rule.from, items.Next());
 }
 
 // text and, after ";", the rule's respelling of it. A second-form rule is

@@ -20,7 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/rule_keys.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -52,14 +52,8 @@ constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "ç"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
-// The letters the rules' tails end in: a stem ending in any other letter keeps
-// its spelling at every seam.
-constexpr auto kTailEnds = [] {
-  std::array<bool, 256> ends{};
-  for (const auto& rule : kBeforeFrontVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  for (const auto& rule : kBeforeBackVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  return ends;
-}();
+// A stem whose last letter ends none of the tails keeps its spelling.
+constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // stem + ending as AddEnding writes them, in parts: "+" where the seam respells
 // the stem, the stem without the respelled tail, the tail's new spelling.
@@ -185,33 +179,13 @@ using conj_Por::SetEnding;
 
 bool Archaic() { return engine::Opt().optLPor_archaic != 0; }
 
-using romance::RuleKeys;
+using iberian::RuleKeys;
 
 bool IsOneOf(int type, std::initializer_list<int> types) {
   for (int t : types)
     if (t == type) return true;
   return false;
 }
-
-// The items of a comma list of person forms ("dou,dás,dá,damos,dais,dão,"),
-// read in order: Next() gives what ListItem gives for persons 1, 2, 3 ...
-class CommaItems {
- public:
-  explicit CommaItems(std::string_view list) : rest_(list) {}
-  std::string_view Next() {
-    const std::size_t comma = rest_.find(',');
-    if (comma == std::string_view::npos) {
-      rest_ = {};
-      return {};
-    }
-    const std::string_view item = rest_.substr(0, comma);
-    rest_.remove_prefix(comma + 1);
-    return item;
-  }
-
- private:
-  std::string_view rest_;
-};
 
 // The reflexive pronoun of a person, behind the whole text.
 struct Enclitic {
@@ -274,7 +248,7 @@ void ApplyStemRules(Present& c, const VerbRecord& r, const RuleKeys& tr, rule_op
   }
   // Whole forms: item p of a comma list of six.
   const auto setWholeForms = [](rule_ops::Cells& row, const rule_ops::Rule& whole) {
-    CommaItems items(whole.to);
+    iberian::ListItems items(whole.to, ',');
     for (int p = 1; p <= 6; ++p) rule_ops::ReplaceInCell(row[p], whole.from, items.Next(), "*");
   };
   if (ind)
@@ -746,7 +720,7 @@ std::string BuildPreterite(VerbRecord r) {
       strongThird = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
     }
     if (const auto whole = tr.Find("2s")) {
-      CommaItems items(whole.to);
+      iberian::ListItems items(whole.to, ',');
       for (int p = 1; p <= 6; ++p) {
         c[p] = stem;
         rule_ops::ReplaceInCell(c[p], whole.from, items.Next(), "*");

@@ -20,7 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/rule_keys.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -51,14 +51,8 @@ constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"c", "qu"}, {"g", "gu"}, {"z", "c"}, {"gu", "gü"}}};
 // Before a back vowel an -er/-ir stem keeps its sound: venc+o gives venzo.
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowel{{{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}}};
-// The letters the rules' tails end in: a stem ending in any other letter keeps
-// its consonant at every seam.
-constexpr auto kTailEnds = [] {
-  std::array<bool, 256> ends{};
-  for (const auto& rule : kBeforeFrontVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  for (const auto& rule : kBeforeBackVowel) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  return ends;
-}();
+// A stem whose last letter ends none of the tails keeps its spelling.
+constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 std::string_view InfinitiveEndingRow(int row) {
   return row >= 1 && row <= static_cast<int>(kInfinitiveEndings.size()) ? kInfinitiveEndings[row - 1].ending : "";
@@ -206,7 +200,7 @@ namespace {
 
 using conj_esp::AddEnding;
 using conj_esp::SuffixItem;
-using romance::RuleKeys;
+using iberian::RuleKeys;
 
 struct Pair {
   std::string_view from;

@@ -1,7 +1,8 @@
-// The noted rule string answers every read as the plain read does: found keys,
-// keys that begin no entry, one-letter and empty keys, keys inside an entry or a
-// braced text, and strings too short or too long for the notes.
-#include "languages/romance/rule_keys.h"
+// The helpers of the Spanish, Portuguese and Galician modules: the noted rule
+// string answers every read as the plain read does (found keys, keys that begin
+// no entry, one-letter and empty keys, keys inside an entry or a braced text);
+// list items taken in turn; the last letters of seam tails.
+#include "languages/romance/iberian.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(RuleKeys, AnswersAsThePlainRead) {
   const std::string_view keys[] = {"",   "1",  "1a", "1a5", "1a6", "1b",  "1c", "1t", "1tz", "2",
                                    "2b", "3a", "5b", "c0",  "a1",  "a14", "x",  "xq", "xz",  "1q"};
   for (std::string_view text : rules) {
-    const romance::RuleKeys noted(text);
+    const iberian::RuleKeys noted(text);
     for (std::string_view key : keys) {
       SCOPED_TRACE(std::string(text) + " | " + std::string(key));
       EXPECT_EQ(noted.Value(key), engine::RuleValue(key, text));
@@ -43,6 +44,26 @@ TEST(RuleKeys, AnswersAsThePlainRead) {
       EXPECT_EQ(found.from.view(), plain.from.view());
       EXPECT_EQ(found.to.view(), plain.to.view());
     }
+  }
+}
+
+TEST(ListItems, TakenInTurnAsListItemGivesThem) {
+  const std::string_view lists[] = {"", "dou,dás,dá,damos,dais,dão,", "a,,b", ",", "soy;so/eres/"};
+  for (std::string_view list : lists) {
+    for (char sep : {',', '/'}) {
+      iberian::ListItems items(list, sep);
+      for (int p = 1; p <= 8; ++p) EXPECT_EQ(items.Next(), rule_ops::ListItem(list, p, sep)) << list << " " << p;
+    }
+  }
+}
+
+TEST(TailEnds, TheLastLettersOfTheTails) {
+  constexpr rule_ops::SeamRule kFront[] = {{"c", "qu"}, {"gu", "gü"}};
+  constexpr rule_ops::SeamRule kBack[] = {{"", "x"}, {"ç", "c"}};
+  constexpr auto ends = iberian::TailEnds({kFront, kBack});
+  for (int c = 0; c < 256; ++c) {
+    const char letter = static_cast<char>(c);
+    EXPECT_EQ(ends[static_cast<std::size_t>(c)], letter == 'c' || letter == 'u' || letter == 'ç') << c;
   }
 }
 

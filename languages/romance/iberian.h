@@ -1,18 +1,23 @@
-// A verb type's rule string read for many keys by the Spanish and Portuguese
-// builders. One pass notes how the entries begin; a key that begins no entry
-// has none, known without searching the string for it. Every read answers what
-// the plain read (engine::RuleValue, rule_ops::Has, Gives and FindRule) answers
-// on the same string.
+// Helpers of the Spanish, Portuguese and Galician modules: a verb type's rule
+// string read for many keys, the letters a table of seam rules can respell,
+// and the items of a person list taken in turn.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "engine/toolkit.h"
 #include "languages/shared/rule_ops.h"
 
-namespace romance {
+namespace iberian {
 
+// The rules of a verb type read for many keys by one builder. One pass notes
+// how the entries begin; a key that begins no entry has none, known without
+// searching the string for it. Every read answers what the plain read
+// (engine::RuleValue, rule_ops::Has, Gives and FindRule) answers.
 class RuleKeys {
  public:
   explicit RuleKeys(std::string_view rules) : rules_(rules) {
@@ -55,4 +60,31 @@ class RuleKeys {
   std::uint64_t heads_ = 0;   // their first two letters
 };
 
-}  // namespace romance
+// The letters the tails of seam rules end in: a stem ending in any other letter
+// keeps its spelling at every seam, and is not matched rule by rule.
+constexpr std::array<bool, 256> TailEnds(std::initializer_list<std::span<const rule_ops::SeamRule>> tables) {
+  std::array<bool, 256> ends{};
+  for (const auto rules : tables)
+    for (const auto& rule : rules)
+      if (!rule.tail.empty()) ends[static_cast<unsigned char>(rule.tail.back())] = true;
+  return ends;
+}
+
+// The items of a list closed by sep ("dou,dás,dá,damos,dais,dão,"), taken in
+// turn: Next() gives what rule_ops::ListItem gives for items 1, 2, 3 ...
+class ListItems {
+ public:
+  ListItems(std::string_view list, char sep) : rest_(list), sep_(sep) {}
+  std::string_view Next() {
+    const std::size_t end = rest_.find(sep_);
+    const std::string_view item = end == std::string_view::npos ? std::string_view() : rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+    return item;
+  }
+
+ private:
+  std::string_view rest_;
+  char sep_;
+};
+
+}  // namespace iberian
