@@ -1040,17 +1040,13 @@ std::string BuildFuture(VerbRecord r) {
   }
   if (r.VerbType == 63) stem.insert(0, "_");
 
-  std::string result;
-  result.reserve(6 * (stem.size() + 8));
+  Cells c;
   for (int k = 1; k <= 6; ++k) {
-    const std::string_view ending = SuffixItem((r.FutureSelector == 1 ? 84 : 24) + k);
-    result.append(stem).append(ending);
-    if (k == 1 && r.VerbType == 48)  // pudriré;podriré
-      result.append(";").append(engine::ReplaceLast(Cat({stem, ending}), "u", "o"));
-    result += '/';
+    c[k] = stem;
+    c[k] += SuffixItem((r.FutureSelector == 1 ? 84 : 24) + k);
   }
-  engine::State().ResultText = result;
-  return result;
+  if (r.VerbType == 48) rule_ops::AddReplacedAlternative(c, "1", "u", "o");  // pudriré;podriré
+  return rule_ops::JoinCells(c);
 }
 
 extern const engine::LanguageModule kModule;
