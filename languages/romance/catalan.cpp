@@ -169,11 +169,11 @@ int Base(int cls, int first, int second, int third, int fifth = -1) {
   }
 }
 
-// cell p := AddEnding(cell p, item base + p) for the six persons; nothing for
-// a base of -1 (class 0).
-void AddEndings(Cells& c, int base, int cls) {
+// cell p := AddEnding(cell p, item base + p) for persons 1 to lastPerson (all
+// six unless fewer are read); nothing for a base of -1 (class 0).
+void AddEndings(Cells& c, int base, int cls, int lastPerson = 6) {
   if (base < 0) return;
-  for (int p = 1; p <= 6; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
+  for (int p = 1; p <= lastPerson; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
 }
 
 // The stem the builders work on: without the accent of a "0p" type.
@@ -348,14 +348,16 @@ std::string BuildPreterite(VerbRecord r) {
   // Every person starts from the stem respelled by "2a", made once (a rule
   // that is missing changes nothing).
   rule_ops::FillCells(c, FindRule("2a", type).ApplyTo(stem));
-  AddEndings(c, Base(cls, 72, 78, 84), cls);
+  // The imperfect subjunctive is made from the 1st singular alone (below).
+  const bool subjunctive = r.Mood == 1 && r.FutureSelector == 0;
+  AddEndings(c, Base(cls, 72, 78, 84), cls, subjunctive ? 1 : 6);
 
-  if (r.Mood == 1 && r.FutureSelector == 0) {
+  if (subjunctive) {
     // The imperfect subjunctive, on the preterite 1st singular without its last
     // letter, so that it keeps that form's changes (toqu+í: toqu+és).
     const SStr<engine::kCellCap> sub = engine::DropLast(c[1], 1);
     if (cls == 3) {
-      for (int p = 1; p <= 6; ++p) c[p] = AddEnding(sub, Item(66 + p), 3);
+      for (int p = 1; p <= 6; ++p) SetWithEnding(c[p], sub, Item(66 + p), 3);
     } else if (cls != 0) {
       for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(60 + p)});
     }

@@ -169,11 +169,11 @@ struct Bases {
   }
 };
 
-// cell p := AddEnding(cell p, item base + p) for the six persons; nothing for
-// a base of -1.
-void AddEndings(Cells& c, int base, int cls) {
+// cell p := AddEnding(cell p, item base + p) for persons 1 to lastPerson (all
+// six unless fewer are read); nothing for a base of -1.
+void AddEndings(Cells& c, int base, int cls, int lastPerson = 6) {
   if (base < 0) return;
-  for (int p = 1; p <= 6; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
+  for (int p = 1; p <= lastPerson; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
 }
 
 // A verb's own list of six further forms: with an empty from-text each
@@ -382,13 +382,15 @@ std::string BuildPreterite(VerbRecord r) {
   // Every person starts from the stem respelled by the type's "2a", then the
   // verb's own, made once (a rule that is missing changes nothing).
   rule_ops::FillCells(c, FindRule("2a", r.OwnRules).ApplyTo(FindRule("2a", type).ApplyTo(stem)));
-  AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls);
+  // The imperfect subjunctive is made from the 1st singular alone (below).
+  const bool fromFirst = subjunctive && !EndingsGoBeforeTail(r);
+  AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls, fromFirst ? 1 : 6);
 
   if (subjunctive) {
     // The imperfect subjunctive, on the preterite 1st singular without its
     // ending (partiguèri: partiguèsse). A verb whose endings go before its
     // tail keeps that tail and gets them there below.
-    if (!EndingsGoBeforeTail(r)) {
+    if (fromFirst) {
       const SStr<engine::kCellCap> sub = engine::DropLast(c[1], 3);
       for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(66 + p)});
     }
