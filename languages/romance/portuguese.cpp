@@ -501,12 +501,13 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   const int type = r.VerbType;
   Present c(kPresentCellCap);
 
-  // 1. Stems; the subjunctive stands on the 1st singular's.
-  c.Fill(stem);
+  // 1. Stems; the subjunctive stands on the 1st singular's. A stem and its
+  // mark need no clipping yet.
+  static_assert(engine::kStemCap + 1 <= kPresentCellCap);
+  rule_ops::FillCells(c.ind, stem);
   if (IsOneOf(type, {1, 57, 70})) rule_ops::MarkCells(c.ind, "1", "_");
   if (type == 75) rule_ops::MarkCells(c.ind, "1245", "_");
   rule_ops::FillCells(c.subj, c.ind[1]);
-  c.Clip();
 
   if (tr.Has("1")) ApplyStemRules(c, r, tr, asked);
   c.Clip();
