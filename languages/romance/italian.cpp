@@ -626,10 +626,14 @@ std::string BuildPreterite(VerbRecord r) {
     ApplyWholeForms(cells, "136", strong, "");
     rule_ops::ForPersons("245", [&](int p) { SetWithEnding(cells[p], h, SuffixItem(42 + 6 * cls + p), cls); });
   }
+  // The imperfect subjunctive (below) is made from the 2nd plural alone: the
+  // other persons' endings and alternatives are left off for it.
+  const bool all = r.Mood != 1;
   if (!whole && !strong)
-    for (int p = 1; p <= 6; ++p) SetWithEnding(cells[p], cells[p], SuffixItem(42 + 6 * cls + p), cls);
-  if (Has("2u", tr)) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
-  if (Has("2a", tr))  // credetti
+    rule_ops::ForPersons(all ? "123456" : "5",
+                         [&](int p) { SetWithEnding(cells[p], cells[p], SuffixItem(42 + 6 * cls + p), cls); });
+  if (all && Has("2u", tr)) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
+  if (all && Has("2a", tr))  // credetti
     AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
 
   const auto strongS = [&](std::string_view stem) {
