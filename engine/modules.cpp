@@ -22,7 +22,7 @@ struct Entry {
   std::string_view name;
 };
 
-std::array<Entry, 256> BuildTable() {
+constexpr std::array<Entry, 256> BuildTable() {
   std::array<Entry, 256> t{};
 #define LANGUAGE(id, code, name) t[id] = {&taiv_##code::kModule, true, #code, name};
 #define PENDING(id, code, name) t[id] = {nullptr, true, #code, name};
@@ -32,10 +32,11 @@ std::array<Entry, 256> BuildTable() {
   return t;
 }
 
-std::array<Entry, 256>& Table() {
-  static std::array<Entry, 256> table = BuildTable();
-  return table;
-}
+// Filled when the program is compiled (no guard on every lookup); tests
+// override entries through ScopedModuleOverride.
+constinit std::array<Entry, 256> g_table = BuildTable();
+
+std::array<Entry, 256>& Table() { return g_table; }
 
 }  // namespace
 

@@ -8,20 +8,6 @@ namespace engine {
 
 using namespace table_data;
 
-std::string_view TypeRules(int langid, int type) {
-  if (langid < 0 || langid >= kLangSlots) return {};
-  const TypeRuleTableFn table = kTypeRuleTables[langid];
-  return table ? table(static_cast<std::uint16_t>(type)) : std::string_view();
-}
-
-std::string_view SuffixItem(int langid, int n) {
-  const auto id = static_cast<std::uint16_t>(langid);
-  const auto item = static_cast<std::uint16_t>(n);
-  if (id >= kLangSlots || item == 0) return {};
-  const auto& items = kSuffixLists[id].items;
-  return item <= items.size() ? items[item - 1] : std::string_view();
-}
-
 std::string_view PronounItem(int langid, int reflexive, int person) {
   const auto id = static_cast<std::uint8_t>(langid);
   // A langid without a list reads from base 0 and finds nothing.
