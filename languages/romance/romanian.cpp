@@ -21,6 +21,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -170,44 +171,43 @@ void SubjunctiveThirdPerson(Cells& c, const VerbRecord& r, bool ez) {
 }
 
 std::string SimplePresent(const VerbRecord& r) {
-  // All keys of the type rules the present reads begin with "1": rules without
-  // that letter are as good as none, and are not searched key by key.
-  std::string_view type = TypeRules(r.VerbType);
-  if (type.find('1') == std::string_view::npos) type = {};
+  // The type rules are read for some twenty keys: one pass notes how their
+  // entries begin, and a key that begins none is not searched for.
+  const iberian::RuleKeys type(TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const bool subjunctive = r.Mood != 0;
-  const bool ez = Has("1z", type);
+  const bool ez = type.Has("1z");
   Cells c;
 
   // The stem of this builder: respelled by "1j", its last n letters set aside by
   // "1w" while the persons' stem changes are made.
   std::string stem = r.Stem.str();
-  if (const Rule j = FindRule("1j", type)) stem = engine::Cut(j.ApplyTo(stem), engine::kStemCap);
+  if (const Rule j = type.Find("1j")) stem = engine::Cut(j.ApplyTo(stem), engine::kStemCap);
   std::string tail;
-  if (const int n = engine::RuleValue("1w", type); n > 0) {
+  if (const int n = type.Value("1w"); n > 0) {
     tail = engine::LastChars(stem, std::min(n, 10));
     stem = engine::ReplaceLast(stem, tail, "");
   }
 
   rule_ops::FillCells(c, stem);
-  if (const Rule a = FindRule("1a", type)) {
+  if (const Rule a = type.Find("1a")) {
     ApplyRule(c, "36", a);
-  } else if (const Rule e = FindRule("1e", type)) {
+  } else if (const Rule e = type.Find("1e")) {
     ApplyRule(c, "16", e);
-  } else if (const Rule g = FindRule("1g", type)) {
+  } else if (const Rule g = type.Find("1g")) {
     ApplyRule(c, "45", g);
-  } else if (const Rule b = FindRule("1b", type)) {
+  } else if (const Rule b = type.Find("1b")) {
     ApplyRule(c, "1236", b);
   }
-  ApplyRule(c, "1", FindRule("1f", type));
-  ApplyRule(c, "3", FindRule("1d", type));
+  ApplyRule(c, "1", type.Find("1f"));
+  ApplyRule(c, "3", type.Find("1d"));
   for (int k = 1; k <= 6; ++k) c[k] += tail;
-  ApplyRule(c, "2", FindRule("1c", type));
+  ApplyRule(c, "2", type.Find("1c"));
 
-  if (const Rule s = FindRule("1s", type)) {
+  if (const Rule s = type.Find("1s")) {
     for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"*", engine::ReplaceLast(stem, s.from, ListRuleItem(s, k))});
   } else if (const int base = PresentBase(r, ez); base >= 0) {
-    const bool plain = Has("1x", type) && r.ConjClass != 5;
+    const bool plain = type.Has("1x") && r.ConjClass != 5;
     for (int k = 1; k <= 6; ++k) {
       if (plain)
         c[k] += Item(base + k);
@@ -223,7 +223,7 @@ std::string SimplePresent(const VerbRecord& r) {
 
   if (subjunctive) {
     SubjunctiveThirdPerson(c, r, ez);
-    if (const Rule t = FindRule("1t", type))
+    if (const Rule t = type.Find("1t"))
       for (int k = 1; k <= 6; ++k)
         rule_ops::SetCell(c[k], {"*", engine::ReplaceLast(stem, t.from, ListRuleItem(t, k))});
     if (r.VerbType == 46 || r.VerbType == 47) {
@@ -235,21 +235,21 @@ std::string SimplePresent(const VerbRecord& r) {
     }
   }
 
-  if (const Rule list = FindRule("1r", type))
+  if (const Rule list = type.Find("1r"))
     rule_ops::ForPersons("1236", [&](int k) { c[k] = engine::ReplaceLast(stem, list.from, ListRuleItem(list, k)); });
-  ApplyRule(c, "4", FindRule("1v", type));
-  ApplyRule(c, "346", FindRule("1q", type));
+  ApplyRule(c, "4", type.Find("1v"));
+  ApplyRule(c, "346", type.Find("1q"));
 
   if (subjunctive) {
-    if (const Rule h = FindRule("1h", type))
+    if (const Rule h = type.Find("1h"))
       c[3] = h.ApplyTo(stem);
     else
-      ApplyRule(c, "3", FindRule("1i", type));
-    if (const Rule k = FindRule("1k", type)) rule_ops::SetCell(c[3], {c[3], ";", k.ApplyTo(stem)});
+      ApplyRule(c, "3", type.Find("1i"));
+    if (const Rule k = type.Find("1k")) rule_ops::SetCell(c[3], {c[3], ";", k.ApplyTo(stem)});
     c[6] = c[3];
   }
 
-  switch (const int m = engine::RuleValue("1m", type)) {
+  switch (const int m = type.Value("1m")) {
     case 1:  // a second present in -ez
       rule_ops::ForPersons("1236", [&](int k) { rule_ops::SetCell(c[k], {c[k], ";", stem, Item(6 + k)}); });
       if (subjunctive) {
