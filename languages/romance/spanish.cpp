@@ -103,8 +103,8 @@ struct Seamed {
 };
 
 Seamed Seam(std::string_view stem, std::string_view ending, int cls) {
-  // The parts are put together in locals and the answer made at the end, in
-  // one go: a cleared answer filled in bit by bit cost more than the seam.
+  // The parts are kept in locals and the answer made once at the end (clearing
+  // a whole answer first cost more than the seam itself).
   int marks = 0;
   std::string_view kept = stem;
   std::string_view tail;
@@ -475,7 +475,7 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
 // only the rows asked for are complete.
 Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
   const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
-  const std::string_view stem = r.Stem.view();  // read before AddPresentAlternatives may change it
+  const std::string_view stem = r.Stem.view();  // not read after AddPresentAlternatives, which may change it
   Present c;
 
   c.Fill(stem);
