@@ -19,6 +19,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -136,13 +137,6 @@ using conj_Cat::AddEnding;
 using conj_Cat::SetWithEnding;
 using conj_Cat::TypeRules;
 
-// The rules of a type as the builders of one tense read them: its keys begin
-// with the tense's digit, so rules without that digit (most types) are as good
-// as none, and are not searched key by key.
-std::string_view TenseRules(std::string_view rules, char digit) {
-  return rules.find(digit) == std::string_view::npos ? std::string_view() : rules;
-}
-
 constexpr std::string_view kAllPersons = "123456";
 // The present works in cells of 36 characters.
 constexpr int kPresentCellCap = 36;
@@ -213,7 +207,9 @@ namespace {
 // Both rows of the present of a simple tense; the subjunctive's endings only
 // when it is asked for (the indicative's always: the subjunctive takes cells of it).
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view type = TenseRules(TypeRules(r.VerbType), '1');
+  // The type's rules are read for many keys: one pass notes how their entries
+  // begin, and a key that begins none is not searched for.
+  const iberian::RuleKeys type(TypeRules(r.VerbType));
   const std::string stem = WorkStem(r);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
   // one (serveixo) in the present.
@@ -223,19 +219,19 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
                       : r.ConjClass;
   rule_ops::PresentRows rows(kPresentCellCap);
   rows.Fill(stem);
-  if (!type.empty()) rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
+  rule_ops::ApplyRowKeys(rows, kPresentStemKeys, TypeRules(r.VerbType));
 
-  if (const Rule list = FindRule("1s", type))
+  if (const Rule list = type.Find("1s"))
     rule_ops::SetPersonList(rows.ind, kAllPersons, stem, list);
   else
     AddEndings(rows.ind, Base(cls, 0, 6, 18, 12), cls);
   rows.Clip();
   if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) {
-    if (const Rule list = FindRule("1t", type)) {
+    if (const Rule list = type.Find("1t")) {
       rule_ops::SetPersonList(rows.subj, kAllPersons, stem, list);
     } else {
       AddEndings(rows.subj, Base(cls, 24, 24, 42, 30), cls);
-      if (!Has("1f", type)) {  // the 1st and 2nd plural are the indicative's
+      if (!type.Has("1f")) {  // the 1st and 2nd plural are the indicative's
         rows.subj[4] = rows.ind[4];
         rows.subj[5] = rows.ind[5];
       }
@@ -243,16 +239,16 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   }
   rows.Clip();
 
-  if (Has("1i", type)) {  // a second form with the endings of the pure -ir present
+  if (type.Has("1i")) {  // a second form with the endings of the pure -ir present
     rule_ops::ForPersons("1236", [&](int p) {
       rule_ops::SetCell(rows.ind[p], {rows.ind[p], ";", AddEnding(stem, Item(12 + p), cls)});
       rule_ops::SetCell(rows.subj[p], {rows.subj[p], ";", AddEnding(stem, Item(30 + p), cls)});
     });
     rows.Clip();
   }
-  ApplyRule(rows.ind, "1", FindRule("1c", type));
-  ApplyRule(rows.ind, "2", FindRule("1b", type));
-  ApplyRule(rows.ind, "3", FindRule("1d", type));
+  ApplyRule(rows.ind, "1", type.Find("1c"));
+  ApplyRule(rows.ind, "2", type.Find("1b"));
+  ApplyRule(rows.ind, "3", type.Find("1d"));
   rows.Clip();
   return rows;
 }
@@ -327,27 +323,29 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view type = TenseRules(TypeRules(r.VerbType), '5');
+  const iberian::RuleKeys type(TypeRules(r.VerbType));
   const std::string stem = WorkStem(r);
   Cells c;
   // Every person starts from the stem respelled by "5a", made once (a rule
   // that is missing changes nothing).
-  rule_ops::FillCells(c, FindRule("5a", type).ApplyTo(stem));
+  rule_ops::FillCells(c, type.Find("5a").ApplyTo(stem));
   AddEndings(c, Base(r.ConjClass, 48, 54, 54), r.ConjClass);
-  ApplyRule(c, "45", FindRule("5b", type));
-  SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
-  AddRuleAlternative(c, kAllPersons, FindRule("5d", type));
+  ApplyRule(c, "45", type.Find("5b"));
+  SetPersonList(c, kAllPersons, stem, type.Find("5s"));
+  AddRuleAlternative(c, kAllPersons, type.Find("5d"));
   return rule_ops::JoinCells(c);
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view type = TenseRules(TypeRules(r.VerbType), '2');
+  // The type's rules are read for many keys: one pass notes how their entries
+  // begin, and a key that begins none is not searched for.
+  const iberian::RuleKeys type(TypeRules(r.VerbType));
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   Cells c;
   // Every person starts from the stem respelled by "2a", made once (a rule
   // that is missing changes nothing).
-  rule_ops::FillCells(c, FindRule("2a", type).ApplyTo(stem));
+  rule_ops::FillCells(c, type.Find("2a").ApplyTo(stem));
   // The imperfect subjunctive is made from the 1st singular alone (below).
   const bool subjunctive = r.Mood == 1 && r.FutureSelector == 0;
   AddEndings(c, Base(cls, 72, 78, 84), cls, subjunctive ? 1 : 6);
@@ -361,20 +359,20 @@ std::string BuildPreterite(VerbRecord r) {
     } else if (cls != 0) {
       for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(60 + p)});
     }
-    ApplyRule(c, "13", FindRule("2c", type));
-    SetPersonList(c, kAllPersons, stem, FindRule("2t", type));
-    AddPersonListAlternative(c, kAllPersons, stem, FindRule("2v", type));
+    ApplyRule(c, "13", type.Find("2c"));
+    SetPersonList(c, kAllPersons, stem, type.Find("2t"));
+    AddPersonListAlternative(c, kAllPersons, stem, type.Find("2v"));
   } else if (r.Mood == 0) {
-    SetPersonList(c, kAllPersons, stem, FindRule("2s", type));
-    AddPersonListAlternative(c, kAllPersons, stem, FindRule("2u", type));
+    SetPersonList(c, kAllPersons, stem, type.Find("2s"));
+    AddPersonListAlternative(c, kAllPersons, stem, type.Find("2u"));
   }
-  AddRuleAlternative(c, kAllPersons, FindRule("2d", type));
+  AddRuleAlternative(c, kAllPersons, type.Find("2d"));
   return rule_ops::JoinCells(c);
 }
 
 std::string BuildFuture(VerbRecord r) {
   static constexpr std::string_view kStemEndings[] = {"", "ar", "er", "ir", "r", "", "ur"};
-  const std::string_view type = TenseRules(TypeRules(r.VerbType), '3');
+  const std::string_view type = TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   const bool future = r.FutureSelector != 0;
   // A verb of class 0 without "3a" builds on its bare stem.
