@@ -320,7 +320,7 @@ std::string MarkMissingTense(std::string_view rules, std::uint8_t tense, std::st
   return ApplyMask(list, tense, mask);
 }
 
-void MarkMissingTenseIn(std::string& list, std::string_view rules, std::uint8_t tense) {
+void MarkMissingTenseKeys(std::string& list, std::string_view rules, std::uint8_t tense) {
   if (!MayMarkMissing(rules)) return;
   SStr<6> mask;
   if (MissingMask(rules, tense, mask) && !list.empty()) list = ApplyMask(list, tense, mask);

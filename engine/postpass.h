@@ -43,7 +43,13 @@ std::string MarkAllArchaic(std::string_view list);
 // list alone, without copying, when the pass has nothing to do (the common case);
 // otherwise the answer is the same as above.
 void MarkImpersonalIn(std::string& list, std::string_view typeRules, std::string_view ownRules);
-void MarkMissingTenseIn(std::string& list, std::string_view rules, std::uint8_t tense);
+// Rules too short for a missing-tense key (a verb's own rules are mostly empty)
+// leave the list alone where the pass is asked for; MarkMissingTenseKeys reads
+// the others.
+void MarkMissingTenseKeys(std::string& list, std::string_view rules, std::uint8_t tense);
+inline void MarkMissingTenseIn(std::string& list, std::string_view rules, std::uint8_t tense) {
+  if (!rules.empty()) MarkMissingTenseKeys(list, rules, tense);
+}
 void FilterArchaicIn(std::string& list);
 
 }  // namespace engine
