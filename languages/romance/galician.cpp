@@ -138,11 +138,9 @@ void SetWholeForm(Cell& cell, std::string_view stem, std::string_view from, std:
   cell.clear();
   bool first = true;
   rule_ops::ForEachAlternative(item, [&](std::string_view a) {
-    Cell form(stem);
-    rule_ops::ReplaceInCell(form, from, a);
     if (!first) cell += ';';
     first = false;
-    cell += form;
+    cell += ReplaceLast(stem, from, a);
   });
 }
 
