@@ -24,6 +24,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::ReplaceLast;
@@ -160,29 +161,9 @@ constexpr Conversion kFuturePassive[] = {
     {"m/ës/et/s/tis/ent/", R"(r/"ëris/"ëtur/r/minï/"entur/)"},
 };
 
-// The items of a "/" list, ListItem(list, 1), ListItem(list, 2), ..., taken in
-// turn: "" once the list has no more.
-class ListItems {
- public:
-  explicit ListItems(std::string_view list) : rest_(list) {}
-  std::string_view Next() {
-    const auto slash = rest_.find('/');
-    if (slash == std::string_view::npos) {
-      rest_ = {};
-      return {};
-    }
-    const std::string_view item = rest_.substr(0, slash);
-    rest_.remove_prefix(slash + 1);
-    return item;
-  }
-
- private:
-  std::string_view rest_;
-};
-
 // Person n: item n of the "/" list from > item n of the list to.
 void ReplaceByPerson(Cells& cells, std::string_view from, std::string_view to, std::string_view persons = kAll) {
-  ListItems fromItems(from), toItems(to);
+  iberian::ListItems fromItems(from, '/'), toItems(to, '/');
   for (int n = 1; n <= 6; ++n) {
     const std::string_view f = fromItems.Next(), t = toItems.Next();
     if (persons.find(static_cast<char>('0' + n)) != std::string_view::npos) rule_ops::ReplaceInCell(cells[n], f, t);
@@ -269,7 +250,7 @@ std::string PassiveParticiple(VerbRecord r) {
 // alternatives, the form of esse follows the second one only.
 void PerfectPassive(Cells& cells, std::string_view participle, std::string_view esse) {
   const std::string plural = ReplaceLastInEach(participle, "us", "ï");
-  ListItems forms(esse);
+  iberian::ListItems forms(esse, '/');
   for (int n = 1; n <= 6; ++n)
     rule_ops::SetCell(cells[n], {n <= 3 ? std::string_view(participle) : std::string_view(plural), " ", forms.Next()});
 }
