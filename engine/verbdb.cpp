@@ -481,7 +481,11 @@ bool DbFindVerb(int langid, std::string_view verb, std::span<const std::string_v
   const Reader::Search s = g_reader.Find(langid, verb, alternatives);
   std::int32_t link;
   if (!s.found || !g_reader.VerbFields(langid, s.found, type, link)) return false;
-  rules = g_reader.RuleText(link);
+  if (link == 0) {
+    rules.clear();  // no own rules, as most verbs
+  } else {
+    rules = g_reader.RuleText(link);
+  }
   return true;
 }
 
