@@ -62,15 +62,16 @@ struct Slot {
 
 constexpr Slot Use(B b, std::uint8_t cell = 0) { return {b, cell}; }
 
-// The builder's answer for the record; "" when the langid's module lacks the slot.
-// The participle kind reaches only the participle-type slot.
-// The builder's whole answer; "" when the module lacks the slot.
+// The builder's whole answer from the module; "" when the module lacks the
+// slot. Returned, so that the caller's string is the builder's own.
 std::string Built(const LM& m, const Slot& s, const VerbRecord& r, int kind) {
   if (s.builder == B::Participle) return m.BuildParticiple != nullptr ? m.BuildParticiple(r, kind) : std::string();
   const BuildFn f = m.*kBuildSlots[static_cast<int>(s.builder) - static_cast<int>(B::Infinitive)];
   return f != nullptr ? f(r) : std::string();
 }
 
+// The builder's answer for the record; "" when the langid's module lacks the slot.
+// The participle kind reaches only the participle-type slot.
 std::string Call(const Slot& s, const VerbRecord& r, int kind = 0) {
   const LM* m = ModuleFor(r.LangId);
   if (m == nullptr || s.none()) return {};
