@@ -21,9 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <span>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -69,19 +69,13 @@ int VerbClass(std::string_view infinitive) {
 
 namespace {
 
-// The last letters of the seam rules' tails: a stem that ends in another letter
+// The letters the seam rules' tails end in: a stem that ends in another letter
 // keeps its spelling whatever the ending.
-constexpr std::string_view kTailEnds = "cgi";
-constexpr bool TailsEndIn(std::span<const rule_ops::SeamRule> rules, std::string_view letters) {
-  for (const auto& rule : rules)
-    if (rule.tail.empty() || letters.find(rule.tail.back()) == std::string_view::npos) return false;
-  return true;
-}
-static_assert(TailsEndIn(kBeforeFrontVowel, kTailEnds) && TailsEndIn(kBeforeBackVowel, kTailEnds));
+constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // The seam rule of class cls that respells stem before ending; nullptr when none.
 const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
-  if (std::find(kTailEnds.begin(), kTailEnds.end(), engine::LastChar(stem)) == kTailEnds.end()) return nullptr;
+  if (!kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]) return nullptr;
   const bool front = rule_ops::IsFrontVowel(engine::At(ending, 1));
   if (cls == 1 && front) return rule_ops::MatchingTail(stem, kBeforeFrontVowel);
   if ((cls == 2 || cls == 3) && !front) return rule_ops::MatchingTail(stem, kBeforeBackVowel);

@@ -16,12 +16,11 @@
 // tenses are composed by the engine with aver or èsser.
 #include "languages/romance/occitan.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 #include <utility>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -74,20 +73,12 @@ int VerbClass(std::string_view infinitive) {
 
 namespace {
 
-// The last letters of the seam rules' tails, front and back: a stem that ends in
+// The letters the seam rules' tails end in, front and back: a stem that ends in
 // another letter keeps its spelling whatever the ending.
-constexpr std::string_view kTailEnds = "cgjç";
-constexpr bool EndsATail(const rule_ops::SeamRule& rule) {
-  return !rule.tail.empty() && kTailEnds.find(rule.tail.back()) != std::string_view::npos;
-}
-static_assert(std::all_of(std::begin(rule_ops::kKeepSoundBeforeFrontVowel),
-                          std::end(rule_ops::kKeepSoundBeforeFrontVowel), EndsATail) &&
-              std::all_of(std::begin(kKeepSoundBeforeBackVowel), std::end(kKeepSoundBeforeBackVowel), EndsATail));
+constexpr auto kTailEnds = iberian::TailEnds({rule_ops::kKeepSoundBeforeFrontVowel, kKeepSoundBeforeBackVowel});
 
 // Whether the seam of stem and ending may be respelled at all.
-bool MayRespell(std::string_view stem) {
-  return std::find(kTailEnds.begin(), kTailEnds.end(), engine::LastChar(stem)) != kTailEnds.end();
-}
+bool MayRespell(std::string_view stem) { return kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]; }
 
 }  // namespace
 
