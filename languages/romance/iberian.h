@@ -1,6 +1,7 @@
-// Helpers of the Spanish, Portuguese and Galician modules: a verb type's rule
-// string read for many keys, the letters a table of seam rules can respell,
-// and the items of a person list taken in turn.
+// Helpers written for the Spanish, Portuguese and Galician modules (Latin takes
+// the list walk too): a verb type's rule string read for many keys, the letters
+// a table of seam rules can respell, and the items of a person list taken in
+// turn.
 #pragma once
 
 #include <array>
