@@ -362,34 +362,30 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
   }
 }
 
-// The type rules as the present reads them: all its keys begin with "1", so
-// rules without that letter (most types) are as good as none, and are not
-// searched key by key.
-std::string_view PresentRules(std::string_view tr) {
-  return tr.find('1') == std::string_view::npos ? std::string_view() : tr;
-}
-
 // Both rows of the present of r; only the rows asked for get their endings.
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view tr = PresentRules(conj_ita::TypeRules(r.VerbType));
+  // The type's rules are read for many keys: one pass notes how their entries
+  // begin, and a key that begins none is not searched for.
+  const std::string_view typeRules = conj_ita::TypeRules(r.VerbType);
+  const iberian::RuleKeys tr(typeRules);
   const int cls = r.ConjClass;
   std::string h(r.Stem.view());
-  if (const auto rule = FindRule("1h", tr)) h = rule.ApplyTo(h);
+  if (const auto rule = tr.Find("1h")) h = rule.ApplyTo(h);
 
   rule_ops::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  rule_ops::ApplyRowKeys(c, kStemKeys, tr);
+  rule_ops::ApplyRowKeys(c, kStemKeys, typeRules);
 
   // The whole forms and the endings go on the rows asked for only.
   const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
   const bool subjunctive = Wants(asked, rule_ops::Rows::Subjunctive);
-  const auto whole = indicative ? FindRule("1s", tr) : rule_ops::Rule();
-  const auto wholeSubj = subjunctive ? FindRule("1t", tr) : rule_ops::Rule();
+  const auto whole = indicative ? tr.Find("1s") : rule_ops::Rule();
+  const auto wholeSubj = subjunctive ? tr.Find("1t") : rule_ops::Rule();
   if (whole) ApplyWholeForms(c.ind, "123456", whole);
   if (wholeSubj) ApplyWholeForms(c.subj, "123456", wholeSubj);
   c.Clip();
 
-  const bool plain = Has("1d", tr);
+  const bool plain = tr.Has("1d");
   const int indFirst = cls >= 1 && cls <= 3 ? (cls - 1) * 6 : -1;
   const int subjFirst = cls == 1 ? 18 : (cls == 2 || cls == 3) ? 24 : -1;
   if (!whole && indFirst >= 0 && indicative)
@@ -398,7 +394,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
     for (int p = 1; p <= 6; ++p) Attach(c.subj[p], subjFirst + p, cls, plain);
   c.Clip();
 
-  if (const auto second = FindRule("1b", tr)) {  // applaudo;applaud*isco
+  if (const auto second = tr.Find("1b")) {  // applaudo;applaud*isco
     const std::string alt = second.ApplyTo(h);
     rule_ops::ForPersons("1236", [&](int p) {
       rule_ops::SetCell(c.ind[p], {c.ind[p], ";", alt});
@@ -596,15 +592,17 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  // The type's rules are read for many keys: one pass notes how their entries
+  // begin, and a key that begins none is not searched for.
+  const iberian::RuleKeys tr(conj_ita::TypeRules(r.VerbType));
   const int type = r.VerbType;
   int cls = r.ConjClass;
   std::string h(r.Stem.view());
-  if (const auto rule = FindRule("2b", tr)) h = engine::Left(rule.ApplyTo(h), engine::kStemCap);
+  if (const auto rule = tr.Find("2b")) h = engine::Left(rule.ApplyTo(h), engine::kStemCap);
   Cells cells;
   rule_ops::FillCells(cells, h);
 
-  if (const auto rule = FindRule("2c", tr)) ApplyWholeForms(cells, "136", rule);
+  if (const auto rule = tr.Find("2c")) ApplyWholeForms(cells, "136", rule);
   if (type == 77) {
     rule_ops::FillCells(cells, engine::ReplaceLast(h, "i", "*"));
     cls = 3;
@@ -613,8 +611,8 @@ std::string BuildPreterite(VerbRecord r) {
   if (type == 141 && engine::EndsWith(h, "ng")) RewriteCells(cells, "136", Replace("ng", "gn"));
 
   const auto regular = [&](int p) { return AddEnding(h, SuffixItem(42 + 6 * cls + p), cls); };
-  const auto whole = FindRule("2s", tr);
-  const auto strong = FindRule("2t", tr);
+  const auto whole = tr.Find("2s");
+  const auto strong = tr.Find("2t");
   if (whole) ApplyWholeForms(cells, "123456", whole);  // fui, fosti, fu
   if (strong) {                                        // ebbi, avesti, ebbe
     ApplyWholeForms(cells, "136", strong, "");
@@ -626,8 +624,8 @@ std::string BuildPreterite(VerbRecord r) {
   if (!whole && !strong)
     rule_ops::ForPersons(all ? "123456" : "5",
                          [&](int p) { SetWithEnding(cells[p], cells[p], SuffixItem(42 + 6 * cls + p), cls); });
-  if (all && Has("2u", tr)) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
-  if (all && Has("2a", tr))  // credetti
+  if (all && tr.Has("2u")) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
+  if (all && tr.Has("2a"))  // credetti
     AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
 
   const auto strongS = [&](std::string_view stem) {
