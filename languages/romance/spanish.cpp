@@ -563,10 +563,10 @@ bool IsRaForm(std::string_view a, int k) {
   return at <= engine::Len(a) && a.substr(static_cast<std::size_t>(at - 1), 2) == "ra";
 }
 
-// Keeps the -ra and/or -se alternatives of an imperfect-subjunctive cell as the
-// variant byte says (the answer is a cell, cut like one).
-SStr<engine::kCellCap> ChooseRaSe(std::string_view cell, int k, int variant) {
-  if (variant < 0 || variant > 3) return cell;
+// Keeps, in the cell, the -ra and/or -se alternatives of an imperfect-subjunctive
+// cell as the variant byte says (cut like any cell).
+void ChooseRaSe(SStr<engine::kCellCap>& cell, int k, int variant) {
+  if (variant < 0 || variant > 3) return;
   SStr<engine::kCellCap> ra, se;
   rule_ops::ForEachAlternative(cell, [&](std::string_view a) {
     SStr<engine::kCellCap>& list = IsRaForm(a, k) ? ra : se;
@@ -575,17 +575,21 @@ SStr<engine::kCellCap> ChooseRaSe(std::string_view cell, int k, int variant) {
   });
   switch (variant) {
     case 0:
-      return ra;
+      cell = ra;
+      break;
     case 1:
-      ra += ';';
-      ra += se;
-      return ra;
+      cell = ra;
+      cell += ';';
+      cell += se;
+      break;
     case 2:
-      se += ';';
-      se += ra;
-      return se;
+      cell = se;
+      cell += ';';
+      cell += ra;
+      break;
     default:
-      return se;
+      cell = se;
+      break;
   }
 }
 
@@ -1012,7 +1016,7 @@ std::string BuildPreterite(VerbRecord r) {
   }
   if (r.Mood == 1 && r.FutureSelector == 0) {
     const int variant = engine::Opt().EspPastSubjunctiveVariant;
-    for (int k = 1; k <= 6; ++k) c[k] = ChooseRaSe(c[k], k, variant);
+    for (int k = 1; k <= 6; ++k) ChooseRaSe(c[k], k, variant);
   }
   if (r.Mood == 0 && engine::Opt().optLEsp_voseo != 0) {
     c[2] = conj_esp::VoseoPresent(c[5], cls);  // cantastes
