@@ -146,7 +146,8 @@ constexpr Route Row(Slot b, Path simple, Path compound) {
 // The verb's rule strings, taken on entry: they stay the verb's after the copy has
 // become the auxiliary.
 struct VerbRules {
-  explicit VerbRules(const VerbRecord& r) : type(TypeRules(r.LangId, r.VerbType)), own(r.OwnRules) {}
+  // own takes the characters in use only (most verbs have none), not the whole field.
+  explicit VerbRules(const VerbRecord& r) : type(TypeRules(r.LangId, r.VerbType)), own(r.OwnRules.view()) {}
   std::string_view type;
   SStr<kRulesCap> own;
 };
@@ -457,7 +458,9 @@ constexpr auto kConditional = [] {
   return t;
 }();
 
-std::string TimeDispatch(VerbRecord r, const TimeRoute& row, const LangSet& noAux, std::uint8_t selector) {
+// r is the caller's copy of the record, which this changes (it becomes the
+// auxiliary's on the compound path).
+std::string TimeDispatch(VerbRecord& r, const TimeRoute& row, const LangSet& noAux, std::uint8_t selector) {
   const std::uint8_t auxChoice = r.AuxChoice;
   std::string participle;
   if (r.Compound == 1 && !noAux.has(r.LangId)) {
@@ -514,7 +517,8 @@ struct SingleCellGroup {
   std::uint8_t compoundTense;
 };
 
-std::string SingleCell(VerbRecord r, const SingleCellGroup& g) {
+// r as in TimeDispatch.
+std::string SingleCell(VerbRecord& r, const SingleCellGroup& g) {
   const VerbRules rules(r);
   const std::uint8_t langid = r.LangId;
   const std::uint8_t auxChoice = r.AuxChoice;
@@ -582,9 +586,9 @@ namespace {
 // The present and the past: the row's answer, the Swedish archaic subjunctive,
 // then the passes; missing-tense numbers tense (Mood 0) and tense + 1 (Mood 1),
 // ten more for the compound series.
-std::string PresentOrPast(VerbRecord r, const ByLang<Route>& table, std::uint8_t tense) {
-  const VerbRules rules(r);
-  const VerbRecord verb = r;
+std::string PresentOrPast(const VerbRecord& verb, const ByLang<Route>& table, std::uint8_t tense) {
+  const VerbRules rules(verb);
+  VerbRecord r = verb;  // the copy the row's answer works on
   const Route& row = table[r.LangId];
   Way way;
   std::string out = Answer(row, r, way);
