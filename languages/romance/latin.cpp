@@ -294,7 +294,9 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 // --- present, imperative, dictionary form ----------------------------------------
 
 std::string BuildPresent(VerbRecord r) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  // The type's rules are read for several keys: one pass notes how their
+  // entries begin, and a key that begins none is not searched for.
+  const iberian::RuleKeys tr(TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
@@ -306,14 +308,14 @@ std::string BuildPresent(VerbRecord r) {
   Cells& subj = rows.subj;
 
   rows.Fill(stem);
-  ApplyRule(ind, kAll, FindRule("1a", tr));
+  ApplyRule(ind, kAll, tr.Find("1a"));
   rows.Clip();
   if (const auto rule = FindRule("1g", own)) {
     ApplyRule(ind, kAll, rule);
     ApplyRule(subj, kAll, rule);
     rows.Clip();
   }
-  ApplyRule(subj, kAll, FindRule("1b", tr));
+  ApplyRule(subj, kAll, tr.Find("1b"));
   rows.Clip();
 
   // The stress on the stem where the ending leaves it there (each row's cells
@@ -332,12 +334,12 @@ std::string BuildPresent(VerbRecord r) {
   // The endings, or the type's whole forms of each person ("1s", "1t"), on the
   // row of the answer (the rows never read each other from here on).
   if (r.Mood == 0) {
-    if (const auto forms = FindRule("1s", tr))
+    if (const auto forms = tr.Find("1s"))
       rule_ops::SetPersonList(ind, kAll, stem, forms);
     else
       AddEndings(ind, c, 0);
   } else {
-    if (const auto forms = FindRule("1t", tr))
+    if (const auto forms = tr.Find("1t"))
       rule_ops::SetPersonList(subj, kAll, stem, forms);
     else
       AddEndings(subj, c, 6);
@@ -460,9 +462,9 @@ std::string BuildPresent(VerbRecord r) {
     ApplyRule(ind, kAll, rule);
     ApplyRule(subj, kAll, rule);
   }
-  if (const auto rule = FindRule("1q", tr)) ReplaceByPerson(ind, rule.from, rule.to);
+  if (const auto rule = tr.Find("1q")) ReplaceByPerson(ind, rule.from, rule.to);
   // The eo cells made above already carry the change of the second "1b".
-  ApplyRule(subj, type == 14 && r.Mood == 1 ? (r.Compound == 1 ? "1346" : "12346") : kAll, FindRule("1b", tr));
+  ApplyRule(subj, type == 14 && r.Mood == 1 ? (r.Compound == 1 ? "1346" : "12346") : kAll, tr.Find("1b"));
   rows.Clip();
 
   if (IsOneOf(type, {15, 16, 62}) && r.Compound == 1) {
