@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
+#include "languages/romance/iberian.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -166,13 +167,9 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
 // "*" behind.
 void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
-  // The list's items are taken in turn (form p is ListItem(rule.to, p, ',')).
-  std::string_view rest = rule.to;
+  iberian::ListItems forms(rule.to, ',');
   for (int p = 1; p <= 6; ++p) {
-    const auto comma = rest.find(',');
-    const std::string_view form = comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
-    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    rule_ops::ReplaceInCell(cells[p], rule.from, form);
+    rule_ops::ReplaceInCell(cells[p], rule.from, forms.Next());
     cells[p] += "*";
   }
 }

@@ -142,12 +142,9 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // stems of "2t" take no mark).
 void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule,
                      std::string_view mark = "*") {
-  // The list's items are taken in turn (item p is ListItem(rule.to, p, ',')).
-  std::string_view rest = rule.to;
+  iberian::ListItems forms(rule.to, ',');
   for (int p = 1; p <= 6; ++p) {
-    const auto comma = rest.find(',');
-    const std::string_view item = comma == std::string_view::npos ? std::string_view() : rest.substr(0, comma);
-    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    const std::string_view item = forms.Next();
     if (persons.find(static_cast<char>('0' + p)) != std::string_view::npos)
       rule_ops::ReplaceInCell(cells[p], rule.from, item, mark);
   }
