@@ -47,7 +47,8 @@ constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"z", "c"}, {"g",
 constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
+constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{
+    {{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
 constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
@@ -63,17 +64,21 @@ std::span<const rule_ops::SeamRule> SeamRules(std::string_view stem, std::string
   return kBeforeBackVowel;
 }
 
-// AddEnding(stem, ending, mode, rules) appended to out (a string or a cell).
+// Whether the ending's i takes the accent (sa+íche).
+bool AcuteI(std::string_view ending, int mode) { return mode == 6 && engine::At(ending, 1) == 'i'; }
+
+// AddEnding(stem, ending, mode, rules) appended to out (a string or a cell),
+// rule the seam rule that respells the stem (nullptr for none).
 template <class Out>
-void AppendEnding(Out& out, std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
-  if (const rule_ops::SeamRule* rule = rule_ops::MatchingTail(stem, SeamRules(stem, ending, mode, rules))) {
+void AppendEnding(Out& out, std::string_view stem, std::string_view ending, int mode, const rule_ops::SeamRule* rule) {
+  if (rule != nullptr) {
     out += '+';
     out += stem.substr(0, stem.size() - rule->tail.size());
     out += rule->replacement;
   } else {
     out += stem;
   }
-  if (mode == 6 && engine::At(ending, 1) == 'i') {  // sa+íche
+  if (AcuteI(ending, mode)) {
     out += "+í";
     out += ending.substr(1);
   } else {
@@ -105,13 +110,19 @@ std::string_view ClassEnding(int cls) {
 
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
   std::string s;
-  AppendEnding(s, stem, ending, mode, rules);
+  AppendEnding(s, stem, ending, mode, rule_ops::MatchingTail(stem, SeamRules(stem, ending, mode, rules)));
   return s;
 }
 
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
+  const rule_ops::SeamRule* rule = rule_ops::MatchingTail(stem, SeamRules(stem, ending, mode, rules));
+  if (rule == nullptr && !AcuteI(ending, mode)) {  // stem and ending as they are; a stem that is the cell stays put
+    if (stem.data() != cell.data()) cell = stem;
+    cell += ending;
+    return;
+  }
   Cell joined;  // stem may be the cell itself
-  AppendEnding(joined, stem, ending, mode, rules);
+  AppendEnding(joined, stem, ending, mode, rule);
   cell = joined;
 }
 

@@ -34,7 +34,7 @@ std::string_view ClassEnding(int cls);
 // verb's own rule string.
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules);
 // cell := AddEnding(stem, ending, mode, rules), put together in the cell; stem
-// may be the cell itself.
+// may be the cell itself (not a part of it), ending may not lie in it.
 using Cell = engine::SStr<engine::kCellCap>;
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules);
 

@@ -51,7 +51,8 @@ constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"ç", "c"}, {"g"
 constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
     {{"c", "ç"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{{{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
+constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{
+    {{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
 constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
