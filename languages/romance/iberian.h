@@ -71,6 +71,29 @@ constexpr std::array<bool, 256> TailEnds(std::initializer_list<std::span<const r
   return ends;
 }
 
+// Whether every ending of a table is two letters long and none stands twice:
+// then the one row that can match a word is the one equal to its last two.
+constexpr bool TwoLetterEndings(std::span<const rule_ops::EndingClass> table) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].ending.size() != 2) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (table[j].ending == table[i].ending) return false;
+  }
+  return true;
+}
+
+// rule_ops::LastMatchingEnding for a table of TwoLetterEndings: two letters
+// compared a row, without a search for each ending.
+inline const rule_ops::EndingClass* TwoLetterEnding(std::string_view word,
+                                                    std::span<const rule_ops::EndingClass> table) {
+  if (word.size() < 2) return nullptr;
+  const char a = word[word.size() - 2];
+  const char b = word[word.size() - 1];
+  for (const auto& row : table)
+    if (row.ending[0] == a && row.ending[1] == b) return &row;
+  return nullptr;
+}
+
 // The items of a list closed by sep ("dou,dás,dá,damos,dais,dão,"), taken in
 // turn: Next() gives what rule_ops::ListItem gives for items 1, 2, 3 ...
 class ListItems {

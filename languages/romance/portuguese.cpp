@@ -94,7 +94,8 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 int VerbClass(std::string_view infinitive) {
-  const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  static_assert(iberian::TwoLetterEndings(kInfinitiveEndings));
+  const auto* row = iberian::TwoLetterEnding(infinitive, kInfinitiveEndings);
   return row ? row->cls : 0;
 }
 

@@ -68,7 +68,8 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 const rule_ops::EndingClass* InfinitiveEndingOf(std::string_view infinitive) {
-  return rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
+  static_assert(iberian::TwoLetterEndings(kInfinitiveEndings));
+  return iberian::TwoLetterEnding(infinitive, kInfinitiveEndings);
 }
 
 int VerbClass(std::string_view infinitive) {

@@ -67,4 +67,14 @@ TEST(TailEnds, TheLastLettersOfTheTails) {
   }
 }
 
+TEST(TwoLetterEnding, AnswersAsTheLastMatchingEnding) {
+  constexpr rule_ops::EndingClass kTable[] = {{"ar", 1}, {"ér", 2, 1}, {"or", 2}, {"ír", 3, 1}};
+  static_assert(iberian::TwoLetterEndings(kTable));
+  constexpr rule_ops::EndingClass kLonger[] = {{"ar", 1}, {"ear", 2}};
+  constexpr rule_ops::EndingClass kTwice[] = {{"ar", 1}, {"ar", 2}};
+  static_assert(!iberian::TwoLetterEndings(kLonger) && !iberian::TwoLetterEndings(kTwice));
+  for (std::string_view word : {"", "r", "ar", "cantar", "comér", "pôr", "pór", "reír", "ir", "x", "arx", "Ar"})
+    EXPECT_EQ(iberian::TwoLetterEnding(word, kTable), rule_ops::LastMatchingEnding(word, kTable)) << word;
+}
+
 }  // namespace
