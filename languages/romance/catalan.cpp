@@ -19,7 +19,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -209,7 +209,7 @@ namespace {
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const iberian::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
   const std::string stem = WorkStem(r);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
   // one (serveixo) in the present.
@@ -323,7 +323,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const iberian::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
   const std::string stem = WorkStem(r);
   Cells c;
   // Every person starts from the stem respelled by "5a", made once (a rule
@@ -339,7 +339,7 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const iberian::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
   Cells c;

@@ -19,7 +19,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -167,7 +167,7 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
 // "*" behind.
 void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
-  iberian::ListItems forms(rule.to, ',');
+  rule_ops::ListItems forms(rule.to, ',');
   for (int p = 1; p <= 6; ++p) {
     rule_ops::ReplaceInCell(cells[p], rule.from, forms.Next());
     cells[p] += "*";

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::ReplaceLast;
@@ -50,7 +50,7 @@ constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{
     {{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
-constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // The rules that may respell stem before ending under mode; none where the
 // mode keeps the stem's consonant before that kind of vowel.
@@ -100,8 +100,8 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 int VerbClass(std::string_view infinitive) {
-  static_assert(iberian::TwoLetterEndings(kInfinitiveEndings));
-  const auto* row = iberian::TwoLetterEnding(infinitive, kInfinitiveEndings);
+  static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
+  const auto* row = rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
   return row ? row->cls : 0;
 }
 
@@ -159,7 +159,7 @@ void SetWholeForm(Cell& cell, std::string_view stem, std::string_view from, std:
 // Cells 1 to 6 of a row from a whole-form rule, the items of its "/" list
 // taken in turn (item p is person p's, "" past the list's end).
 void SetWholeForms(Cells& row, std::string_view stem, const rule_ops::Rule& rule) {
-  iberian::ListItems items(rule.to, '/');
+  rule_ops::ListItems items(rule.to, '/');
   for (int p = 1; p <= 6; ++p) SetWholeForm(row[p], stem, rule.from, items.Next());
 }
 

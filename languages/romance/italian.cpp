@@ -23,7 +23,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -71,7 +71,7 @@ namespace {
 
 // The letters the seam rules' tails end in: a stem that ends in another letter
 // keeps its spelling whatever the ending.
-constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // The seam rule of class cls that respells stem before ending; nullptr when none.
 const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
@@ -142,7 +142,7 @@ constexpr rule_ops::RowKey kStemKeys[] = {
 // stems of "2t" take no mark).
 void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rule& rule,
                      std::string_view mark = "*") {
-  iberian::ListItems forms(rule.to, ',');
+  rule_ops::ListItems forms(rule.to, ',');
   for (int p = 1; p <= 6; ++p) {
     const std::string_view item = forms.Next();
     if (persons.find(static_cast<char>('0' + p)) != std::string_view::npos)
@@ -364,7 +364,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
   const std::string_view typeRules = conj_ita::TypeRules(r.VerbType);
-  const iberian::RuleKeys tr(typeRules);
+  const rule_ops::RuleKeys tr(typeRules);
   const int cls = r.ConjClass;
   std::string h(r.Stem.view());
   if (const auto rule = tr.Find("1h")) h = rule.ApplyTo(h);
@@ -591,7 +591,7 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const iberian::RuleKeys tr(conj_ita::TypeRules(r.VerbType));
+  const rule_ops::RuleKeys tr(conj_ita::TypeRules(r.VerbType));
   const int type = r.VerbType;
   int cls = r.ConjClass;
   std::string h(r.Stem.view());

@@ -24,7 +24,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::ReplaceLast;
@@ -163,7 +163,7 @@ constexpr Conversion kFuturePassive[] = {
 
 // Person n: item n of the "/" list from > item n of the list to.
 void ReplaceByPerson(Cells& cells, std::string_view from, std::string_view to, std::string_view persons = kAll) {
-  iberian::ListItems fromItems(from, '/'), toItems(to, '/');
+  rule_ops::ListItems fromItems(from, '/'), toItems(to, '/');
   for (int n = 1; n <= 6; ++n) {
     const std::string_view f = fromItems.Next(), t = toItems.Next();
     if (persons.find(static_cast<char>('0' + n)) != std::string_view::npos) rule_ops::ReplaceInCell(cells[n], f, t);
@@ -250,7 +250,7 @@ std::string PassiveParticiple(VerbRecord r) {
 // alternatives, the form of esse follows the second one only.
 void PerfectPassive(Cells& cells, std::string_view participle, std::string_view esse) {
   const std::string plural = ReplaceLastInEach(participle, "us", "ï");
-  iberian::ListItems forms(esse, '/');
+  rule_ops::ListItems forms(esse, '/');
   for (int n = 1; n <= 6; ++n)
     rule_ops::SetCell(cells[n], {n <= 3 ? std::string_view(participle) : std::string_view(plural), " ", forms.Next()});
 }
@@ -296,7 +296,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 std::string BuildPresent(VerbRecord r) {
   // The type's rules are read for several keys: one pass notes how their
   // entries begin, and a key that begins none is not searched for.
-  const iberian::RuleKeys tr(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys tr(TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;

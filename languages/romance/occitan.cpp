@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -75,7 +75,7 @@ namespace {
 
 // The letters the seam rules' tails end in, front and back: a stem that ends in
 // another letter keeps its spelling whatever the ending.
-constexpr auto kTailEnds = iberian::TailEnds({rule_ops::kKeepSoundBeforeFrontVowel, kKeepSoundBeforeBackVowel});
+constexpr auto kTailEnds = rule_ops::TailEnds({rule_ops::kKeepSoundBeforeFrontVowel, kKeepSoundBeforeBackVowel});
 
 // Whether the seam of stem and ending may be respelled at all.
 bool MayRespell(std::string_view stem) { return kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]; }

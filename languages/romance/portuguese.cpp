@@ -20,7 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -54,7 +54,7 @@ constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{
     {{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
-constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // stem + ending as AddEnding writes them, in parts: "+" where the seam respells
 // the stem, the stem without the respelled tail, the tail's new spelling.
@@ -94,8 +94,8 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 int VerbClass(std::string_view infinitive) {
-  static_assert(iberian::TwoLetterEndings(kInfinitiveEndings));
-  const auto* row = iberian::TwoLetterEnding(infinitive, kInfinitiveEndings);
+  static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
+  const auto* row = rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
   return row ? row->cls : 0;
 }
 
@@ -181,7 +181,7 @@ using conj_Por::SetEnding;
 
 bool Archaic() { return engine::Opt().optLPor_archaic != 0; }
 
-using iberian::RuleKeys;
+using rule_ops::RuleKeys;
 
 bool IsOneOf(int type, std::initializer_list<int> types) {
   for (int t : types)
@@ -250,7 +250,7 @@ void ApplyStemRules(Present& c, const VerbRecord& r, const RuleKeys& tr, rule_op
   }
   // Whole forms: item p of a comma list of six.
   const auto setWholeForms = [](rule_ops::Cells& row, const rule_ops::Rule& whole) {
-    iberian::ListItems items(whole.to, ',');
+    rule_ops::ListItems items(whole.to, ',');
     for (int p = 1; p <= 6; ++p) rule_ops::ReplaceInCell(row[p], whole.from, items.Next(), "*");
   };
   if (ind)
@@ -723,7 +723,7 @@ std::string BuildPreterite(VerbRecord r) {
       strongThird = ReplaceLast(stem, two.from, rule_ops::ListItem(two.to, 2, ','));
     }
     if (const auto whole = tr.Find("2s")) {
-      iberian::ListItems items(whole.to, ',');
+      rule_ops::ListItems items(whole.to, ',');
       for (int p = 1; p <= 6; ++p) {
         c[p] = stem;
         rule_ops::ReplaceInCell(c[p], whole.from, items.Next(), "*");

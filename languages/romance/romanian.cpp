@@ -21,7 +21,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -173,7 +173,7 @@ void SubjunctiveThirdPerson(Cells& c, const VerbRecord& r, bool ez) {
 std::string SimplePresent(const VerbRecord& r) {
   // The type rules are read for some twenty keys: one pass notes how their
   // entries begin, and a key that begins none is not searched for.
-  const iberian::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const bool subjunctive = r.Mood != 0;
   const bool ez = type.Has("1z");

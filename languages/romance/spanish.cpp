@@ -20,7 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -52,7 +52,7 @@ constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"c", "qu"}, {"g"
 // Before a back vowel an -er/-ir stem keeps its sound: venc+o gives venzo.
 constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowel{{{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
-constexpr auto kTailEnds = iberian::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 std::string_view InfinitiveEndingRow(int row) {
   return row >= 1 && row <= static_cast<int>(kInfinitiveEndings.size()) ? kInfinitiveEndings[row - 1].ending : "";
@@ -68,8 +68,8 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 const rule_ops::EndingClass* InfinitiveEndingOf(std::string_view infinitive) {
-  static_assert(iberian::TwoLetterEndings(kInfinitiveEndings));
-  return iberian::TwoLetterEnding(infinitive, kInfinitiveEndings);
+  static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
+  return rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
 }
 
 int VerbClass(std::string_view infinitive) {
@@ -201,7 +201,7 @@ namespace {
 
 using conj_esp::AddEnding;
 using conj_esp::SuffixItem;
-using iberian::RuleKeys;
+using rule_ops::RuleKeys;
 
 struct Pair {
   std::string_view from;

@@ -1,6 +1,6 @@
-// Helpers written for the Spanish, Portuguese and Galician modules (Latin takes
-// the list walk too): a verb type's rule string read for many keys, the letters
-// a table of seam rules can respell, and the items of a person list taken in
+// Reads the modules repeat on every request, made cheap: a verb type's rule
+// string read for many keys, the letters a table of seam rules can respell, the
+// class of a two-letter infinitive ending, and the items of a list taken in
 // turn.
 #pragma once
 
@@ -13,7 +13,7 @@
 #include "engine/toolkit.h"
 #include "languages/shared/rule_ops.h"
 
-namespace iberian {
+namespace rule_ops {
 
 // The rules of a verb type read for many keys by one builder. One pass notes
 // how the entries begin; a key that begins no entry has none, known without
@@ -111,4 +111,4 @@ class ListItems {
   char sep_;
 };
 
-}  // namespace iberian
+}  // namespace rule_ops

@@ -1,8 +1,8 @@
-// The helpers of the Spanish, Portuguese and Galician modules: the noted rule
+// The cheap reads of the shared rule operations: the noted rule
 // string answers every read as the plain read does (found keys, keys that begin
 // no entry, one-letter and empty keys, keys inside an entry or a braced text);
 // list items taken in turn; the last letters of seam tails.
-#include "languages/romance/iberian.h"
+#include "languages/shared/rule_reads.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ TEST(RuleKeys, AnswersAsThePlainRead) {
   const std::string_view keys[] = {"",   "1",  "1a", "1a5", "1a6", "1b",  "1c", "1t", "1tz", "2",
                                    "2b", "3a", "5b", "c0",  "a1",  "a14", "x",  "xq", "xz",  "1q"};
   for (std::string_view text : rules) {
-    const iberian::RuleKeys noted(text);
+    const rule_ops::RuleKeys noted(text);
     for (std::string_view key : keys) {
       SCOPED_TRACE(std::string(text) + " | " + std::string(key));
       EXPECT_EQ(noted.Value(key), engine::RuleValue(key, text));
@@ -51,7 +51,7 @@ TEST(ListItems, TakenInTurnAsListItemGivesThem) {
   const std::string_view lists[] = {"", "dou,dás,dá,damos,dais,dão,", "a,,b", ",", "soy;so/eres/"};
   for (std::string_view list : lists) {
     for (char sep : {',', '/'}) {
-      iberian::ListItems items(list, sep);
+      rule_ops::ListItems items(list, sep);
       for (int p = 1; p <= 8; ++p) EXPECT_EQ(items.Next(), rule_ops::ListItem(list, p, sep)) << list << " " << p;
     }
   }
@@ -60,7 +60,7 @@ TEST(ListItems, TakenInTurnAsListItemGivesThem) {
 TEST(TailEnds, TheLastLettersOfTheTails) {
   constexpr rule_ops::SeamRule kFront[] = {{"c", "qu"}, {"gu", "gü"}};
   constexpr rule_ops::SeamRule kBack[] = {{"", "x"}, {"ç", "c"}};
-  constexpr auto ends = iberian::TailEnds({kFront, kBack});
+  constexpr auto ends = rule_ops::TailEnds({kFront, kBack});
   for (int c = 0; c < 256; ++c) {
     const char letter = static_cast<char>(c);
     EXPECT_EQ(ends[static_cast<std::size_t>(c)], letter == 'c' || letter == 'u' || letter == 'ç') << c;
@@ -69,12 +69,12 @@ TEST(TailEnds, TheLastLettersOfTheTails) {
 
 TEST(TwoLetterEnding, AnswersAsTheLastMatchingEnding) {
   constexpr rule_ops::EndingClass kTable[] = {{"ar", 1}, {"ér", 2, 1}, {"or", 2}, {"ír", 3, 1}};
-  static_assert(iberian::TwoLetterEndings(kTable));
+  static_assert(rule_ops::TwoLetterEndings(kTable));
   constexpr rule_ops::EndingClass kLonger[] = {{"ar", 1}, {"ear", 2}};
   constexpr rule_ops::EndingClass kTwice[] = {{"ar", 1}, {"ar", 2}};
-  static_assert(!iberian::TwoLetterEndings(kLonger) && !iberian::TwoLetterEndings(kTwice));
+  static_assert(!rule_ops::TwoLetterEndings(kLonger) && !rule_ops::TwoLetterEndings(kTwice));
   for (std::string_view word : {"", "r", "ar", "cantar", "comér", "pôr", "pór", "reír", "ir", "x", "arx", "Ar"})
-    EXPECT_EQ(iberian::TwoLetterEnding(word, kTable), rule_ops::LastMatchingEnding(word, kTable)) << word;
+    EXPECT_EQ(rule_ops::TwoLetterEnding(word, kTable), rule_ops::LastMatchingEnding(word, kTable)) << word;
 }
 
 }  // namespace
