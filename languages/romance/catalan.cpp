@@ -172,6 +172,11 @@ void AddEndings(Cells& c, int base, int cls, int lastPerson = 6) {
 
 // The stem the builders work on: without the accent of a "0p" type.
 std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
+// The same for a builder that has noted its type's rules: a type none of whose
+// entries may begin with "0p" keeps the stem as it is, without a search.
+std::string WorkStem(const VerbRecord& r, const rule_ops::RuleKeys& type) {
+  return type.Has("0p") ? WorkStem(r) : std::string(r.Stem.view());
+}
 
 }  // namespace
 
@@ -210,7 +215,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
   const rule_ops::RuleKeys type(TypeRules(r.VerbType));
-  const std::string stem = WorkStem(r);
+  const std::string stem = WorkStem(r, type);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
   // one (serveixo) in the present.
   const int cls = rule_ops::IsOneOf(r.VerbType, {18, 28, 32, 33, 35, 38, 40, 42, 50, 61, 63, 64,
@@ -219,7 +224,14 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
                       : r.ConjClass;
   rule_ops::PresentRows rows(kPresentCellCap);
   rows.Fill(stem);
-  rule_ops::ApplyRowKeys(rows, kPresentStemKeys, TypeRules(r.VerbType));
+  // The stem keys in their order, each read through the note (most types hold none).
+  for (const rule_ops::RowKey& k : kPresentStemKeys) {
+    if (const Rule rule = type.Find(k.key)) {
+      rule_ops::ReplaceInCells(rows.ind, k.ind, rule.from, rule.to);
+      rule_ops::ReplaceInCells(rows.subj, k.subj, rule.from, rule.to);
+      rows.Clip();
+    }
+  }
 
   if (const Rule list = type.Find("1s"))
     rule_ops::SetPersonList(rows.ind, kAllPersons, stem, list);
@@ -324,7 +336,7 @@ std::string BuildImperative(VerbRecord r) {
 
 std::string BuildPast(VerbRecord r) {
   const rule_ops::RuleKeys type(TypeRules(r.VerbType));
-  const std::string stem = WorkStem(r);
+  const std::string stem = WorkStem(r, type);
   Cells c;
   // Every person starts from the stem respelled by "5a", made once (a rule
   // that is missing changes nothing).
@@ -340,7 +352,7 @@ std::string BuildPreterite(VerbRecord r) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
   const rule_ops::RuleKeys type(TypeRules(r.VerbType));
-  const std::string stem = WorkStem(r);
+  const std::string stem = WorkStem(r, type);
   const int cls = r.ConjClass;
   Cells c;
   // Every person starts from the stem respelled by "2a", made once (a rule
@@ -388,7 +400,8 @@ std::string BuildFuture(VerbRecord r) {
   } else if (!future && (r.VerbType == 45 || r.VerbType == 51)) {
     const std::string_view older = r.VerbType == 45 ? "*fóra/*fores/*fóra/*fórem/*fóreu/*foren/"
                                                     : "*haguera/*hagueres/*haguera/*haguérem/*haguéreu/*hagueren/";
-    for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {c[p], ";", engine::SlashItemView(older, p)});
+    rule_ops::ListItems items(older, '/');
+    for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {c[p], ";", items.Next()});
   }
   return rule_ops::JoinCells(c);
 }

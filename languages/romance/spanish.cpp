@@ -162,7 +162,11 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 }
 
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int cls, std::string_view mark) {
-  const Seamed s = Seam(stem, ending, cls);
+  // A stem whose last letter ends no tail before an ending that does not open
+  // in an i is a seam that changes nothing: Seam is not asked.
+  const bool untouched = !kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))] &&
+                         engine::UnaccentChar(engine::At(ending, 1)) != 'i';
+  const Seamed s = untouched ? Seamed{{}, stem, {}, ending, {}, {}} : Seam(stem, ending, cls);
   if (mark.empty() && s.marks.empty()) {  // stem and ending as they are; a stem that is the cell stays put
     if (stem.data() != cell.data()) cell = stem;
     cell += ending;
