@@ -122,8 +122,8 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
                                   : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
   if (mayChange) {
     cell = AddEnding(stem, ending, cls);
-  } else {  // the stem as it is (it may be the cell itself)
-    cell = stem;
+  } else {  // the stem as it is; a stem that is the cell stays put
+    if (stem.data() != cell.data() || stem.size() != cell.view().size()) cell = stem;
     cell += ending;
   }
 }

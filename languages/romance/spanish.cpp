@@ -759,20 +759,25 @@ std::string BuildImperative(VerbRecord r) {
   Cells c;
 
   // Both rows of the present in one go (the indicative's, Mood 0: its
-  // subjunctive is the same as Mood 1 gives), as the form lists BuildPresent
-  // would answer.
+  // subjunctive is the same as Mood 1 gives), read as the form lists
+  // BuildPresent would answer: item k is cell k itself, unless a cell up to it
+  // holds a "/" (a verb typed with one), which shifts the items.
   r.Mood = 0;
   VerbRecord presentRecord = r;
   int presentCls = cls;
   Present present = BuildPresentCells(presentRecord, presentCls, Rows::Both);
-  const std::string subjunctive = rule_ops::JoinCells(present.subj);
-  c[3] = engine::SlashItem(subjunctive, 3);  // usted, nosotros, ustedes
-  c[4] = engine::SlashItem(subjunctive, 4);
-  c[6] = engine::SlashItem(subjunctive, 6);
+  const auto listItem = [](Cells& row, int k) {
+    for (int p = 1; p <= k; ++p)
+      if (row[p].view().find('/') != std::string_view::npos) return engine::SlashItem(rule_ops::JoinCells(row), k);
+    return std::string(row[k].view());
+  };
+  c[3] = listItem(present.subj, 3);  // usted, nosotros, ustedes
+  c[4] = listItem(present.subj, 4);
+  c[6] = listItem(present.subj, 6);
   // The record's own class, also for type 103: cantad, comed, vivid, reíd.
   c[5] = Cat({stem, engine::Left(conj_esp::InfinitiveEnding(r.ConjClass, r.ClassFlag), 1), "d"});
   c[1] = "";
-  const std::string indicative3 = engine::SlashItem(rule_ops::JoinCells(present.ind), 3);
+  const std::string indicative3 = listItem(present.ind, 3);
   c[2] = indicative3;
 
   if (reflexive) {  // cánta-te: the stress mark goes on before the enclitic
