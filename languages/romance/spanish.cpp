@@ -166,6 +166,12 @@ void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int c
   // in an i is a seam that changes nothing: Seam is not asked.
   const bool untouched = !kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))] &&
                          engine::UnaccentChar(engine::At(ending, 1)) != 'i';
+  if (untouched && stem.data() != cell.data()) {  // the mark, stem and ending as they are
+    cell = mark;
+    cell += stem;
+    cell += ending;
+    return;
+  }
   const Seamed s = untouched ? Seamed{{}, stem, {}, ending, {}, {}} : Seam(stem, ending, cls);
   if (mark.empty() && s.marks.empty()) {  // stem and ending as they are; a stem that is the cell stays put
     if (stem.data() != cell.data()) cell = stem;
@@ -991,6 +997,8 @@ std::string BuildPreterite(VerbRecord r) {
       break;
   }
 
+  const int variant = engine::Opt().EspPastSubjunctiveVariant;
+  bool oneForm = false;  // the imperfect subjunctive's -ra or -se form alone
   if (r.Mood == 1) {
     // The subjunctives are built on the 3rd plural preterite: canta-ron.
     const std::string third(c[6].view());
@@ -999,10 +1007,20 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string vStressed = v.empty() ? "" : engine::AccentVowel(v[0]);
     std::string s = engine::Left(third, len - 4);
     if (r.FutureSelector == 0) {
+      // Where the choice keeps one form of the two, the cells come out as
+      // ChooseRaSe leaves them when only that form is put on: not for the types
+      // whose alternatives come in between, nor for a stem that holds a ";" or
+      // that two forms would make too long for a cell.
+      oneForm = (variant == 0 || variant == 3) && !IsOneOf(r.VerbType, {46, 55, 105}) &&
+                s.find(';') == std::string::npos && 2 * (s.size() + 6) + 1 <= engine::kCellCap;
       for (int k = 1; k <= 6; ++k) {  // the -ra form;the -se form
         const std::string_view vk = k == 4 ? std::string_view(vStressed) : std::string_view(v);
         c[k] = s;
         c[k] += vk;
+        if (oneForm) {
+          c[k] += SuffixItem((variant == 0 ? 66 : 72) + k);
+          continue;
+        }
         c[k] += SuffixItem(66 + k);
         c[k] += ';';
         c[k] += s;
@@ -1024,8 +1042,7 @@ std::string BuildPreterite(VerbRecord r) {
   if (r.Mood == 1 && r.FutureSelector == 1 && engine::Opt().optLEsp_archaic) {
     for (int k = 1; k <= 6; ++k) c[k] = engine::ReplaceLastInAlternatives(c[k], "", engine::kArchaicText);
   }
-  if (r.Mood == 1 && r.FutureSelector == 0) {
-    const int variant = engine::Opt().EspPastSubjunctiveVariant;
+  if (r.Mood == 1 && r.FutureSelector == 0 && !oneForm) {
     for (int k = 1; k <= 6; ++k) ChooseRaSe(c[k], k, variant);
   }
   if (r.Mood == 0 && engine::Opt().optLEsp_voseo != 0) {
