@@ -157,11 +157,15 @@ int PreteriteSet(int type) {
 // Present cells hold at most 36 characters.
 constexpr int kPresentCellCap = 36;
 
-// The present-stem keys of the type rules and the persons each changes in the
-// indicative and the subjunctive, in the order they apply.
-constexpr rule_ops::RowKey kStemKeys[] = {
-    {"1a", "1236", "1236"}, {"1b", "4", ""},   {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
-    {"1f", "123", ""},      {"1g", "", "123"}, {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
+// The present-stem keys of the type rules and the persons each changes, in the
+// order they apply: in the indicative, and in the subjunctive.
+constexpr rule_ops::RowKey kIndicativeStemKeys[] = {
+    {"1a", "1236", ""}, {"1b", "4", ""}, {"1c", "1236", ""}, {"1e", "45", ""},
+    {"1f", "123", ""},  {"1h", "6", ""}, {"1j", "6", ""},
+};
+constexpr rule_ops::RowKey kSubjunctiveStemKeys[] = {
+    {"1a", "", "1236"}, {"1d", "", "1236"}, {"1e", "", "45"},
+    {"1g", "", "123"},  {"1h", "", "6"},    {"1k", "", "123456"},
 };
 
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
@@ -319,11 +323,11 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   const int cls = r.ConjClass;
   rule_ops::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  if (!tr.empty()) rule_ops::ApplyRowKeys(c, kStemKeys, tr);
-
-  // The whole forms and the endings go on the rows asked for only.
+  // The stem keys, the whole forms and the endings go on the rows asked for only.
   const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
   const bool subjunctive = Wants(asked, rule_ops::Rows::Subjunctive);
+  if (!tr.empty() && indicative) rule_ops::ApplyRowKeys(c, kIndicativeStemKeys, tr);
+  if (!tr.empty() && subjunctive) rule_ops::ApplyRowKeys(c, kSubjunctiveStemKeys, tr);
   const auto whole = indicative ? FindRule("1s", tr) : rule_ops::Rule();
   if (whole) ApplyWholeForms(c.ind, whole);
   const auto wholeSubj = subjunctive ? FindRule("1t", tr) : rule_ops::Rule();

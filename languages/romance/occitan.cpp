@@ -132,10 +132,12 @@ constexpr int kPresentCellCap = 36;
 std::string_view Item(int n) { return conj_Occ::SuffixItem(n); }
 
 // The stem keys of the present in the order they apply, each with the persons
-// it changes in the indicative and in the subjunctive.
-constexpr rule_ops::RowKey kPresentStemKeys[] = {
-    {"1a", "1236", "1236"}, {"1e", "1236", ""}, {"1h", "", "123456"},
-    {"1g", "", "1236"},     {"1k", "12456", ""}, {"1l", "3", ""},
+// it changes: in the indicative, and in the subjunctive.
+constexpr rule_ops::RowKey kIndicativeStemKeys[] = {
+    {"1a", "1236", ""}, {"1e", "1236", ""}, {"1k", "12456", ""}, {"1l", "3", ""},
+};
+constexpr rule_ops::RowKey kSubjunctiveStemKeys[] = {
+    {"1a", "", "1236"}, {"1h", "", "123456"}, {"1g", "", "1236"},
 };
 
 // The first ending item of a class in a list whose per-class groups start at
@@ -266,20 +268,24 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
   const int cls = r.ConjClass;
   rule_ops::PresentRows rows(kPresentCellCap);
   rows.Fill(stem);
-  if (!type.empty()) rule_ops::ApplyRowKeys(rows, kPresentStemKeys, type);
+  // A row asked for is made of its stem and endings, or given whole by a person
+  // list; only the stem of a row that is asked for and not given whole takes the
+  // stem keys.
+  const Rule indList = Wants(asked, Rows::Indicative) ? FindRule("1s", type) : Rule();
+  const Rule subjList = Wants(asked, Rows::Subjunctive) ? FindRule("1t", type) : Rule();
+  const bool indStem = Wants(asked, Rows::Indicative) && !indList;
+  const bool subjStem = Wants(asked, Rows::Subjunctive) && !subjList;
+  if (!type.empty() && indStem) rule_ops::ApplyRowKeys(rows, kIndicativeStemKeys, type);
+  if (!type.empty() && subjStem) rule_ops::ApplyRowKeys(rows, kSubjunctiveStemKeys, type);
 
-  if (Wants(asked, Rows::Indicative)) {
-    if (const Rule list = FindRule("1s", type))
-      SetPersonList(rows.ind, kAllPersons, stem, list);
-    else
-      AddEndings(rows.ind, Bases{0, 12, 96, 6}.Of(cls), cls);
-  }
-  if (Wants(asked, Rows::Subjunctive)) {
-    if (const Rule list = FindRule("1t", type))
-      SetPersonList(rows.subj, kAllPersons, stem, list);
-    else
-      AddEndings(rows.subj, Bases{18, 30, 102, 24}.Of(cls), cls);
-  }
+  if (indList)
+    SetPersonList(rows.ind, kAllPersons, stem, indList);
+  else if (indStem)
+    AddEndings(rows.ind, Bases{0, 12, 96, 6}.Of(cls), cls);
+  if (subjList)
+    SetPersonList(rows.subj, kAllPersons, stem, subjList);
+  else if (subjStem)
+    AddEndings(rows.subj, Bases{18, 30, 102, 24}.Of(cls), cls);
   rows.Clip();
   ApplyRule(rows.ind, "1", FindRule("1b", type));
   rows.Clip();
