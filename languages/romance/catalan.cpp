@@ -170,6 +170,25 @@ void AddEndings(Cells& c, int base, int cls, int lastPerson = 6) {
   for (int p = 1; p <= lastPerson; ++p) SetWithEnding(c[p], c[p], Item(base + p), cls);
 }
 
+// from > to in the cells of a row the persons name, as ReplaceInCells does it;
+// a cell that holds what the first cell of the set held takes that cell's new
+// text without replacing again (after the fill every cell holds the stem).
+void ReplaceInRow(Cells& row, std::string_view persons, std::string_view from, std::string_view to) {
+  SStr<engine::kCellCap> before;
+  int first = 0;
+  rule_ops::ForPersons(persons, [&](int p) {
+    if (first != 0 && row[p] == before) {
+      row[p] = row[first].view();
+      return;
+    }
+    if (first == 0) {
+      first = p;
+      before = row[p];
+    }
+    rule_ops::ReplaceInCell(row[p], from, to);
+  });
+}
+
 // The stem the builders work on: without the accent of a "0p" type.
 std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
 // The same for a builder that has noted its type's rules: a type none of whose
@@ -227,8 +246,8 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   // The stem keys in their order, each read through the note (most types hold none).
   for (const rule_ops::RowKey& k : kPresentStemKeys) {
     if (const Rule rule = type.Find(k.key)) {
-      rule_ops::ReplaceInCells(rows.ind, k.ind, rule.from, rule.to);
-      rule_ops::ReplaceInCells(rows.subj, k.subj, rule.from, rule.to);
+      ReplaceInRow(rows.ind, k.ind, rule.from, rule.to);
+      ReplaceInRow(rows.subj, k.subj, rule.from, rule.to);
       rows.Clip();
     }
   }
