@@ -130,11 +130,18 @@ int AlternativeCount(std::string_view cell) {
 }
 
 std::string ReplaceLastInAlternatives(std::string_view cell, std::string_view from, std::string_view to) {
+  // The alternatives (parted by ";" or "/") are read where they stand, one after
+  // the other; past the 255th, AlternativeItem counts its item numbers round.
   std::string r;
   const int n = AlternativeCount(cell);
+  std::size_t start = 0;
   for (int i = 1; i <= n; ++i) {
     if (i > 1) r += ';';
-    r += ReplaceLast(AlternativeItem(cell, i), from, to);
+    std::size_t end = start;
+    while (end < cell.size() && cell[end] != ';' && cell[end] != '/') ++end;
+    r += i <= 255 ? ReplaceLast(cell.substr(start, end - start), from, to)
+                  : ReplaceLast(AlternativeItem(cell, i), from, to);
+    start = end + 1;
   }
   return r;
 }

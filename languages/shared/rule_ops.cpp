@@ -1,5 +1,7 @@
 #include "languages/shared/rule_ops.h"
 
+#include "languages/shared/rule_reads.h"
+
 
 namespace rule_ops {
 
@@ -46,6 +48,56 @@ void AppendReplacedLast(Cell& out, std::string_view s, std::string_view from, st
   out += s.substr(at + from.size());
 }
 
+// One "from > to" change made in many cells: each cell := mark +
+// ReplaceLast(cell, from, to). The cells of a present's rows mostly hold one
+// text, so the text changed last and its result are kept, and a cell holding
+// that text again is given the result without a second search.
+class CellChange {
+ public:
+  CellChange(std::string_view from, std::string_view to, std::string_view mark = {})
+      : from_(from), to_(to), mark_(mark) {}
+
+  void In(Cell& cell) {
+    const std::string_view text = cell;
+    if (!made_ || text.size() != source_.view().size() || !engine::SameChars(text.data(), source_.data(), text.size())) {
+      source_ = text;
+      result_ = mark_;
+      AppendReplacedLast(result_, text, from_, to_);
+      made_ = true;
+    }
+    cell = result_;
+  }
+
+ private:
+  std::string_view from_, to_, mark_;
+  bool made_ = false;
+  Cell source_;
+  Cell result_;
+};
+
+// The items of a person list for persons asked in turn: the list is walked once
+// when they come in order (they do: "123456"), and again from its start for a
+// person before the last one asked. Item p is what ListItem(list, p) gives.
+class PersonItems {
+ public:
+  explicit PersonItems(std::string_view list) : list_(list), items_(list, '/') {}
+
+  std::string_view Item(int p) {
+    if (p < next_) {
+      items_ = ListItems(list_, '/');
+      next_ = 1;
+    }
+    for (; next_ <= p; ++next_) item_ = items_.Next();
+    return item_;
+  }
+
+ private:
+  std::string_view list_;
+  ListItems items_;
+  int next_ = 1;
+  std::string_view item_;
+};
+
 }  // namespace
 
 void MarkCells(Cells& cells, std::string_view persons, std::string_view mark) {
@@ -54,7 +106,8 @@ void MarkCells(Cells& cells, std::string_view persons, std::string_view mark) {
 
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark) {
-  ForPersons(persons, [&](int p) { ReplaceInCell(cells[p], from, to, mark); });
+  CellChange change(from, to, mark);
+  ForPersons(persons, [&](int p) { change.In(cells[p]); });
 }
 
 void ReplaceInCell(Cell& cell, std::string_view from, std::string_view to, std::string_view mark) {
@@ -88,32 +141,14 @@ void PresentRows::Clip() {
 }
 
 void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_view rules) {
-  // Where the entries of rules begin, found once: a key that begins none of
-  // them has no entry, and most keys have none.
-  constexpr std::size_t kMaxEntries = 32;
-  std::size_t starts[kMaxEntries];
-  std::size_t entries = 0;
-  bool all = true;
-  for (std::size_t at = 0; at != std::string_view::npos;) {
-    if (entries == kMaxEntries) {
-      all = false;  // a longer rule string is searched key by key
-      break;
-    }
-    starts[entries++] = at;
-    const std::size_t slash = rules.find('/', at);
-    at = slash == std::string_view::npos ? slash : slash + 1;
-  }
-  const auto beginsAnEntry = [&](std::string_view key) {
-    if (!all || key.empty()) return true;
-    for (std::size_t e = 0; e < entries; ++e)
-      if (engine::StartsWith(rules.substr(starts[e]), key)) return true;
-    return false;
-  };
+  // Most keys have no entry, known from how the entries begin; the change of a
+  // key that has one is made once for the cells of both rows that hold one text.
+  const RuleKeys read(rules);
   for (const RowKey& k : keys) {
-    if (!beginsAnEntry(k.key)) continue;
-    if (const Rule rule = FindRule(k.key, rules)) {
-      ReplaceInCells(rows.ind, k.ind, rule.from, rule.to);
-      ReplaceInCells(rows.subj, k.subj, rule.from, rule.to);
+    if (const Rule rule = read.Find(k.key)) {
+      CellChange change(rule.from, rule.to);
+      ForPersons(k.ind, [&](int p) { change.In(rows.ind[p]); });
+      ForPersons(k.subj, [&](int p) { change.In(rows.subj[p]); });
       rows.Clip();
     }
   }
@@ -145,16 +180,27 @@ std::string_view AlternativeOf(std::string_view cell, int n) {
   }
 }
 
+namespace {
+
+// Whether ending ends word; an ending whose last letter is not the word's is
+// passed over on that one letter.
+bool EndsIn(std::string_view word, std::string_view ending) {
+  if (ending.empty()) return true;
+  return !word.empty() && word.back() == ending.back() && engine::EndsWith(word, ending);
+}
+
+}  // namespace
+
 const EndingClass* LastMatchingEnding(std::string_view word, std::span<const EndingClass> table) {
   const EndingClass* found = nullptr;
   for (const auto& row : table)
-    if (engine::EndsWith(word, row.ending)) found = &row;
+    if (EndsIn(word, row.ending)) found = &row;
   return found;
 }
 
 const EndingClass* FirstMatchingEnding(std::string_view word, std::span<const EndingClass> table) {
   for (const auto& row : table)
-    if (engine::EndsWith(word, row.ending)) return &row;
+    if (EndsIn(word, row.ending)) return &row;
   return nullptr;
 }
 
@@ -184,13 +230,29 @@ void AddRuleAlternative(Cells& cells, std::string_view persons, const Rule& rule
 }
 
 void SetPersonList(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule) {
-  if (rule) ForPersons(persons, [&](int p) { cells[p] = PersonListCell(stem, rule.from, rule.to, p); });
+  if (!rule) return;
+  PersonItems items(rule.to);
+  ForPersons(persons, [&](int p) {
+    // PersonListCell(stem, from, list, p), put together in a cell.
+    Cell cell;
+    bool first = true;
+    ForEachAlternative(items.Item(p), [&](std::string_view a) {
+      if (!first) cell += ';';
+      first = false;
+      AppendReplacedLast(cell, stem, rule.from, a);
+    });
+    cells[p] = cell;
+  });
 }
 
 void AddPersonListAlternative(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule) {
   if (!rule) return;
+  PersonItems items(rule.to);
   ForPersons(persons, [&](int p) {
-    cells[p] = Cat({cells[p], ";", engine::ReplaceLast(stem, rule.from, ListItem(rule.to, p))});
+    Cell both(cells[p]);
+    both += ';';
+    AppendReplacedLast(both, stem, rule.from, items.Item(p));
+    cells[p] = both;
   });
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -290,7 +291,13 @@ void AddPersonListAlternative(Cells& cells, std::string_view persons, std::strin
 // --- spelling at the seam of stem and ending -------------------------------------
 
 inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-inline bool IsFrontVowel(char c) { return c != '\0' && kFrontVowels.find(c) != std::string_view::npos; }
+// Whether each character is one of the front vowels: asked at nearly every seam.
+inline constexpr auto kIsFrontVowel = [] {
+  std::array<bool, 256> table{};
+  for (char c : kFrontVowels) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+inline bool IsFrontVowel(char c) { return kIsFrontVowel[static_cast<unsigned char>(c)]; }
 
 // One respelling of a stem's last letters before an ending: tail becomes
 // replacement ("c" > "qu" before a front vowel).
