@@ -388,7 +388,10 @@ std::string BuildPreterite(VerbRecord r) {
     if (cls == 3) {
       for (int p = 1; p <= 6; ++p) SetWithEnding(c[p], sub, Item(66 + p), 3);
     } else if (cls != 0) {
-      for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {sub, Item(60 + p)});
+      for (int p = 1; p <= 6; ++p) {
+        c[p] = sub;
+        c[p] += Item(60 + p);
+      }
     }
     ApplyRule(c, "13", type.Find("2c"));
     SetPersonList(c, kAllPersons, stem, type.Find("2t"));
@@ -412,7 +415,10 @@ std::string BuildFuture(VerbRecord r) {
     return Cat({stem, r.ConjClass <= 6 ? kStemEndings[r.ConjClass] : ""});
   }();
   Cells c;
-  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {futureStem, Item((future ? 90 : 96) + p)});
+  for (int p = 1; p <= 6; ++p) {  // the stem lies outside the cells: put on in place
+    c[p] = futureStem;
+    c[p] += Item((future ? 90 : 96) + p);
+  }
 
   if (const Rule b = FindRule("3b", type)) {
     AddRuleAlternative(c, kAllPersons, b);

@@ -162,10 +162,13 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 }
 
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int cls, std::string_view mark) {
-  // A stem whose last letter ends no tail before an ending that does not open
-  // in an i is a seam that changes nothing: Seam is not asked.
-  const bool untouched = !kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))] &&
-                         engine::UnaccentChar(engine::At(ending, 1)) != 'i';
+  // A stem whose last letter ends no tail, before an ending that does not open
+  // in an i or after a consonant that neither drops nor writes that i (not the
+  // l of ll, the h of ch, nor ñ), is a seam that changes nothing: Seam is not asked.
+  const char last = engine::LastChar(stem);
+  const bool untouched = !kTailEnds[static_cast<unsigned char>(last)] &&
+                         (engine::UnaccentChar(engine::At(ending, 1)) != 'i' ||
+                          (!stem.empty() && !engine::IsVowel(last) && last != 'l' && last != 'h' && last != 'ñ'));
   if (untouched && stem.data() != cell.data()) {  // the mark, stem and ending as they are
     cell = mark;
     cell += stem;
