@@ -598,8 +598,12 @@ std::string BuildPreterite(VerbRecord r) {
   if (const auto rule = tr.Find("2b")) h = engine::Left(rule.ApplyTo(h), engine::kStemCap);
   Cells cells;
   rule_ops::FillCells(cells, h);
+  // The imperfect subjunctive (below) is made from the 2nd plural alone: the
+  // other persons' forms, endings and alternatives are left off for it.
+  const bool all = r.Mood != 1;
 
-  if (const auto rule = tr.Find("2c")) ApplyWholeForms(cells, "136", rule);
+  if (all)
+    if (const auto rule = tr.Find("2c")) ApplyWholeForms(cells, "136", rule);
   if (type == 77) {
     rule_ops::FillCells(cells, engine::ReplaceLast(h, "i", "*"));
     cls = 3;
@@ -610,14 +614,12 @@ std::string BuildPreterite(VerbRecord r) {
   const auto regular = [&](int p) { return AddEnding(h, SuffixItem(42 + 6 * cls + p), cls); };
   const auto whole = tr.Find("2s");
   const auto strong = tr.Find("2t");
-  if (whole) ApplyWholeForms(cells, "123456", whole);  // fui, fosti, fu
-  if (strong) {                                        // ebbi, avesti, ebbe
-    ApplyWholeForms(cells, "136", strong, "");
-    rule_ops::ForPersons("245", [&](int p) { SetWithEnding(cells[p], h, SuffixItem(42 + 6 * cls + p), cls); });
+  if (whole) ApplyWholeForms(cells, all ? "123456" : "5", whole);  // fui, fosti, fu
+  if (strong) {                                                     // ebbi, avesti, ebbe
+    if (all) ApplyWholeForms(cells, "136", strong, "");
+    rule_ops::ForPersons(all ? "245" : "5",
+                         [&](int p) { SetWithEnding(cells[p], h, SuffixItem(42 + 6 * cls + p), cls); });
   }
-  // The imperfect subjunctive (below) is made from the 2nd plural alone: the
-  // other persons' endings and alternatives are left off for it.
-  const bool all = r.Mood != 1;
   if (!whole && !strong)
     rule_ops::ForPersons(all ? "123456" : "5",
                          [&](int p) { SetWithEnding(cells[p], cells[p], SuffixItem(42 + 6 * cls + p), cls); });
