@@ -15,17 +15,20 @@ void FillCells(Cells& cells, std::string_view text, int first, int last) {
 }
 
 std::string JoinCells(Cells& cells, int n) {
-  std::string& r = engine::State().ResultText;
-  std::size_t size = 0;
-  for (int p = 1; p <= n; ++p) size += static_cast<std::size_t>(cells[p].size()) + 1;
-  r.resize(size);
-  char* out = r.data();
-  for (int p = 1; p <= n; ++p) {
+  // Put together in one pass on the stack (eight full cells fit), then copied
+  // once into ResultText and once into the answer. Cells past the eighth are
+  // empty: their "/" alone.
+  char buffer[8 * (engine::kCellCap + 1)];
+  char* out = buffer;
+  for (int p = 1; p <= std::min(n, 8); ++p) {
     const std::string_view cell = cells[p];
     engine::MoveChars(out, cell.data(), cell.size());
     out += cell.size();
     *out++ = '/';
   }
+  std::string& r = engine::State().ResultText;
+  r.assign(buffer, static_cast<std::size_t>(out - buffer));
+  if (n > 8) r.append(static_cast<std::size_t>(n - 8), '/');
   return r;
 }
 
@@ -128,9 +131,9 @@ void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_
 }
 
 void PresentRows::Fill(std::string_view text) {
+  text = text.substr(0, static_cast<std::size_t>(std::max(cap, 0)));  // clipped once for all twelve cells
   FillCells(ind, text);
   FillCells(subj, text);
-  Clip();
 }
 
 void PresentRows::Clip() {
