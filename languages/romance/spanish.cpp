@@ -939,8 +939,12 @@ std::string BuildPreterite(VerbRecord r) {
   const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   const std::string stem(r.Stem.view());
+  // The subjunctives (Mood 1) are built on the 3rd plural alone: the other
+  // persons of the preterite are left without their endings then, and every
+  // cell is made anew from that person below.
+  const int firstPerson = r.Mood == 1 ? 6 : 1;
   Cells c;
-  rule_ops::FillCells(c, stem);
+  rule_ops::FillCells(c, stem, firstPerson);
 
   // sintió, pidió, durmió
   if (tr.Has("2a") || tr.Has("1b") || tr.Has("1a5") || tr.Has("1a6")) {
@@ -948,9 +952,6 @@ std::string BuildPreterite(VerbRecord r) {
     c[3] = c[6] = Cat({"*", eToI ? engine::ReplaceLast(stem, "e", "i") : engine::ReplaceLast(stem, "o", "u")});
   }
 
-  // The subjunctives (Mood 1) are built on the 3rd plural alone: the other
-  // persons of the preterite are left without their endings then.
-  const int firstPerson = r.Mood == 1 ? 6 : 1;
   if (const auto strong = tr.Find("2b")) {  // estuve, fui, dije
     // The to-text is the strong stem and the 1st singular's ending (estuv-e).
     c[3] = c[6] = stem;
@@ -1016,18 +1017,19 @@ std::string BuildPreterite(VerbRecord r) {
       // that two forms would make too long for a cell.
       oneForm = (variant == 0 || variant == 3) && !IsOneOf(r.VerbType, {46, 55, 105}) &&
                 s.find(';') == std::string::npos && 2 * (s.size() + 6) + 1 <= engine::kCellCap;
+      // The stem with its vowel, stressed in the 1st plural (cantá-ramos).
+      const std::string withVowel = s + v;
+      const std::string withStressed = s + vStressed;
       for (int k = 1; k <= 6; ++k) {  // the -ra form;the -se form
-        const std::string_view vk = k == 4 ? std::string_view(vStressed) : std::string_view(v);
-        c[k] = s;
-        c[k] += vk;
+        const std::string& base = k == 4 ? withStressed : withVowel;
+        c[k] = base;
         if (oneForm) {
           c[k] += SuffixItem((variant == 0 ? 66 : 72) + k);
           continue;
         }
         c[k] += SuffixItem(66 + k);
         c[k] += ';';
-        c[k] += s;
-        c[k] += vk;
+        c[k] += base;
         c[k] += SuffixItem(72 + k);
       }
     } else {
