@@ -89,6 +89,17 @@ class ListBuilder {
   // Replaces the last character (there is one).
   void SetLast(char c) { (spilled_ ? heap_.back() : stack_[size_ - 1]) = c; }
   std::string Take() { return spilled_ ? std::move(heap_) : std::string(stack_, size_); }
+  // s without its marks (AppendWithoutMarks): while the list fits on the stack,
+  // every character is stored and the end moves past those that are no mark.
+  void AppendUnmarked(std::string_view s) {
+    if (spilled_ || size_ + s.size() > sizeof stack_) return AppendWithoutMarks(*this, s);
+    char* out = stack_ + size_;
+    for (char c : s) {
+      *out = c;
+      out += !IsMark(c);
+    }
+    size_ = static_cast<std::size_t>(out - stack_);
+  }
 
  private:
   // The rare long list goes on in a string (kept out of line, so that the
@@ -272,19 +283,19 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
     const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
     ForEachCell(aux, [&](int i, std::string_view cell) {
       if (archaicFifth && i == 5) out += kArchaic;
-      AppendWithoutMarks(out, cell);
+      out.AppendUnmarked(cell);
       out.append(" ").append(part).append("/");
     });
   } else if (style == 3 || style == 8) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
-      AppendWithoutMarks(out, cell);
+      out.AppendUnmarked(cell);
       out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out += 's';
       out += '/';
     });
   } else if (style == 4) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
-      AppendWithoutMarks(out, cell);
+      out.AppendUnmarked(cell);
       out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out.SetLast('i');
       out += '/';
@@ -295,7 +306,7 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
       const std::string_view pp = i >= 4 ? std::string_view(plural) : part;
       const bool empty = (mood == 1 && i >= 3) || (h == "36" && mood == 0 && i != 3 && i != 6);
       if (!empty) {
-        AppendWithoutMarks(out, cell);
+        out.AppendUnmarked(cell);
         out.append(" ").append(pp);
       }
       out += '/';
