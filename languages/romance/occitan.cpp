@@ -42,16 +42,16 @@ namespace {
 
 constexpr rule_ops::LanguageTables kTables{8, "se "};
 
-// The class endings, tried in order: venir and its compounds are of class 4.
-constexpr std::array<rule_ops::EndingClass, 7> kInfinitiveEndings{{
-    {"prene", 6},
-    {"venir", 4},
+// The class endings: prene and its compounds are of class 6, venir and its
+// compounds of class 4; the other classes are told by the last two letters.
+constexpr std::array<rule_ops::EndingClass, 5> kInfinitiveEndings{{
     {"ar", 1},
     {"er", 4},
     {"ir", 2},
     {"ïr", 3},
     {"re", 5},
 }};
+static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
 
 // Before a back vowel an -ir, -ïr or -er stem keeps its sound: venc+ut gives
 // +vençut.
@@ -67,7 +67,9 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 int VerbClass(std::string_view infinitive) {
-  const auto* row = rule_ops::FirstMatchingEnding(infinitive, kInfinitiveEndings);
+  if (engine::EndsWith(infinitive, "prene")) return 6;
+  if (engine::EndsWith(infinitive, "venir")) return 4;
+  const auto* row = rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
   return row ? row->cls : 0;
 }
 
@@ -359,7 +361,10 @@ std::string BuildPast(VerbRecord r) {
   Cells c;
   // Every person starts from the stem respelled by "5a", made once (a rule
   // that is missing changes nothing).
-  rule_ops::FillCells(c, FindRule("5a", type).ApplyTo(stem));
+  if (const Rule respelling = FindRule("5a", type))
+    rule_ops::FillCells(c, respelling.ApplyTo(stem));
+  else
+    rule_ops::FillCells(c, stem);
   AddEndings(c, Bases{36, 48, 108, 42}.Of(r.ConjClass), r.ConjClass);
   ApplyRule(c, "45", FindRule("5b", type));
   SetPersonList(c, kAllPersons, stem, FindRule("5s", type));
@@ -378,7 +383,12 @@ std::string BuildPreterite(VerbRecord r) {
   Cells c;
   // Every person starts from the stem respelled by the type's "2a", then the
   // verb's own, made once (a rule that is missing changes nothing).
-  rule_ops::FillCells(c, FindRule("2a", r.OwnRules).ApplyTo(FindRule("2a", type).ApplyTo(stem)));
+  const Rule typeRespelling = FindRule("2a", type);
+  const Rule ownRespelling = FindRule("2a", r.OwnRules);
+  if (typeRespelling || ownRespelling)
+    rule_ops::FillCells(c, ownRespelling.ApplyTo(typeRespelling.ApplyTo(stem)));
+  else
+    rule_ops::FillCells(c, stem);
   // The imperfect subjunctive is made from the 1st singular alone (below).
   const bool fromFirst = subjunctive && !EndingsGoBeforeTail(r);
   AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls, fromFirst ? 1 : 6);
