@@ -228,8 +228,8 @@ std::string BuildInfinitive(VerbRecord r) {
 
 namespace {
 
-// Both rows of the present of a simple tense; the subjunctive's endings only
-// when it is asked for (the indicative's always: the subjunctive takes cells of it).
+// Both rows of the present of a simple tense; the subjunctive only when it is
+// asked for (the indicative always: the subjunctive takes cells of it).
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
@@ -241,13 +241,18 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
                                                  66, 68, 73, 74, 75, 77, 81, 87, 89, 90, 97})
                       ? 5
                       : r.ConjClass;
+  // The subjunctive row is left empty where it is not asked for: the
+  // indicative never reads it.
+  const bool subjunctive = rule_ops::Wants(asked, rule_ops::Rows::Subjunctive);
   rule_ops::PresentRows rows(kPresentCellCap);
-  rows.Fill(stem);
+  const std::string_view clipped = std::string_view(stem).substr(0, kPresentCellCap);
+  rule_ops::FillCells(rows.ind, clipped);
+  if (subjunctive) rule_ops::FillCells(rows.subj, clipped);
   // The stem keys in their order, each read through the note (most types hold none).
   for (const rule_ops::RowKey& k : kPresentStemKeys) {
     if (const Rule rule = type.Find(k.key)) {
       ReplaceInRow(rows.ind, k.ind, rule.from, rule.to);
-      ReplaceInRow(rows.subj, k.subj, rule.from, rule.to);
+      if (subjunctive) ReplaceInRow(rows.subj, k.subj, rule.from, rule.to);
       rows.Clip();
     }
   }
@@ -257,7 +262,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   else
     AddEndings(rows.ind, Base(cls, 0, 6, 18, 12), cls);
   rows.Clip();
-  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) {
+  if (subjunctive) {
     if (const Rule list = type.Find("1t")) {
       rule_ops::SetPersonList(rows.subj, kAllPersons, stem, list);
     } else {
@@ -273,7 +278,7 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   if (type.Has("1i")) {  // a second form with the endings of the pure -ir present
     rule_ops::ForPersons("1236", [&](int p) {
       rule_ops::SetCell(rows.ind[p], {rows.ind[p], ";", AddEnding(stem, Item(12 + p), cls)});
-      rule_ops::SetCell(rows.subj[p], {rows.subj[p], ";", AddEnding(stem, Item(30 + p), cls)});
+      if (subjunctive) rule_ops::SetCell(rows.subj[p], {rows.subj[p], ";", AddEnding(stem, Item(30 + p), cls)});
     });
     rows.Clip();
   }
