@@ -153,10 +153,21 @@ std::string CharToSlash(char c, std::string_view s) {
 }
 
 std::string StripMarks(std::string_view s) {
-  std::string r;
-  r.reserve(s.size());
-  AppendWithoutMarks(r, s);
-  return r;
+  // Every character is stored and the end moves past those that are no mark:
+  // on the stack for the texts of a cell or a list, in the string for longer ones.
+  char buffer[256];
+  if (s.size() > sizeof buffer) {
+    std::string r;
+    r.reserve(s.size());
+    AppendWithoutMarks(r, s);
+    return r;
+  }
+  char* out = buffer;
+  for (char c : s) {
+    *out = c;
+    out += !IsMark(c);
+  }
+  return std::string(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 std::string PrefixAlternatives(std::string_view cell, std::string_view mark) {
