@@ -392,7 +392,8 @@ std::string BuildInfinitive(VerbRecord r) {
   std::string cell(r.Stem.view());
   if (const auto respelling = FindRule("0a", r.OwnRules)) cell = respelling.ApplyTo(cell);
   if (const auto second = FindRule("0b", r.OwnRules)) cell = Cat({cell, ";", second.to});
-  return Cat({cell, "/"});
+  cell += '/';
+  return cell;
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
@@ -411,7 +412,8 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   if (const auto own = FindRule("4a", r.OwnRules)) form = own.to.str();
   if (const auto second = FindRule("4b", r.OwnRules)) form = Cat({form, ";", second.to});
   if (r.Reflexive) form.insert(0, "_");
-  return Cat({form, "/"});
+  form += '/';
+  return form;
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -526,18 +528,22 @@ std::string BuildPreterite(VerbRecord r) {
     // The imperfect subjunctive, from the third plural: parlèrent gives the
     // thematic vowel a and the stem parl.
     // A third plural shorter than five letters has no vowel there.
-    const std::string third(cells[6].view());
+    const std::string_view third = cells[6];
     char v = engine::At(third, engine::Len(third) - 4);
     if (v == 'è') v = 'a';
-    const std::string vowel = v ? std::string(1, v) : std::string();
-    const std::string accented = v ? std::string(1, conj_Fra::AddCircumflex(v)) : std::string();
-    const std::string s = engine::DropLast(third, 5);
+    const char accent = v ? conj_Fra::AddCircumflex(v) : '\0';
+    const std::string_view vowel = v ? std::string_view(&v, 1) : std::string_view();
+    const std::string_view accented = v ? std::string_view(&accent, 1) : std::string_view();
+    const SStr<engine::kCellCap> s(engine::DropLast(third, 5));  // a copy: the cells are rewritten below
     const std::string former3 = AddEnding(s, Cat({accented, SuffixItem(63)}));
+    SStr<engine::kCellCap> ending;
     for (int p = 1; p <= 6; ++p) {
-      if (p == 3)
+      if (p == 3) {
         cells[p] = former3;
-      else
-        SetWithEnding(cells[p], s, Cat({vowel, SuffixItem(60 + p)}));
+      } else {
+        rule_ops::SetCell(ending, {vowel, SuffixItem(60 + p)});
+        SetWithEnding(cells[p], s, ending);
+      }
     }
     if (type == 40) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "i", "î"), "+"});
     if (type == 44) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
@@ -612,7 +618,8 @@ std::string BuildPresentParticiple(VerbRecord r) {
       break;
   }
   if (const auto own = FindRule("6a", r.OwnRules)) form = own.to.str();
-  return Cat({form, "/"});
+  form += '/';
+  return form;
 }
 
 extern const engine::LanguageModule kModule;

@@ -487,7 +487,8 @@ std::string BuildInfinitive(VerbRecord r) {
   if (const auto respelling = FindRule("0a", r.OwnRules))
     form = engine::ReplaceLast(engine::StripMarks(form), respelling.to, respelling.from);
   if (const auto second = FindRule("0b", r.OwnRules)) form = Cat({form, ";", second.to});
-  return Cat({form, "/"});
+  form += '/';
+  return form;
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
@@ -515,7 +516,8 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   if (const auto second = FindRule("4b", tr)) form = Cat({form, ";", second.ApplyTo(form)});
   if (const auto own = FindRule("4b", r.OwnRules)) form = Cat({form, ";*", own.to});
   if (r.Reflexive) form.insert(0, "_");
-  return Cat({form, "/"});
+  form += '/';
+  return form;
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -801,7 +803,8 @@ std::string BuildGerund(VerbRecord r) {
     form = AddEnding(form, "endo", cls);
   if (r.Reflexive) form += "si";                                                      // lavandosi
   if (type == 138) form = Cat({form, ";*", engine::ReplaceLast(form, "de", "gge")});  // sedendo;seggendo
-  return Cat({form, "/"});
+  form += '/';
+  return form;
 }
 
 std::string BuildPresentParticiple(VerbRecord r) {
@@ -831,7 +834,8 @@ std::string BuildPresentParticiple(VerbRecord r) {
     default:
       break;
   }
-  return Cat({form, "/"});
+  form += '/';
+  return form;
 }
 
 extern const engine::LanguageModule kModule;

@@ -256,7 +256,8 @@ std::string BuildInfinitive(VerbRecord r) {
     const int alternative = engine::Pos(';', s);
     engine::Insert("+", s, alternative > 0 ? alternative : engine::Len(s) + 1);
   }
-  return s + "/";
+  s += '/';
+  return s;
 }
 
 namespace {
@@ -474,7 +475,8 @@ std::string BuildGerund(VerbRecord r) {
     }
   }
   if (const Rule tail = FindRule("8a", type)) form = engine::ReplaceLast(form, tail.from, Cat({"ant", tail.to}));
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
@@ -504,7 +506,8 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   if (const Rule tail = FindRule("8a", type)) form = engine::ReplaceLast(form, tail.from, Cat({"at", tail.to}));
   // A reflexive verb's participle is not used by itself.
   if (r.Reflexive != 0) form.insert(0, "_");
-  return form + "/";
+  form += '/';
+  return form;
 }
 
 const engine::LanguageModule kModule{
