@@ -11,7 +11,9 @@ std::string LanguageTables::AddEnclitic(std::string_view form, int reflexive, in
 }
 
 void FillCells(Cells& cells, std::string_view text, int first, int last) {
-  for (int p = first; p <= last; ++p) cells[p] = text;
+  // Cut once, then copied whole: a cell's fixed size copies in a few moves.
+  const SStr<engine::kCellCap> filled(text);
+  for (int p = first; p <= last; ++p) cells[p] = filled;
 }
 
 std::string JoinCells(Cells& cells, int n) {
