@@ -150,6 +150,8 @@ void ForPersons(std::string_view persons, F&& f) {
 void MarkCells(Cells& cells, std::string_view persons, std::string_view mark);
 
 // "from > to in cells {persons}": each cell := mark + ReplaceLast(cell, from, to).
+// Cells that hold one text get one result: from, to and mark must not lie in
+// the cells they change.
 void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
                     std::string_view mark = {});
 // The same for one cell, put together in the cell.
