@@ -213,7 +213,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   if (r.VerbType != 0 && !r.OwnRules.empty())
     if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(conj_Cat::VerbClass(r.Stem));
-  r.Stem = engine::DropLast(r.Stem, 2);
+  r.Stem.cut(r.Stem.size() - 2);
   if (r.VerbType != 0) rule_ops::NoteStressedVowel(r.Stem, TypeRules(r.VerbType));
 }
 

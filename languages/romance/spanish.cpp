@@ -680,7 +680,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   if (engine::EndsWith(r.Stem, "se")) {
     // The database may list the reflexive form itself.
     r.VerbType = static_cast<std::uint8_t>(conj_esp::LookupVerbType(langid, r.Stem, r.OwnRules));
-    r.Stem = engine::DropLast(r.Stem, 2);
+    r.Stem.cut(r.Stem.size() - 2);
     r.Reflexive = 1;
   } else {
     r.Reflexive = 0;
@@ -690,7 +690,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.ConjClass = static_cast<std::uint8_t>(ending ? ending->cls : 0);
   if (r.VerbType == 0 && r.ConjClass > 0) r.VerbType = static_cast<std::uint8_t>(r.ConjClass + 4);
   r.ClassFlag = static_cast<std::uint8_t>(ending ? ending->flag : 0);
-  r.Stem = engine::DropLast(r.Stem, 2);
+  r.Stem.cut(r.Stem.size() - 2);
   if (r.VerbType == 48) r.Stem = engine::ReplaceLast(r.Stem, "podr", "pudr");  // podrir goes on pudr
 }
 
