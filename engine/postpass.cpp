@@ -194,12 +194,17 @@ Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules)
   return Impersonal::None;
 }
 
+// Lists of eight cells (Gothic and langid 83) hold the dual in cells 4 and 5:
+// their plural is cells 6 to 8.
+constexpr int kDualListCells = 8;
+
 std::string Impersonalise(std::string_view list, Impersonal kind) {
   std::string out;
   out.reserve(list.size() + 8);
+  const int thirdPlural = SlashCount(list) == kDualListCells ? 8 : 6;
   ForEachCell(list, [&](int i, std::string_view cell) {
     const SStr<kCellCap> c(cell);
-    const bool keep = i == 3 || (kind == Impersonal::U && i == 6);
+    const bool keep = i == 3 || (kind == Impersonal::U && i == thirdPlural);
     out += keep ? c.str() : PrefixAlternatives(c, "_");
     out += '/';
   });
@@ -210,12 +215,16 @@ std::string Impersonalise(std::string_view list, Impersonal kind) {
 // before the keys are looked up.
 bool MayMarkMissing(std::string_view rules) { return HasAnyOf(rules, "yzY"); }
 
+// A person mask: one digit a person, "0" where the form is missing. Masks are
+// read to seven digits: Welsh, Irish and Hausa have a seventh, impersonal cell.
+using PersonMask = SStr<7>;
+
 // The person mask of the missing-tense rules for a tense; false when none applies.
-bool MissingMask(std::string_view rules, std::uint8_t tense, SStr<6>& mask) {
+bool MissingMask(std::string_view rules, std::uint8_t tense, PersonMask& mask) {
   if (!MayMarkMissing(rules)) return false;
   const std::string tt = TwoDigits(tense);
   if (RuleValue("y" + tt, rules) >= 0) {
-    mask = "000000";
+    mask = "0000000";
     return true;
   }
   if (GetRule("z" + tt, rules)) {
@@ -223,18 +232,24 @@ bool MissingMask(std::string_view rules, std::uint8_t tense, SStr<6>& mask) {
     return true;
   }
   if (RuleValue("Y", rules) >= 0 && RuleValue("Y" + tt, rules) < 0) {
-    mask = "000000";
+    mask = "0000000";
     return true;
   }
   return false;
 }
 
-std::string ApplyMask(std::string_view list, std::uint8_t tense, const SStr<6>& mask) {
-  const int count = tense <= 20 ? 6 : 1;
+// The finite tenses keep six cells (missing ones come back empty), or all of a
+// list of seven or eight; a nominal form keeps one.
+std::string ApplyMask(std::string_view list, std::uint8_t tense, const PersonMask& mask) {
+  const int cells = SlashCount(list);
+  const int count = tense > 20 ? 1 : (cells == 7 || cells == kDualListCells) ? cells : 6;
   std::string out;
   for (int i = 1; i <= count; ++i) {
+    // With the dual, digits 1-3 stand for cells 1-3 and 4-6 for the plural in
+    // cells 6-8; the dual cells 4 and 5 follow the 1st and 2nd plural.
+    const int digit = count == kDualListCells && i > 5 ? i - 2 : i;
     const SStr<kCellCap> cell(SlashItemView(list, i));
-    out += mask.at(i) == '0' ? PrefixAlternatives(cell, "_") : cell.str();
+    out += mask.at(digit) == '0' ? PrefixAlternatives(cell, "_") : cell.str();
     out += '/';
   }
   return out;
@@ -326,14 +341,14 @@ void MarkImpersonalIn(std::string& list, std::string_view typeRules, std::string
 }
 
 std::string MarkMissingTense(std::string_view rules, std::uint8_t tense, std::string_view list) {
-  SStr<6> mask;
+  PersonMask mask;
   if (!MissingMask(rules, tense, mask) || list.empty()) return std::string(list);
   return ApplyMask(list, tense, mask);
 }
 
 void MarkMissingTenseKeys(std::string& list, std::string_view rules, std::uint8_t tense) {
   if (!MayMarkMissing(rules)) return;
-  SStr<6> mask;
+  PersonMask mask;
   if (MissingMask(rules, tense, mask) && !list.empty()) list = ApplyMask(list, tense, mask);
 }
 

@@ -109,13 +109,27 @@ TEST_F(PostPass, ImpersonalVerbsLackTheirPersons) {
   EXPECT_EQ(MarkImpersonal("I", "U", list), MarkImpersonal("U", "", list));  // "U" wins
   EXPECT_EQ(MarkImpersonal("2I/F3", "1U5", list), list);                   // keys only at an entry's start
   EXPECT_EQ(MarkImpersonal("U", "", "\\\\x/y/z/"), "\\\\_x/_y/z/");
+  // With the dual (cells 4 and 5) the 3rd plural is cell 8.
+  EXPECT_EQ(MarkImpersonal("U", "", "a/b/c/d/e/f/g/h/"), "_a/_b/c/_d/_e/_f/_g/h/");
+}
+
+TEST_F(PostPass, MissingTenseKeepsTheDual) {
+  constexpr std::string_view eight = "a/b/c/d/e/f/g/h/";
+  EXPECT_EQ(MarkMissingTense("y05", 5, eight), "_a/_b/_c/_d/_e/_f/_g/_h/");
+  // Digits 4 to 6 are the plural, cells 6 to 8; the dual follows the 1st and 2nd plural.
+  EXPECT_EQ(MarkMissingTense("z05{>111011}", 5, eight), "a/b/c/_d/e/_f/g/h/");
+  EXPECT_EQ(MarkMissingTense("z05{>111110}", 5, eight), "a/b/c/d/e/f/g/_h/");
+  EXPECT_EQ(MarkMissingTense("z05{>011111}", 5, eight), "_a/b/c/d/e/f/g/h/");
 }
 
 TEST_F(PostPass, MissingTenseKeepsExactlyTheCountedCells) {
   constexpr std::string_view six = "a/b/c/d/e/f/";
   EXPECT_EQ(MarkMissingTense("y22", 22, six), "_a/");
   EXPECT_EQ(MarkMissingTense("y22", 23, six), six);
-  EXPECT_EQ(MarkMissingTense("y05", 5, "a/b;c/d/e/f/g/h/"), "_a/_b;_c/_d/_e/_f/_g/");
+  // A seventh (impersonal) cell is kept and masked by the seventh digit.
+  EXPECT_EQ(MarkMissingTense("y05", 5, "a/b;c/d/e/f/g/h/"), "_a/_b;_c/_d/_e/_f/_g/_h/");
+  EXPECT_EQ(MarkMissingTense("z05{>1111110}", 5, "a/b/c/d/e/f/g/"), "a/b/c/d/e/f/_g/");
+  EXPECT_EQ(MarkMissingTense("z05{>110111}", 5, "a/b/c/d/e/f/g/"), "a/b/_c/d/e/f/g/");
   EXPECT_EQ(MarkMissingTense("y05", 5, "a/b/"), "_a/_b/////");
   EXPECT_EQ(MarkMissingTense("2a/z01{>110111}", 1, six), "a/b/_c/d/e/f/");
   EXPECT_EQ(MarkMissingTense("z01{>00}", 1, six), "_a/_b/c/d/e/f/");  // a short mask leaves the rest

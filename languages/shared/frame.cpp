@@ -1,0 +1,67 @@
+#include "languages/shared/frame.h"
+
+#include "engine/toolkit.h"
+#include "languages/shared/rule_reads.h"
+
+namespace rule_ops {
+
+int EndingSet(char tenseDigit, std::string_view rules, int fallback) {
+  const char key[] = {tenseDigit, 'p'};
+  const int n = engine::RuleValue(std::string_view(key, 2), rules);
+  return n >= 0 ? n : fallback;
+}
+
+void AppendEndingSet(Cells& cells, const LanguageTables& tables, int n, int width) {
+  if (n < 1) return;
+  const int first = width * (n - 1);
+  for (int j = 1; j <= width; ++j) cells[j] += tables.SuffixItem(first + j);
+}
+
+bool RespellStem(SStr<engine::kStemCap>& stem, std::string_view ownRules) {
+  const Rule rule = FindRule("0x", ownRules);
+  if (!rule) return false;
+  stem = rule.ApplyTo(stem);
+  return true;
+}
+
+void ReplacePersons(Cells& cells, const Rule& rule, int count) {
+  if (!rule) return;
+  ListItems items(rule.to, '/');
+  for (int p = 1; p <= count; ++p)
+    if (const std::string_view item = items.Next(); !item.empty()) SetCell(cells[p], {rule.from, item});
+}
+
+void AddPersonAlternatives(Cells& cells, const Rule& rule, int count) {
+  if (!rule) return;
+  ListItems items(rule.to, '/');
+  for (int p = 1; p <= count; ++p)
+    if (const std::string_view item = items.Next(); !item.empty())
+      SetCell(cells[p], {cells[p], ";", rule.from, item});
+}
+
+std::string PersonItemForm(std::string_view base, std::string_view from, std::string_view list, int p) {
+  return engine::ReplaceLast(base, from, ListItem(list, p));
+}
+
+void MarkSeries(Cells& cells, int count) {
+  for (int p = 1; p <= count; ++p) SetCell(cells[p], {kSeriesMarker, cells[p]});
+}
+
+SStr<8> SubTenseKey(int subTense, char letter) {
+  SStr<8> key(std::to_string(subTense));
+  key += std::string_view(&letter, 1);
+  return key;
+}
+
+std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules) {
+  Rule rule = FindRule("0a", typeRules);
+  if (!rule) rule = FindRule("0a", ownRules);
+  std::string form = rule ? rule.ApplyTo(text) : std::string(text);
+  if (const Rule alternative = FindRule("0b", ownRules)) {
+    form += ';';
+    form += alternative.to;
+  }
+  return form;
+}
+
+}  // namespace rule_ops

@@ -1,0 +1,79 @@
+// Steps that the modules of langids 10 to 120 share, beside the rule
+// operations: the ending sets appended to the person cells, the respelling of a
+// stem by the verb's own "0x", the person keys of the own rules, person lists
+// taken item by item, the backslash pair that marks a second series, the keys
+// of language-specific sub-tenses and the ruled infinitive (or root) that most
+// of them write as "the text, the type's 0a else the own 0a, the own 0b as an
+// alternative".
+//
+// Used by the Finnic, Germanic, Celtic, constructed, particle, African, South
+// Asian, ancient and other modules; each module's file says which it takes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/state.h"
+#include "engine/text.h"
+#include "languages/shared/rule_ops.h"
+
+namespace rule_ops {
+
+// --- ending sets -----------------------------------------------------------------
+
+// The number n of the ending set a tense takes: the number of the key tense
+// digit + "p" ("1p3" gives 3), or fallback when the rules have no such key. A
+// module passes its own fallback (no set, set 1, set 4 ...).
+int EndingSet(char tenseDigit, std::string_view rules, int fallback);
+
+// Ending set n of a list whose sets are width items wide: cell j (1 to width)
+// gets SuffixItem(width * (n - 1) + j) appended, cut at the cell's size. Sets
+// are 6 wide in most languages, 7 in Welsh and Irish (impersonal cell) and 8
+// with the dual. A number below 1 adds nothing.
+void AppendEndingSet(Cells& cells, const LanguageTables& tables, int n, int width = 6);
+
+// --- the verb's own respelling ------------------------------------------------------
+
+// The verb's own "0x" {from>to}: the last from in stem becomes to (an empty
+// from appends to), cut to the stem's size. False, stem unchanged, without it.
+bool RespellStem(SStr<engine::kStemCap>& stem, std::string_view ownRules);
+
+// --- person keys --------------------------------------------------------------------
+
+// A rule {from>p1/p2/.../} of the verb's own rules whose items speak for the
+// persons they are given to: cell i := from + item i, for every non-empty item
+// among cells 1 to count; the others keep their forms.
+void ReplacePersons(Cells& cells, const Rule& rule, int count = 6);
+
+// The same as further forms: cell i := cell + ";" + from + item i, for every
+// non-empty item among cells 1 to count.
+void AddPersonAlternatives(Cells& cells, const Rule& rule, int count = 6);
+
+// ReplaceLast(base, from, item p of list), the item taken whole, ";" and all
+// (rule_ops::PersonListCell works alternative by alternative instead).
+std::string PersonItemForm(std::string_view base, std::string_view from, std::string_view list, int p);
+
+// --- a second series ----------------------------------------------------------------
+
+// The pair of backslashes that opens every cell of a second series (a second
+// rendering, or the native script).
+inline constexpr std::string_view kSeriesMarker = "\\\\";
+
+// Cells 1 to count each get the series marker in front, empty cells too, cut
+// at the cell's size.
+void MarkSeries(Cells& cells, int count = 6);
+
+// --- language-specific sub-tenses ------------------------------------------------------
+
+// The key of a sub-tense: its number in decimal followed by the letter (sub-tense
+// 12 and "a" give "12a").
+SStr<8> SubTenseKey(int subTense, char letter);
+
+// --- ruled infinitive ------------------------------------------------------------------
+
+// text with the type's "0a" applied (ReplaceLast), or the verb's own "0a" when
+// the type has none, then the own "0b" added as a further alternative (";" and
+// its to-text). The result has no closing "/".
+std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules);
+
+}  // namespace rule_ops

@@ -1,0 +1,109 @@
+#include "languages/shared/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace rule_ops {
+namespace {
+
+// Spanish endings: set 1 is the -ar present, set 2 the -er present.
+constexpr LanguageTables kSpanish{1, "se"};
+
+Cells Filled(std::string_view text, int count = 8) {
+  Cells cells;
+  FillCells(cells, text, 1, count);
+  return cells;
+}
+
+TEST(Frame, EndingSetsAreReadOrFallBack) {
+  EXPECT_EQ(EndingSet('1', "1a/1p3/2p4", 0), 3);
+  EXPECT_EQ(EndingSet('2', "1a/1p3/2p4", 0), 4);
+  EXPECT_EQ(EndingSet('3', "1a/1p3/2p4", 4), 4);
+  EXPECT_EQ(EndingSet('3', "", -1), -1);
+  EXPECT_EQ(EndingSet('1', "21p3", 1), 1);  // a key counts only where an entry begins
+}
+
+TEST(Frame, EndingSetsAppendTheirItems) {
+  Cells cells = Filled("cant");
+  AppendEndingSet(cells, kSpanish, 1);
+  EXPECT_EQ(JoinCells(cells), "canto/cantas/canta/cantamos/cantáis/cantan/");
+  cells = Filled("cant");
+  AppendEndingSet(cells, kSpanish, 0);
+  AppendEndingSet(cells, kSpanish, -3);
+  EXPECT_EQ(JoinCells(cells), "cant/cant/cant/cant/cant/cant/");
+  // Sets seven wide: the second set begins with item 8.
+  cells = Filled("x");
+  AppendEndingSet(cells, kSpanish, 2, 7);
+  EXPECT_EQ(JoinCells(cells, 7), std::string("xes/xe/xemos/xéis/xen/xo/xes/"));
+  // A cell is cut at its size.
+  cells = Filled(std::string(114, 'a'));
+  AppendEndingSet(cells, kSpanish, 1);
+  EXPECT_EQ(cells[4].view(), std::string(114, 'a') + "a");
+}
+
+TEST(Frame, OwnRespellingChangesTheLastOccurrence) {
+  SStr<engine::kStemCap> stem("hahava");
+  EXPECT_TRUE(RespellStem(stem, "1a/0x{ha>hava}"));
+  EXPECT_EQ(stem.view(), "hahavava");
+  stem = "bí";
+  EXPECT_FALSE(RespellStem(stem, "2x{bí>tá}"));
+  EXPECT_EQ(stem.view(), "bí");
+  stem = std::string(30, 'a');
+  EXPECT_TRUE(RespellStem(stem, "0x{>zz}"));  // an empty from appends, cut to the stem's size
+  EXPECT_EQ(stem.view(), std::string(30, 'a'));
+}
+
+TEST(Frame, PersonKeysTouchOnlyTheGivenPersons) {
+  Cells cells = Filled("x");
+  ReplacePersons(cells, FindRule("1m", "1m{k>a//b;c///d/e/}"), 7);
+  EXPECT_EQ(JoinCells(cells, 7), "ka/x/kb;c/x/x/kd/ke/");
+  cells = Filled("x");
+  AddPersonAlternatives(cells, FindRule("1n", "1n{k>a//b;c/}"));
+  EXPECT_EQ(JoinCells(cells), "x;ka/x/x;kb;c/x/x/x/");
+  cells = Filled("x");
+  ReplacePersons(cells, FindRule("1m", "1n{k>a/}"));
+  EXPECT_EQ(JoinCells(cells), "x/x/x/x/x/x/");
+}
+
+TEST(Frame, PersonItemsAreTakenWhole) {
+  EXPECT_EQ(PersonItemForm("haben", "ben", "be;n*/st/t/", 1), "habe;n*");
+  EXPECT_EQ(PersonItemForm("haben", "ben", "be;n*/st/t/", 3), "hat");
+  EXPECT_EQ(PersonItemForm("haben", "ben", "be;n*/st/t/", 5), "ha");  // past the list: from removed
+}
+
+TEST(Frame, SeriesMarkEveryCell) {
+  Cells cells;
+  cells[1] = "a";
+  cells[2] = "";
+  cells[3] = std::string(115, 'c');
+  MarkSeries(cells, 3);
+  EXPECT_EQ(cells[1].view(), "\\\\a");
+  EXPECT_EQ(cells[2].view(), "\\\\");
+  EXPECT_EQ(cells[3].view(), "\\\\" + std::string(113, 'c'));
+}
+
+TEST(Frame, SubTenseKeys) {
+  EXPECT_EQ(SubTenseKey(1, 'a').view(), "1a");
+  EXPECT_EQ(SubTenseKey(12, 'b').view(), "12b");
+  EXPECT_EQ(SubTenseKey(144, 'R').view(), "144R");
+}
+
+TEST(Frame, RuledFormTakesTheTypeFirstAndTheOwnAlternative) {
+  struct Case {
+    const char* type;
+    const char* own;
+    const char* want;
+  } const cases[] = {
+      {"", "", "fala"},
+      {"0a{a>ar}", "0a{a>e}", "falar"},  // the type's pair wins
+      {"1a", "0a{a>e}", "fale"},
+      {"", "0b{x>falá}", "fala;falá"},
+      {"0a{la>}", "0b{>fal}", "fa;fal"},
+      {"0a{z>y}", "", "fala"},  // a from-text the word lacks changes nothing
+  };
+  for (const auto& c : cases) EXPECT_EQ(RuledForm("fala", c.type, c.own), c.want) << c.type << " " << c.own;
+}
+
+}  // namespace
+}  // namespace rule_ops
