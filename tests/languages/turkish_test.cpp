@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,18 @@ class Turkish : public language_test::LanguageTest<Turkish, kTur> {
   }
 
  protected:
-  // Cell n of a tense.
-  static std::string Cell(const char* verb, int tense, int n) { return engine::SlashItem(Inflect(verb, tense), n); }
+  // Single cells: cell n of a tense.
+  struct CellCase {
+    const char* verb;
+    int tense;
+    int cell;
+    const char* want;
+  };
+  static void ExpectCells(std::initializer_list<CellCase> cases) {
+    for (const CellCase& c : cases)
+      EXPECT_EQ(engine::SlashItem(Inflect(c.verb, c.tense), c.cell), c.want)
+          << c.verb << ", tense " << c.tense << ", cell " << c.cell;
+  }
 };
 
 TEST(TurkishHelpers, LastVowels) {
@@ -140,12 +151,7 @@ TEST_F(Turkish, TheIssuesChecks) {
       {"mek", 31, ""},
       {"yapmak", 52, "//yapsIn mI?///yapsInlar mI?/"},
   });
-  const struct {
-    const char* verb;
-    int tense;
-    int cell;
-    const char* want;
-  } cells[] = {
+  ExpectCells({
       {"gelmek", 39, 1, "geldim"},
       {"yapmak", 31, 1, "yaparIm"},
       {"yapmak", 39, 1, "yap+tIm"},
@@ -158,8 +164,7 @@ TEST_F(Turkish, TheIssuesChecks) {
       {"gelmek", 68, 1, "geliyormuS muyum?"},
       {"aramak", 51, 5, "aray+In(Iz)"},
       {"gitmek", 51, 5, "gi*din(iz)"},
-  };
-  for (const auto& c : cells) EXPECT_EQ(Cell(c.verb, c.tense, c.cell), c.want) << c.verb << ", tense " << c.tense;
+  });
 }
 
 // The four harmony classes (yapmak, gelmek, bulmak, görmek), a vowel-final stem
@@ -243,42 +248,35 @@ TEST_F(Turkish, EdgeCases) {
 
 // Templates that gave wrong forms, each shown by a cell it builds.
 TEST_F(Turkish, MendedTemplates) {
-  const struct {
-    const char* verb;
-    int tense;
-    int cell;
-    const char* want;
-  } cells[] = {
-      {"yapmak", 52, 3, "yapsIn mI?"},               // 309, 310: the question stood in cell 4
+  ExpectCells({
+      {"yapmak", 52, 3, "yapsIn mI?"},  // 309, 310: the question stood in cell 4
       {"yapmak", 52, 4, ""},
       {"yapmak", 67, 6, "yapIyormuSlar;yapIyorlarmIS"},  // 402
-      {"gelmek", 68, 5, "geliyormuS musunuz?"},     // 403-407
+      {"gelmek", 68, 5, "geliyormuS musunuz?"},  // 403-407
       {"gelmek", 68, 6, "geliyormuSlar mI?;geliyorlarmIS mI?"},  // 408
       {"bulmak", 75, 6, "bulurmuSlar;bulurlarmIS"},  // 450: both forms were the same
-      {"bulmak", 76, 6, "bulurlarmIS mI?"},          // 456
-      {"gelmek", 84, 4, "geliyor muyduk?"},          // 502
+      {"bulmak", 76, 6, "bulurlarmIS mI?"},  // 456
+      {"gelmek", 84, 4, "geliyor muyduk?"},  // 502
       {"gelmek", 84, 6, "geliyorlar mIydI?;geliyordular mI?"},  // 504
-      {"yapmak", 91, 5, "yapmIStInIz"},              // 545
-      {"bulmak", 92, 6, "bulmuSlar mIydI?"},         // 552
+      {"yapmak", 91, 5, "yapmIStInIz"},  // 545
+      {"bulmak", 92, 6, "bulmuSlar mIydI?"},  // 552
       {"bulmak", 95, 6, "bulmuSmuSlar;bulmuSlarmIS"},  // 570
       {"bulmak", 96, 6, "bulmuSmuSlar mI?;bulmuSlarmIS mI?"},  // 576
-      {"bulmak", 101, 1, "bulmamISsam"},             // 601-612
+      {"bulmak", 101, 1, "bulmamISsam"},  // 601-612
       {"bulmak", 102, 6, "bulmamISsalar mI?;bulmamISlarsa mI?"},
-      {"yapmak", 103, 6, "yapmIS olacaklar"},        // 618
-      {"yapmak", 104, 6, "yapmIS olacaklar mI?"},    // 624
-      {"yapmak", 105, 6, "yapmIS olmayacaklar"},     // 630
+      {"yapmak", 103, 6, "yapmIS olacaklar"},  // 618
+      {"yapmak", 104, 6, "yapmIS olacaklar mI?"},  // 624
+      {"yapmak", 105, 6, "yapmIS olmayacaklar"},  // 630
       {"yapmak", 106, 6, "yapmIS olmayacaklar mI?"},  // 636
-      {"gelmek", 119, 2, "gelmeliydin"},             // 710
-      {"gelmek", 144, 2, "gele miymiSsin?"},         // 860
+      {"gelmek", 119, 2, "gelmeliydin"},  // 710
+      {"gelmek", 144, 2, "gele miymiSsin?"},  // 860
       // Questions that lacked their "?".
-      {"yapmak", 50, 5, "yapmasanIz mI?"},           // 299
-      {"yapmak", 82, 5, "yapmazsanIz mI?"},          // 491
-      {"bulmak", 102, 5, "bulmamISsanIz mI?"},       // 611
-      {"yapmak", 118, 5, "yapmayacaksanIz mI?"},     // 707
-      {"yapmak", 134, 5, "yapmasa mIydInIz?"},       // 803
-  };
-  for (const auto& c : cells)
-    EXPECT_EQ(Cell(c.verb, c.tense, c.cell), c.want) << c.verb << ", tense " << c.tense << ", cell " << c.cell;
+      {"yapmak", 50, 5, "yapmasanIz mI?"},  // 299
+      {"yapmak", 82, 5, "yapmazsanIz mI?"},  // 491
+      {"bulmak", 102, 5, "bulmamISsanIz mI?"},  // 611
+      {"yapmak", 118, 5, "yapmayacaksanIz mI?"},  // 707
+      {"yapmak", 134, 5, "yapmasa mIydInIz?"},  // 803
+  });
   ExpectForms({
       {"yapmak", 142, "yapmaya mIydIm?/yapmaya mIydIn?/yapmaya mIydI?/yapmaya mIydIk?/yapmaya mIydInIz?/"
                       "yapmaya mIydIlar?/"},  // 847-852
