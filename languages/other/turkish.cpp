@@ -23,9 +23,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 #include "engine/toolkit.h"
+#include "languages/shared/frame.h"
 #include "languages/shared/rule_ops.h"
 
 using engine::SStr;
@@ -106,37 +106,20 @@ void AppendTemplate(Cell& out, std::string_view tpl, const Resolution& how) {
   }
 }
 
-// ReplaceLast on a stem, in place: its last `from` becomes `to` (an empty from
-// appends to); cut to the stem's 30 characters.
-void ReplaceLastIn(Stem& s, std::string_view from, std::string_view to) {
-  if (from.empty()) {
-    s += to;
-    return;
-  }
-  const std::size_t at = engine::FindLast(s.view(), from);
-  if (at == std::string_view::npos) return;
-  Stem r(s.view().substr(0, at));
-  r += to;
-  r += s.view().substr(at + from.size());
-  s = r;
-}
-
 // The type's "0a{v:f>t}": a stem respelling before an ending that begins with a
 // vowel.
 struct VowelSeam {
-  explicit VowelSeam(std::string_view rules) : rule(rule_ops::FindRule("0a", rules)) {
-    const std::string_view from = rule.from;
-    active = rule.found() && from.find("v:") != std::string_view::npos;
-    if (active) this->from = from.substr(2);
-  }
-  // The respelling, when the ending (resolved) begins with a vowel.
+  explicit VowelSeam(std::string_view rules)
+      : rule(rule_ops::FindRule("0a", rules)), active(rule && rule.from.view().find("v:") != std::string_view::npos) {}
+  // The respelling, when the ending (resolved) begins with a vowel: the text
+  // after "v:" becomes the to-part.
   void ApplyBefore(Stem& stem, std::string_view ending) const {
-    if (active && !ending.empty() && IsVowel(ending.front())) ReplaceLastIn(stem, from, rule.to);
+    if (active && !ending.empty() && IsVowel(ending.front()))
+      stem = engine::ReplaceLast(stem, rule.from.view().substr(2), rule.to);
   }
 
   rule_ops::Rule rule;
-  bool active = false;
-  std::string_view from;
+  bool active;
 };
 
 }  // namespace
@@ -228,11 +211,7 @@ std::string BuildTense(VerbRecord r, int group, int /*variant*/, int tenseId) {
   const auto item = [&](int person) { return SuffixItem(base + person).substr(0, engine::kCellCap); };
   Stem& stem = r.Stem;
 
-  char key[16];
-  char* const keyEnd = std::to_chars(key, key + sizeof key - 1, group).ptr;
-  *keyEnd = 'a';
-  if (const auto respell = rule_ops::FindRule(std::string_view(key, keyEnd + 1 - key), rules))
-    ReplaceLastIn(stem, respell.from, respell.to);
+  if (const auto respell = rule_ops::FindRule(rule_ops::SubTenseKey(group, 'a'), rules)) stem = respell.ApplyTo(stem);
 
   // The first person's marker sets the seam of the whole tense: "{v-}" drops a
   // stem's last vowel, "{vy}" puts a y behind it; a consonant-final stem stays
