@@ -143,7 +143,11 @@ std::vector<std::string> PackDatabase(const std::map<int, std::vector<std::strin
 
 std::string CppTable(const std::vector<std::string>& strings, std::string_view source) {
   std::string out = Banner(source, "//");
+  // The strings are "..."sv literals: their length is the literal's, where a
+  // plain literal would be measured character by character at compile time
+  // (which runs into clang's limit on constant-evaluation steps).
   out += "#include \"evaluator/rule_strings.h\"\n\nnamespace evaluator {\nnamespace {\n\n"
+         "using namespace std::string_view_literals;\n\n"
          "constexpr std::string_view kStrings[] = {\n";
   for (const auto& s : strings) {
     out += "    \"";
@@ -157,7 +161,7 @@ std::string CppTable(const std::vector<std::string>& strings, std::string_view s
         out += octal;
       }
     }
-    out += "\",\n";
+    out += "\"sv,\n";
   }
   out += "};\n\n}  // namespace\n\nconst std::span<const std::string_view> kRuleStrings(kStrings);\n\n"
          "}  // namespace evaluator\n";
