@@ -104,7 +104,7 @@ TEST(GeneratedSources, EscapeEveryByteTheirCompilerWouldReadOtherwise) {
   const std::string rc = ResourceScript(strings, "x");
   EXPECT_NE(rc.find("  1, L\"caf\\x00E9 \"\"q\"\" \\x005C \\x20AC?/\"\n"), std::string::npos) << rc;
   const std::string cpp = CppTable(strings, "x");
-  EXPECT_NE(cpp.find("    \"caf\\351 \\042q\\042 \\134 \\200\\077/\",\n"), std::string::npos) << cpp;
+  EXPECT_NE(cpp.find("    \"caf\\351 \\042q\\042 \\134 \\200\\077/\"sv,\n"), std::string::npos) << cpp;
   EXPECT_EQ(rc.rfind("// generated from x by gen_rules; do not edit\n", 0), 0u);
   // A byte the code page leaves undefined comes back as itself.
   EXPECT_NE(ResourceScript({"0/", std::string(1, '\x81')}, "x").find("L\"\\x0081\""), std::string::npos);
