@@ -202,6 +202,19 @@ bool EndingsGoBeforeTail(const VerbRecord& r) { return r.ConjClass == 0 && Has("
 // The stem the builders work on: without the accent of a "0p" type.
 std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
 
+// Whether a form, marks aside, has one vowel or one run of vowels.
+bool OneSyllable(std::string_view form) {
+  int runs = 0;
+  bool inVowels = false;
+  for (const char ch : form) {
+    if (engine::IsMark(ch)) continue;
+    const bool vowel = engine::IsVowel(ch);
+    if (vowel && !inVowels) ++runs;
+    inVowels = vowel;
+  }
+  return runs == 1;
+}
+
 }  // namespace
 
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
@@ -392,7 +405,9 @@ std::string BuildPreterite(VerbRecord r) {
     rule_ops::FillCells(c, stem);
   // The imperfect subjunctive is made from the 1st singular alone (below).
   const bool fromFirst = subjunctive && !EndingsGoBeforeTail(r);
-  AddEndings(c, Bases{54, 54, 114, 60}.Of(cls), cls, fromFirst ? 1 : 6);
+  // The pure -ir verbs take -iguèri like the inchoative ones (dormiguèri,
+  // partiguèri); the other classes share -èri.
+  AddEndings(c, cls == 2 ? 60 : Bases{54, 54, 114, 60}.Of(cls), cls, fromFirst ? 1 : 6);
 
   if (subjunctive) {
     // The imperfect subjunctive, on the preterite 1st singular without its
@@ -489,6 +504,9 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   if (typeForm || ownForm) {
     if (typeForm) form = typeForm.ApplyTo(stem);
     if (ownForm) form = ownForm.ApplyTo(stem);  // the verb's own participle wins
+    // The acute only marks the stress of a longer word: mes, pres (but promés,
+    // aprés).
+    if (OneSyllable(form)) form = rule_ops::UnaccentVowel(form, "é");
   } else {
     switch (r.ConjClass) {
       case 1: form += "at"; break;

@@ -256,4 +256,39 @@ TEST_F(Occitan, PronounColumn) {
   EXPECT_EQ(Inflect("cantar", 21, true), "/");
 }
 
+// The verb list of data/verbs: forms a speaker would reject before the verbs'
+// types, own rules and a few rules were mended.
+class OccitanVerbList : public language_test::BuiltVerbsTest<OccitanVerbList, 8> {};
+
+TEST_F(OccitanVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectForms({
+      // The pure -ir verbs take -iguèri in the preterite, as the inchoative do.
+      {"dormir", 4, "dormiguèri/dormiguères/dormiguèt/dormiguèrem/dormiguèretz/dormiguèron/"},
+      {"dormir", 3, "dormiguèsse/dormiguèsses/dormiguèsse/dormiguèssem/dormiguèssetz/dormiguèsson/"},
+      {"sentir", 4, "sentiguèri/sentiguères/sentiguèt/sentiguèrem/sentiguèretz/sentiguèron/"},
+      {"dormir", 0, "d+òrmi/d+òrmes/d+òrm/dormèm/dormètz/d+òrmon/"},
+      {"prendre", 0, "preni/prenes/pren/prenèm/prenètz/prenon/"},
+      {"prendre", 1, "preng*a/preng*as/preng*a/preng*am/preng*atz/preng*an/"},
+      {"prendre", 4, "prengu*èri/prengu*ères/prengu*èt/prengu*èrem/prengu*èretz/prengu*èron/"},
+      {"prendre", 20, "prendre/"},
+      {"plòure", 0, "_pl+ò*vi/_pl+ò*ves/pl+òu/_plo*vèm/_plo*vètz/_pl+ò*von/"},
+      {"caler", 0, "_cali/_cales/cal/_calèm/_calètz/_calon/"},
+      {"pensar", 0, "pensi/pensas/pensa/pensam/pensatz/pensan/"},
+      {"trobar", 0, "tr+òbi/tr+òbas/tr+òba/trobam/trobatz/tr+òban/"},
+      {"tocar", 0, "t+òqu+i/t+òcas/t+òca/tocam/tocatz/t+òcan/"},
+      {"levar", 0, "l+èvi/l+èvas/l+èva/levam/levatz/l+èvan/"},
+      {"crear", 0, "cr+è+ï/cr+èas/cr+èa/cream/creatz/cr+èan/"},
+      {"dire", 0, "d*isi/d*ises/di*tz/d*isèm/d*isètz/d*ison/"},
+      {"dire", 22, "di*ch/"},
+      // One syllable takes no acute; a longer word keeps it.
+      {"metre", 22, "m*es/"},
+      {"prendre", 22, "pr*es/"},
+      {"prene", 22, "pr*es/"},
+      {"prometre", 22, "prom*és/"},
+      {"aprene", 22, "apr*és/"},
+      {"morir", 22, "m*òrt/"},
+      {"èsser", 21, "+essent/"},
+  });
+}
+
 }  // namespace
