@@ -318,23 +318,14 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       t[2] = engine::ReplaceLast(t[2], "i", "*ai");
       t[6] = engine::ReplaceLast(t[6], "n", "*nn");
       break;
-    case 148: {
-      AddAlternativeBy(t, "23", "", Replace("ra", "*ragg"));
-      const auto twice = [](std::string_view cell) {
-        return Cat(
-            {cell, ";", engine::ReplaceLast(cell, "ra", "*ragg"), ";", engine::ReplaceLast(cell, "ra", "*raggh")});
-      };
-      t[4] = twice(t[4]);
-      RewriteCells(s, "45", [&](int, std::string_view cell) { return twice(cell); });
+    case 148:  // traiamo;traggiamo (a -gghi- form is no word)
+      AddAlternativeBy(t, "234", "", Replace("ra", "*ragg"));
+      AddAlternativeBy(s, "45", "", Replace("ra", "*ragg"));
       break;
-    }
     case 151:
-      if (engine::EndsWith(h, "val")) {
-        const auto twice = [](int, std::string_view cell) {
-          return Cat({cell, ";", engine::ReplaceLast(cell, "i", "ghi*"), ";", engine::ReplaceLast(cell, "l", "*gl")});
-        };
-        RewriteCells(t, "4", twice);
-        RewriteCells(s, "45", twice);
+      if (engine::EndsWith(h, "val")) {  // valiamo;vagliamo (a -lghi- form is no word)
+        AddAlternativeBy(t, "4", "", Replace("l", "*gl"));
+        AddAlternativeBy(s, "45", "", Replace("l", "*gl"));
         AddAlternativeBy(t, "6", "", Replace("lg", "gli*"));
         AddAlternativeBy(s, "1236", "", Replace("lg", "gli*"));
       }
@@ -829,6 +820,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
       form = Cat({form, ";", engine::ReplaceLast(form, "en", "*ien")});
       break;
     case 134:
+    case 153:  // sapiente, veniente
       form = engine::ReplaceLast(form, "en", "*ien");
       break;
     default:

@@ -222,4 +222,21 @@ TEST_F(Italian, FutureAndConditional) {
   });
 }
 
+// The verb list of data/verbs: forms a speaker would reject before a few type
+// rules were mended.
+class ItalianVerbList : public language_test::BuiltVerbsTest<ItalianVerbList, 4> {};
+
+TEST_F(ItalianVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectForms({
+      // traggiamo and vagliamo beside the common forms, no -gghi- or -lghi- form.
+      {"trarre", kPresent, "tra*ggo/trai;t*raggi/trae;t*ragge/traiamo;t*raggiamo/traete/tra*ggono/"},
+      {"attrarre", kSubjunctive,
+       "attra*gga/attra*gga/attra*gga/attraiamo;att*raggiamo/attraiate;att*raggiate/attra*ggano/"},
+      {"valere", kPresent, "va*lgo/vali/vale/valiamo;va*gliamo/valete/va*lgono;va*gli*ono/"},
+      {"valere", kSubjunctive,
+       "va*lga;va*gli*a/va*lga;va*gli*a/va*lga;va*gli*a/valiamo;va*gliamo/valiate;va*gliate/va*lgano;va*gli*ano/"},
+      {"venire", kPresentParticiple, "ven*iente/"},
+  });
+}
+
 }  // namespace
