@@ -830,7 +830,9 @@ std::string BuildPreterite(VerbRecord r) {
 
   if (Archaic()) rule_ops::MarkCells(c, "5", "½");
 
-  if (type == 6) {  // the regular forms first: prazi;*prouve
+  // comprazer also has the regular forms, first: comprazi;*comprouve. prazer and
+  // aprazer have only prouve and aprouve.
+  if (type == 6 && engine::EndsWith(stem, "compraz")) {
     for (int p = 1; p <= 6; ++p) {
       std::string alt = ReplaceLast(StripMarks(c[p]), "ouv", "az");
       if (preterite && p == 1) alt = ReplaceLast(alt, "e", "i");

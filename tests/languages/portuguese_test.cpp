@@ -35,7 +35,7 @@ const std::vector<FixtureVerb> kVerbs = {
     {2, "vir", 79, ""},
     {2, "cobrir", 15, ""},
     {2, "ouvir", 47, ""},
-    {2, "prazer", 6, ""},
+    {2, "comprazer", 6, ""},
     {2, "apoiar", 5, ""},
     {2, "averiguar", 10, ""},
     {2, "construir", 17, ""},
@@ -290,14 +290,14 @@ TEST_F(Portuguese, StrongPreteritesAndTheTensesBuiltOnThem) {
       {"ter", 2, "*tinha/*tinhas/*tinha/*tínhamos/*tínheis/*tinham/"},
       {"ver", 4, "vi/viste/viu/vimos/vistes/viram/"},
       // The regular forms stand first; the 2nd plural one is archaic.
-      {"prazer", 4,
-       "prazi;*prouve/prazeste;*prouveste/prazeu;*prouve/prazemos;*prouvemos/*prouvestes/"
-       "prazeram;*prouveram/"},
+      {"comprazer", 4,
+       "comprazi;*comprouve/comprazeste;*comprouveste/comprazeu;*comprouve/comprazemos;*comprouvemos/"
+       "*comprouvestes/comprazeram;*comprouveram/"},
   });
   const Options all({{Option::OptLAll_archaism, 1}});
-  ExpectForms({{"prazer", 9,
-                "prazera;*prouvera/prazeras;*prouveras/prazera;*prouvera/prazêramos;*prouvéramos/"
-                "½prazêreis;*prouvéreis/prazeram;*prouveram/"}});
+  ExpectForms({{"comprazer", 9,
+                "comprazera;*comprouvera/comprazeras;*comprouveras/comprazera;*comprouvera/"
+                "comprazêramos;*comprouvéramos/½comprazêreis;*comprouvéreis/comprazeram;*comprouveram/"}});
 }
 
 TEST_F(Portuguese, AcuteIAndNominalForms) {
@@ -365,6 +365,21 @@ TEST_F(PortugueseVerbList, IrregularVerbsConjugate) {
       {"abrir", 22, "*aberto/"},
       {"produzir", 0, "produzo/produzes/*produz/produzimos/produzis/produzem/"},
       {"continuar", 0, "continuo/continuas/continua/continuamos/continuais/continuam/"},
+  });
+}
+
+// Forms a speaker would reject before the list and a type rule were mended.
+TEST_F(PortugueseVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectForms({
+      // prazer is said of the 3rd persons only.
+      {"prazer", 0, "_prazo/_prazes/*praz/_prazemos/_prazeis/prazem/"},
+      // prouve and aprouve stand alone; comprazer has the regular forms too.
+      {"prazer", 4, "_*prouve/_*prouveste/*prouve/_*prouvemos/_*prouvestes/*prouveram/"},
+      {"aprazer", 4, "*aprouve/*aprouveste/*aprouve/*aprouvemos/*aprouvestes/*aprouveram/"},
+      {"aprazer", 3, "*aprouvesse/*aprouvesses/*aprouvesse/*aprouvéssemos/*aprouvésseis/*aprouvessem/"},
+      {"comprazer", 4,
+       "comprazi;*comprouve/comprazeste;*comprouveste/comprazeu;*comprouve/comprazemos;*comprouvemos/"
+       "*comprouvestes/comprazeram;*comprouveram/"},
   });
 }
 
