@@ -8,9 +8,14 @@
 // each a ";" list), and their marks inside the to-texts. A verb in -ír (or of a
 // type with "0r") writes "í" or "ï" for the "i" of some endings (sa+ímos,
 // sa+ïamos). Reflexive pronouns join the form without a hyphen (lavome,
-// lavamonos), except before the future ending (lavarme-ei).
+// lavamonos), except before the future ending (lavarme-ei). A verb's own "2r"
+// gives it the weak preterite of its class where its type's is strong (atraer:
+// atraín). The compounds of the verbs that say some forms in one syllable (pon,
+// ten, ve) write the acute those forms take at the end of a longer word
+// (compón, detén, prevé).
 #include "languages/romance/galician.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/toolkit.h"
@@ -171,6 +176,94 @@ std::string WithSecondForm(std::string_view text, const rule_ops::Rule& rule) {
   return second == text ? std::string(text) : Cat({text, ";", second});
 }
 
+// Whether s holds a vowel.
+bool HasVowel(std::string_view s) {
+  return std::any_of(s.begin(), s.end(), [](char ch) { return engine::IsVowel(ch); });
+}
+
+// The stem of the simple verb of the types whose compounds stress on their last
+// syllable a form the simple verb says in one: pon, compón; tes, detés; ve,
+// prevé; vin, convín. "" for the other types.
+std::string_view SimpleVerbStem(int type) {
+  switch (type) {
+    case 24: return "dic";
+    case 33: return "fac";
+    case 55: return "poñ";
+    case 64: return "r";
+    case 72: return "t";
+    case 78:
+    case 79: return "v";
+    default: return {};
+  }
+}
+
+// The letters of a compound's prefix (com of compor); 0 for the simple verb
+// and for a stem that only ends like it with no syllable in front.
+std::size_t PrefixLetters(std::string_view stem, int type) {
+  const std::string_view simple = SimpleVerbStem(type);
+  if (simple.empty() || stem.size() <= simple.size() || !engine::EndsWith(stem, simple)) return 0;
+  const std::string_view prefix = stem.substr(0, stem.size() - simple.size());
+  return HasVowel(prefix) ? prefix.size() : 0;
+}
+
+// An alternative of a compound with the acute its last syllable takes where
+// the simple verb's form is that one syllable, of one vowel and ending in a
+// vowel, n or s: comp+ó*n, cont+és, conv*én (not satisfai or conveu, whose
+// vowels are two, nor a form that already has its accent). "+" goes in front
+// of the vowel unless a mark stands there already.
+std::string AccentCompound(std::string_view form, std::size_t prefixLetters) {
+  std::size_t at = 0;
+  for (std::size_t letters = 0; at < form.size() && letters < prefixLetters; ++at)
+    if (!engine::IsMark(form[at])) ++letters;
+  int runs = 0;
+  int runLength = 0;
+  bool inVowels = false;
+  std::size_t vowelAt = 0;
+  char last = '\0';
+  for (std::size_t k = at; k < form.size(); ++k) {
+    const char ch = form[k];
+    if (engine::IsMark(ch)) continue;
+    const bool vowel = engine::IsVowel(ch);
+    if (vowel) {
+      if (engine::UnaccentChar(ch) != ch) return std::string(form);
+      if (!inVowels) {
+        ++runs;
+        runLength = 0;
+      }
+      ++runLength;
+      vowelAt = k;
+    }
+    inVowels = vowel;
+    last = ch;
+  }
+  if (runs != 1 || runLength != 1 || !(engine::IsVowel(last) || last == 'n' || last == 's')) return std::string(form);
+  const bool marked = vowelAt > 0 && (form[vowelAt - 1] == '*' || form[vowelAt - 1] == '+');
+  return Cat(
+      {form.substr(0, vowelAt), marked ? "" : "+", engine::AccentVowel(form[vowelAt]), form.substr(vowelAt + 1)});
+}
+
+// The cells of persons of a compound of those types with their accents.
+void AccentCompoundCells(Cells& c, std::string_view persons, const VerbRecord& r) {
+  const std::size_t prefix = PrefixLetters(r.Stem.view(), r.VerbType);
+  if (prefix == 0) return;
+  rule_ops::RewriteCells(c, persons, [&](int, std::string_view cell) {
+    return rule_ops::MapAlternatives(cell, [&](std::string_view a) { return AccentCompound(a, prefix); });
+  });
+}
+
+// The i of a 1st or 2nd plural ending accented (sa+ímos), never an i of the
+// stem's first letters (distraemos keeps the i of dis-).
+void AccentEndingI(Cell& cell, std::size_t stemLetters) {
+  const std::string_view form = cell.view();
+  std::size_t i = form.size();
+  for (std::size_t k = 0, letters = 0; k < form.size(); ++k) {
+    if (engine::IsMark(form[k])) continue;
+    if (letters >= stemLetters && form[k] == 'i') i = k;
+    ++letters;
+  }
+  if (i < form.size()) cell = Cat({form.substr(0, i), "+í", form.substr(i + 1)});
+}
+
 // The present indicative and subjunctive, built together, in cells of at most
 // 36 characters.
 constexpr int kPresentCellCap = 36;
@@ -221,8 +314,10 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
     for (int p = 1; p <= 6; ++p) SetEnding(c.subj[p], c.subj[p], SuffixItem(subjFirst + p), cls, r.OwnRules);
   c.Clip();
 
-  if (r.ClassFlag && r.VerbType != 47)  // sa+ímos, sa+ídes
-    rule_ops::ReplaceInCells(c.ind, "45", "i", "+í");
+  if (r.ClassFlag && r.VerbType != 47) {  // sa+ímos, sa+ídes
+    AccentEndingI(c.ind[4], stem.size());
+    AccentEndingI(c.ind[5], stem.size());
+  }
 
   if (r.Reflexive) {  // lavome, lavamonos
     for (int p = 1; p <= 6; ++p) {
@@ -232,9 +327,15 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   }
   if (const auto second = FindRule("1c", tr))
     for (int p = 1; p <= 6; ++p) c.subj[p] = WithSecondForm(c.subj[p], second);
+  AccentCompoundCells(c.ind, "123456", r);  // compón, detés, prevé
+  AccentCompoundCells(c.subj, "123456", r);
   c.Clip();
   return c;
 }
+
+// Whether the verb is pór itself, whose short infinitive has one syllable and
+// so its accent (p+ór; compor, supor take none).
+bool IsPor(const VerbRecord& r) { return r.VerbType == 55 && r.Stem.view() == "poñ"; }
 
 }  // namespace
 
@@ -294,7 +395,7 @@ std::string BuildInfinitive(VerbRecord r) {
   // The second infinitive: dicir;decir.
   if (const auto second = FindRule("0b", tr)) text = WithSecondForm(text, second);
   if (const auto second = FindRule("0b", r.OwnRules)) text = WithSecondForm(text, second);
-  if (r.VerbType == 55) text = ReplaceLast(text, "o", "+ó");  // poñer;p+ór
+  if (IsPor(r)) text = ReplaceLast(text, "o", "+ó");  // poñer;p+ór
   return Cat({text, "/"});
 }
 
@@ -311,7 +412,7 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
       c[p] += conj_Gal::PronounItem(r.Reflexive, p);
     }
     if (second) c[p] = WithSecondForm(c[p], second);
-    if (r.VerbType == 55 && (p == 1 || p == 3)) rule_ops::ReplaceInCell(c[p], "o", "+ó");
+    if (IsPor(r) && (p == 1 || p == 3)) rule_ops::ReplaceInCell(c[p], "o", "+ó");
   }
   return rule_ops::JoinCells(c);
 }
@@ -366,7 +467,9 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  // Own rules with "2r" give the verb the weak preterite of its class though its
+  // type's is strong: atraer has traer's present but atraín, atraeu.
+  const std::string_view tr = Has("2r", r.OwnRules) ? std::string_view() : conj_Gal::TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int cls = r.ConjClass;
   Cells c;
@@ -386,11 +489,13 @@ std::string BuildPreterite(VerbRecord r) {
   } else {
     const int mode = r.ClassFlag ? 6 : cls;
     for (int p = 1; p <= 6; ++p) SetEnding(c[p], stem, SuffixItem(6 * cls + 36 + p), mode, r.OwnRules);
+    if (!HasVowel(stem)) c[1] = ReplaceLast(c[1], "í", "i");  // one syllable: rin
   }
 
   if (r.Mood == 0 && r.FutureSelector != 0) {
     if (r.Reflexive)
       for (int p = 1; p <= 6; ++p) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
+    AccentCompoundCells(c, "123456", r);  // convín, prevín
     // Dialect forms: comiche;com½eche, partiu;part½eu.
     const auto dialect = [&](int p) { c[p] = Cat({c[p], ";", engine::ReplaceLastInAlternatives(c[p], "i", "½e")}); };
     if (engine::Opt().OptLGal_2sg4 && cls == 2) dialect(2);

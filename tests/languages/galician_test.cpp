@@ -178,7 +178,7 @@ TEST_F(GalicianVerbList, IrregularVerbsConjugate) {
   ExpectForms({
       {"haber", 0, "h*ei/h*as/h*a/habemos/habedes/h*an/"},
       {"dar", 4, "dei/d*eche/d*eu/d*emos/d*estes/d*eron/"},
-      {"dicir", 0, "d*igo/d*is/d*i/decimos;dicemos/decides;dicedes/d*in/"},
+      {"dicir", 0, "d*igo/d*is/d*i/decimos;dicimos/decides;dicides/d*in/"},
       {"facer", 0, "fa*go/fa*s/fa*i/facemos/facedes/fa*n/"},
       {"ir", 0, "*vou/*vais/*vai/imos/ides/*van/"},
       {"pór", 22, "*po*sto/"},
@@ -202,6 +202,41 @@ TEST_F(GalicianVerbList, IrregularVerbsConjugate) {
       {"ver", 0, "*v*exo/ves/ve/vemos/vedes/ven/"},
       {"ver", 22, "*visto/"},
       {"pasear", 1, "pasee/pasees/pasee/paseemos/paseedes/paseen/"},
+  });
+}
+
+// Forms a speaker would reject before the list, a few type rules and the
+// module's accents were mended.
+TEST_F(GalicianVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectForms({
+      // A compound stresses what the simple verb says in one syllable: compón
+      // beside pon; a diphthong (satisfai) or a longer ending takes no accent.
+      {"compor", 0, "compoño/comp+ó*s/comp+ó*n/compoñemos;compomos/compoñedes;compo*ndes/compoñen;comp+ó*n/"},
+      {"compor", 8, "/comp+ó*n/compoña/compoñamos/compoñede;compo*nde/compoñan/"},
+      {"pór", 0, "poño/po*s/po*n/poñemos;pomos/poñedes;po*ndes/poñen;po*n/"},
+      {"deter", 0, "det*eño/det+és/det*én/detemos/detedes;det*endes/det+én;det*eñen/"},
+      {"satisfacer", 0, "satisfa*go/satisf+á*s/satisfa*i/satisfacemos/satisfacedes/satisf+á*n/"},
+      {"contradicir", 8, "/contrad*í/*contradig*a/*contradig*amos/contradecide;contradicide/*contradig*an/"},
+      {"prever", 0, "*prev*exo/prev+és/prev+é/prevemos/prevedes/prev+én/"},
+      {"convir", 0, "conv*eño/conv*és/conv*én/convimos/convides;conv*indes/conv*én;conveñen/"},
+      {"sorrir", 0, "sorr*ío/sorr*ís/sorr*í/sorrimos/sorrides/sorr*ín/"},
+      {"convir", 4, "conv*ín/conv*iñeche/conv*eu/conv*iñemos/conv*iñestes/conv*iñeron/"},
+      {"rir", 4, "rin/riche/riu/rimos/ristes/riron/"},
+      {"ver", 4, "v*in/v*iche/v*iu/v*imos/v*istes/v*iron/"},
+      {"prever", 4, "prev*ín/prev*iche/prev*iu/prev*imos/prev*istes/prev*iron/"},
+      {"ver", 9, "v*ira/v*iras/v*ira/v*iramos/v*irades/v*iran/"},
+      // Only pór itself writes the accent of its short infinitive.
+      {"compor", 20, "compoñer;compor/"},
+      {"supor", 18, "supoñer;supor/supoñeres;supores/supoñer;supor/supoñermos;supormos/supoñerdes;supordes/"
+                    "supoñeren;suporen/"},
+      {"pór", 20, "poñer;p+ór/"},
+      {"oír", 5, "oirei;ouvirei/oirás;ouvirás/oirá;ouvirá/oiremos;ouviremos/oiredes;ouviredes/oirán;ouvirán/"},
+      {"recibir", 22, "recebido;recibido/"},
+      // atraer and distraer: traer's present, caer's weak preterite; the i of
+      // dis- is no ending's.
+      {"atraer", 4, "atraín/atra+íche/atraeu/atraemos/atraestes/atraeron/"},
+      {"distraer", 0, "distra+io/distraes/distrae/distraemos/distraedes/distraen/"},
+      {"distraer", 3, "distraese/distraeses/distraese/distraesemos/distraesedes/distraesen/"},
   });
 }
 
