@@ -128,18 +128,8 @@ std::string Join(Cells& cells, int compound, int count = kPersons) {
 // join.
 void PresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
-  SStr<engine::kStemCap> stem = r.Stem;
-  if (const Rule v = type.Find("1v")) stem = v.ApplyTo(r.Stem);
-  rule_ops::FillCells(c, stem, 1, kPersons);
-  rule_ops::ApplyRule(c, "23", type.Find("1k"));
-  if (r.Mood == 0) rule_ops::ApplyRule(c, "123", type.Find("1l"));
-  if (r.Mood != 0) {
-    // The subjunctive starts again from the stem.
-    rule_ops::FillCells(c, stem, 1, kPersons);
-    rule_ops::AppendEndingSet(c, kTables, type.Value("1q"), kPersons);
-    old_germanic::SetParadigm(c, stem, type.Find("1t"), kPersons);
-    rule_ops::AddRuleAlternative(c, kAll, type.Find("1i"));
-  } else {
+  const SStr<engine::kStemCap> stem = old_germanic::BeginPresent(c, r, type, kTables, kPersons);
+  if (r.Mood == 0) {
     rule_ops::ApplyRule(c, "123", type.Find("1c"));
     rule_ops::AppendEndingSet(c, kTables, type.Value("1p"), kPersons);
     rule_ops::ApplyRule(c, "2", type.Find("1d"));
@@ -215,30 +205,10 @@ std::string BuildPast(VerbRecord r) {
   const std::string_view analysed = r.Stem;
   SStr<engine::kStemCap> stem = r.Stem;
   if (type.Gives("2r", 1)) stem = conj_Got::ReduplicatedStem(stem, own);
-  if (const Rule v = type.Find("2v")) stem = v.ApplyTo(stem);
-  if (r.Mood == 0)
-    if (const Rule w = type.Find("2w")) stem = w.ApplyTo(analysed);
-  if (r.VerbType != conj_Got::kJanType)
-    if (const Rule a = type.Find("2a")) stem = a.ApplyTo(stem);
-  if (const int n = type.Value("2u"); n >= 0) stem = rule_ops::Cat({"+", engine::DropLast(stem.view(), n)});
-
+  stem = old_germanic::PastStem(stem, analysed, type, r.Mood == 0, r.VerbType != conj_Got::kJanType);
   Cells c;
-  rule_ops::FillCells(c, stem, 1, kPersons);
-  rule_ops::ApplyRule(c, "2", type.Find("2b"));
-  rule_ops::ApplyRule(c, "123", type.Find("2c"));
-  if (const Rule d = type.Find("2d")) {
-    rule_ops::ApplyRule(c, "2", d);
-    rule_ops::ApplyRule(c, "456", d);
-  }
-  rule_ops::ApplyRule(c, "456", type.Find("2e"));
-  if (r.Mood != 0) {
-    // The subjunctive has none of the indicative's grades.
-    rule_ops::FillCells(c, stem, 1, kPersons);
-    rule_ops::AppendEndingSet(c, kTables, type.Value("3q"), kPersons);
-  } else {
-    rule_ops::AppendEndingSet(c, kTables, type.Value("3p"), kPersons);
-    old_germanic::ReplacePersonItems(c, type.Find("2g"), 3);
-  }
+  old_germanic::PastCells(c, stem, type, kTables, kPersons, "123", r.Mood == 0);
+  if (r.Mood == 0) old_germanic::ReplacePersonItems(c, type.Find("2g"), 3);
   rule_ops::ApplyRule(c, kAll, type.Find("3h"));
   rule_ops::AddRuleAlternative(c, kAll, type.Find("3f"));
   if (r.Mood != 0) old_germanic::AddParadigm(c, analysed, FindRule("3i", own), kPersons);

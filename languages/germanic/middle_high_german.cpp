@@ -59,18 +59,8 @@ std::string_view InfinitiveEnding(const RuleKeys& type) {
 // The six cells of the present as the keys of its mood make them.
 void PresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
-  SStr<engine::kStemCap> stem = r.Stem;
-  if (const Rule v = type.Find("1v")) stem = v.ApplyTo(r.Stem);
-  rule_ops::FillCells(c, stem, 1, kPersons);
-  rule_ops::ApplyRule(c, "23", type.Find("1k"));
-  if (r.Mood == 0) rule_ops::ApplyRule(c, "123", type.Find("1l"));
-  if (r.Mood != 0) {
-    // The subjunctive starts again from the stem.
-    rule_ops::FillCells(c, stem, 1, kPersons);
-    rule_ops::AppendEndingSet(c, kTables, type.Value("1q"), kPersons);
-    old_germanic::SetParadigm(c, stem, type.Find("1t"), kPersons);
-    rule_ops::AddRuleAlternative(c, kAll, type.Find("1i"));
-  } else {
+  const SStr<engine::kStemCap> stem = old_germanic::BeginPresent(c, r, type, kTables, kPersons);
+  if (r.Mood == 0) {
     rule_ops::ApplyRule(c, "456", type.Find("1b"));
     rule_ops::AppendEndingSet(c, kTables, type.Value("1p"), kPersons);
     rule_ops::ApplyRule(c, "2", type.Find("1d"));
@@ -116,28 +106,10 @@ std::string BuildPast(VerbRecord r) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const std::string_view analysed = r.Stem;
-  SStr<engine::kStemCap> stem = r.Stem;
-  if (const Rule v = type.Find("2v")) stem = v.ApplyTo(stem);
-  if (r.Mood == 0)
-    if (const Rule w = type.Find("2w")) stem = w.ApplyTo(analysed);
-  if (const Rule a = type.Find("2a")) stem = a.ApplyTo(stem);
-  if (const int n = type.Value("2u"); n >= 0) stem = rule_ops::Cat({"+", engine::DropLast(stem.view(), n)});
-
+  const SStr<engine::kStemCap> stem = old_germanic::PastStem(analysed, analysed, type, r.Mood == 0);
   Cells c;
-  rule_ops::FillCells(c, stem, 1, kPersons);
-  rule_ops::ApplyRule(c, "2", type.Find("2b"));
-  rule_ops::ApplyRule(c, "13", type.Find("2c"));
-  if (const Rule d = type.Find("2d")) {
-    rule_ops::ApplyRule(c, "2", d);
-    rule_ops::ApplyRule(c, "456", d);
-  }
-  rule_ops::ApplyRule(c, "456", type.Find("2e"));
-  if (r.Mood != 0) {
-    // The subjunctive has none of the indicative's grades.
-    rule_ops::FillCells(c, stem, 1, kPersons);
-    rule_ops::AppendEndingSet(c, kTables, type.Value("3q"), kPersons);
-  } else {
-    rule_ops::AppendEndingSet(c, kTables, type.Value("3p"), kPersons);
+  old_germanic::PastCells(c, stem, type, kTables, kPersons, "13", r.Mood == 0);
+  if (r.Mood == 0) {
     rule_ops::AddRuleAlternative(c, "456", type.Find("2f"));
     rule_ops::AddRuleAlternative(c, "456", FindRule("2f", own));
     rule_ops::AddRuleAlternative(c, "13", type.Find("2g"));

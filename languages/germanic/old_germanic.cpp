@@ -203,6 +203,56 @@ std::string RuledPresentParticiple(std::string_view form, std::string_view stem,
   return r;
 }
 
+// --- Gothic and Middle High German present and past ------------------------------
+
+SStr<engine::kStemCap> BeginPresent(Cells& c, const VerbRecord& r, const RuleKeys& type,
+                                    const rule_ops::LanguageTables& tables, int persons) {
+  SStr<engine::kStemCap> stem = r.Stem;
+  if (const Rule v = type.Find("1v")) stem = v.ApplyTo(r.Stem);
+  rule_ops::FillCells(c, stem, 1, persons);
+  rule_ops::ApplyRule(c, "23", type.Find("1k"));
+  if (r.Mood == 0) {
+    rule_ops::ApplyRule(c, "123", type.Find("1l"));
+    return stem;
+  }
+  // The subjunctive starts again from the stem.
+  rule_ops::FillCells(c, stem, 1, persons);
+  rule_ops::AppendEndingSet(c, tables, type.Value("1q"), persons);
+  SetParadigm(c, stem, type.Find("1t"), persons);
+  rule_ops::AddRuleAlternative(c, Persons(persons), type.Find("1i"));
+  return stem;
+}
+
+SStr<engine::kStemCap> PastStem(std::string_view from, std::string_view analysed, const RuleKeys& type,
+                                bool indicative, bool withA) {
+  SStr<engine::kStemCap> stem = from;
+  if (const Rule v = type.Find("2v")) stem = v.ApplyTo(stem);
+  if (indicative)
+    if (const Rule w = type.Find("2w")) stem = w.ApplyTo(analysed);
+  if (withA)
+    if (const Rule a = type.Find("2a")) stem = a.ApplyTo(stem);
+  if (const int n = type.Value("2u"); n >= 0) stem = rule_ops::Cat({"+", engine::DropLast(stem.view(), n)});
+  return stem;
+}
+
+void PastCells(Cells& c, std::string_view stem, const RuleKeys& type, const rule_ops::LanguageTables& tables,
+               int persons, std::string_view gradeC, bool indicative) {
+  if (!indicative) {
+    rule_ops::FillCells(c, stem, 1, persons);
+    rule_ops::AppendEndingSet(c, tables, type.Value("3q"), persons);
+    return;
+  }
+  rule_ops::FillCells(c, stem, 1, persons);
+  rule_ops::ApplyRule(c, "2", type.Find("2b"));
+  rule_ops::ApplyRule(c, gradeC, type.Find("2c"));
+  if (const Rule d = type.Find("2d")) {
+    rule_ops::ApplyRule(c, "2", d);
+    rule_ops::ApplyRule(c, "456", d);
+  }
+  rule_ops::ApplyRule(c, "456", type.Find("2e"));
+  rule_ops::AppendEndingSet(c, tables, type.Value("3p"), persons);
+}
+
 // --- joining ------------------------------------------------------------------------
 
 std::string JoinExpanded(Cells& cells, int count, Order order, bool marked) {

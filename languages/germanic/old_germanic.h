@@ -129,6 +129,27 @@ std::string RuledParticiple(std::string form, std::string_view prefix, std::stri
 std::string RuledPresentParticiple(std::string_view form, std::string_view stem, const RuleKeys& type,
                                    std::string_view ending, std::string_view zEnding);
 
+// --- Gothic and Middle High German present and past ------------------------------
+
+// The first steps of a present: the present stem ("1v", else the stem), every
+// cell filled with it, then "1k" (cells 2, 3) and, in the indicative, "1l"
+// (1-3). The subjunctive starts again from the stem and takes the endings of
+// "1q", the paradigm of "1t" and the further forms of "1i": it is done. The
+// indicative's keys are the language's own. Returns the present stem.
+engine::SStr<engine::kStemCap> BeginPresent(Cells& cells, const engine::VerbRecord& r, const RuleKeys& type,
+                                            const rule_ops::LanguageTables& tables, int persons);
+
+// The past stem: "2v", "2w" (indicative only, from the analysed stem), "2a"
+// where the type's is read (withA), "2u" n (n letters dropped, "+" in front).
+engine::SStr<engine::kStemCap> PastStem(std::string_view stem, std::string_view analysed, const RuleKeys& type,
+                                        bool indicative, bool withA = true);
+
+// The cells of a past from its stem: in the indicative the strong grades ("2b"
+// cell 2, "2c" the persons given, "2d" cell 2 and then 4-6, "2e" 4-6) and the
+// endings of "3p"; the subjunctive has no grades and the endings of "3q".
+void PastCells(Cells& cells, std::string_view stem, const RuleKeys& type, const rule_ops::LanguageTables& tables,
+               int persons, std::string_view gradeC, bool indicative);
+
 // --- joining ------------------------------------------------------------------------
 
 // Cells 1 to count as a form list, each expanded and closed by "/"; with
