@@ -1,4 +1,4 @@
-// Rule operations shared by the Romance language modules and Latin.
+// Rule operations shared by the language modules.
 //
 // A module reads two rule strings side by side (its verb type's and the verb's
 // own), builds six person cells from a stem and its ending list, and respells

@@ -1,0 +1,943 @@
+// Finnish (langid 10).
+//
+// Finnish is conjugated by rule: the verb database gives at most a type
+// number, and the analyser finds everything else from the infinitive. It leaves
+// in Stem the infinitive without the ending of its group (puhu for puhua, tul for
+// tulla, halut for haluta, valit for valita, juo for juoda, lämmet for lämmetä),
+// the group (1 to 6) in ConjClass and 1 in ClassFlag for a front-vowel verb (one
+// that ends in "ä"; its endings take ä, y and ö). A word the database lacks takes
+// the type its ending gives (finnish_phonology.cpp); a word no ending fits, or
+// whose vowels break the harmony of its last letter, is no verb (type 0).
+//
+// The type table holds descriptions, not rules: what a type changes is written
+// where a builder tests its number (olla 1, tehdä and nähdä 20, käydä 24, tavata
+// 27 with its second meaning, aueta 33, seistä 47 ...). The only rule key of the
+// table is "1c" (lohkoa: h > hk), which gives the passive and the forms of the
+// persons 1, 2, 4 and 5 a second spelling. A verb's own rules may hold "3b",
+// "3c" and "3d" (further imperfect forms: for the 3rd persons, for every person
+// from a comma list of from-texts, or in place of the regular ones, which become
+// archaic) and "4b" (a second past participle).
+//
+// "*" stands in front of a stem whose consonants gradation changed (*puhu has
+// none, *anna has), and where the builders write an irregular part (o*n, ma*kasi,
+// *tee); "+" marks the doubled vowel of liu'un (*li+u'u); "½" an archaic form.
+// Marks are taken off a form before it is changed into another one.
+//
+// The builders start from one another's forms: the imperfect, conditional,
+// participles, imperative and nominal forms all read the present. Each builds it
+// in cells of its own.
+#include "languages/finnic/finnish.h"
+
+#include <algorithm>
+
+#include "engine/toolkit.h"
+#include "languages/finnic/finnish_phonology.h"
+#include "languages/shared/rule_ops.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cells;
+
+namespace taiv_Suo {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{10, ""};
+
+using Cell = SStr<engine::kCellCap>;
+
+// An ending in its back and front spelling (puhutaan, lämmetään).
+struct Harmonic {
+  std::string_view back;
+  std::string_view front;
+  std::string_view of(bool isFront) const { return isFront ? front : back; }
+};
+
+constexpr Harmonic kVowel{"a", "ä"};
+// The passive present's ending of groups 2 to 6, on the infinitive (tullaan).
+constexpr Harmonic kPassivePresentOnInfinitive{"an", "än"};
+constexpr Harmonic kPassivePresent{"taan", "tään"};
+// Imperfect passive: the negative replaces "iin" by this (puhuttiin, ei puhuttu).
+constexpr Harmonic kPassiveImperfectNegative{"u", "y"};
+constexpr Harmonic kConditionalPassive{"ttaisiin", "ttäisiin"};
+constexpr Harmonic kConditionalPassiveOnStem{"taisiin", "täisiin"};
+constexpr Harmonic kPotentialPassive{"ttaneen", "ttäneen"};
+constexpr Harmonic kPotentialPassiveOnStem{"taneen", "täneen"};
+// Participles: present passive, past active, past passive, agent.
+constexpr Harmonic kPresentPassiveParticiple{"ttava", "ttävä"};
+constexpr Harmonic kPresentPassiveParticipleOnStem{"tava", "tävä"};
+constexpr Harmonic kPastParticiple{"nut", "nyt"};
+constexpr Harmonic kPastParticipleGroup3{"ut", "yt"};         // after the doubled last letter (tullut)
+constexpr Harmonic kPastParticipleGroups4To6{"nnut", "nnyt"};  // for the last letter (halunnut)
+constexpr Harmonic kPastPassiveParticiple{"ttu", "tty"};
+constexpr Harmonic kPastPassiveParticipleOnStem{"tu", "ty"};
+constexpr Harmonic kAgentParticiple{"ma", "mä"};
+// Imperative: persons 3 to 6 on the stem, and the passive.
+constexpr Harmonic kImperativeEndings[] = {{"koon", "köön"}, {"kaamme", "käämme"}, {"kaa", "kää"}, {"koot", "kööt"}};
+constexpr Harmonic kImperativePassive{"ttakoon", "ttäköön"};
+constexpr Harmonic kImperativePassiveOnStem{"takoon", "täköön"};
+// Archaic optatives of the 2nd plural: puhuote (group 1), tullos (group 3).
+constexpr Harmonic kOptative{"ote", "öte"};
+constexpr Harmonic kOptativeGroup3{"os", "ös"};
+// Nominal forms: the 5th infinitive and the passive 2nd and 3rd.
+constexpr Harmonic kFifthInfinitive{"isillani", "isilläni"};
+constexpr Harmonic kPassiveSecondInfinitive{"essa", "essä"};
+constexpr Harmonic kPassiveThirdInfinitive{"man", "män"};
+
+// seistä's present stands whole: *seison, *seisot, *seisoo ...
+constexpr std::string_view kSeisoEndings = "n/t/o/mme/tte/vat/";
+
+// Personal ending of a person (1 to 6): items 1 to 6 of the ending list, 7 to 12
+// for a front-vowel verb.
+std::string_view PersonalEnding(int person, bool front) { return kTables.SuffixItem(person + (front ? 6 : 0)); }
+
+// cell + the ending of an infinitive case chosen by an option byte (1 "nen" to
+// 8 "sta"), its last "a" written "ä" for a front-vowel verb; nothing for any
+// other value.
+void AddCaseEnding(Cell& cell, int value, bool front) {
+  if (value < 1 || value > 8) return;
+  const std::string_view ending = kTables.SuffixItem(value + 24);
+  const std::size_t at = front ? ending.rfind('a') : std::string_view::npos;
+  if (at == std::string_view::npos) {
+    cell += ending;
+    return;
+  }
+  cell += ending.substr(0, at);
+  cell += 'ä';
+  cell += ending.substr(at + 1);
+}
+
+std::string_view FirstAlternative(std::string_view cell) { return cell.substr(0, std::min(cell.find(';'), cell.size())); }
+
+// The text without its marks, put together in a cell.
+Cell Unmarked(std::string_view s) {
+  Cell out;
+  for (char c : s)
+    if (!engine::IsMark(c)) out += c;
+  return out;
+}
+
+void DropLast(Cell& cell, int n = 1) { cell.cut(cell.size() - n); }
+void AppendLastLetter(Cell& cell) {
+  if (!cell.empty()) cell += cell.view().back();
+}
+bool EndsWith(const Cell& cell, std::string_view s) { return engine::EndsWith(cell, s); }
+
+// cell + ";" + mark + ReplaceLast(StripMarks(cell), from, to): a further
+// spelling of the whole form (tapaan;tavaan).
+void AddUnmarkedAlternative(Cell& cell, std::string_view from, std::string_view to, std::string_view mark = {}) {
+  Cell alternative = Unmarked(cell);
+  rule_ops::ReplaceInCell(alternative, from, to, mark);
+  cell += ';';
+  cell += alternative;
+}
+
+// cell := ReplaceLast(StripMarks(cell), from, to) + ";" + cell: the spelling of
+// a "1c" rule first.
+void PutUnmarkedInFront(Cell& cell, std::string_view from, std::string_view to) {
+  Cell both = Unmarked(cell);
+  rule_ops::ReplaceInCell(both, from, to);
+  both += ';';
+  both += cell;
+  cell = both;
+}
+
+// ReplaceLast(alternative, from, "") in every alternative of the cell.
+void DropLastInEachAlternative(Cell& cell, std::string_view from) {
+  Cell out;
+  bool first = true;
+  rule_ops::ForEachAlternative(cell, [&](std::string_view a) {
+    if (!first) out += ';';
+    first = false;
+    const std::size_t at = engine::FindLast(a, from);
+    if (at == std::string_view::npos) {
+      out += a;
+    } else {
+      out += a.substr(0, at);
+      out += a.substr(at + from.size());
+    }
+  });
+  cell = out;
+}
+
+// The "1c" entry of the type rules (only lohkoa's type has one).
+rule_ops::Rule PassiveRule(const VerbRecord& r) { return rule_ops::FindRule("1c", kTables.TypeRules(r.VerbType)); }
+
+// --- infinitive and present ----------------------------------------------------------
+
+// The 1st infinitive: the stem and its group's ending.
+Cell Infinitive(const VerbRecord& r) {
+  Cell inf(r.Stem);
+  const std::string_view v = kVowel.of(r.ClassFlag);
+  switch (r.ConjClass) {
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+      inf += v;
+      break;
+    case 2:
+      inf += 'd';
+      inf += v;
+      break;
+    case 3:  // nousta, but tulla, mennä
+      if (engine::LastChar(r.Stem) == 's')
+        inf += 't';
+      else
+        AppendLastLetter(inf);
+      inf += v;
+      break;
+    default:
+      break;
+  }
+  return inf;
+}
+
+// The present as both voices start it: the stem graded by its group, the
+// changes of a few types, the personal endings. A builder that reads one person
+// only names it in `only` (0: all six), and the weak grade that person does not
+// take is not worked out; the other cells are then not the present's.
+void PresentCells(const VerbRecord& r, Cells& c, int only = 0) {
+  const std::string_view stem = r.Stem;
+  const int type = r.VerbType;
+  const std::string_view v = kVowel.of(r.ClassFlag);
+  // Every cell holds one text until the 3rd person is lengthened.
+  Cell base(stem);
+  switch (r.ConjClass) {
+    case 1:  // *anna-n, but antaa, antavat
+      if (!(type >= 34 && type <= 40) && type != 46 && only != 3 && only != 6) base = WeakGradeStep(stem);
+      rule_ops::FillCells(c, base);
+      c[3] = stem;
+      AppendLastLetter(c[3]);
+      c[6] = stem;
+      break;
+    case 3:  // tule-n, tulee
+      if (rule_ops::IsOneOf(type, {4, 5, 31, 51})) base = StrongGradeStep(stem, type, 3);
+      base += 'e';
+      rule_ops::FillCells(c, base);
+      AppendLastLetter(c[3]);
+      break;
+    case 4:  // halua-n, haluaa; pel*kää-n, pel*kää
+      base = StrongGradeStep(stem, type, 4);
+      DropLast(base);
+      base += v;
+      rule_ops::FillCells(c, base);
+      if (!(engine::Len(c[3]) >= 2 && c[3].at(c[3].size()) == v[0] && c[3].at(c[3].size() - 1) == v[0])) c[3] += v;
+      break;
+    case 5:  // valitse-n, valitsee
+      base += "se";
+      rule_ops::FillCells(c, base);
+      AppendLastLetter(c[3]);
+      break;
+    case 6:  // *lämpene-n, *lämpenee
+      base = StrongGradeStep(stem, type, 6);
+      rule_ops::ReplaceInCell(base, "t", "ne");
+      rule_ops::FillCells(c, base);
+      AppendLastLetter(c[3]);
+      break;
+    default:  // group 2 (juo-n, juo) and a database verb no ending fits
+      rule_ops::FillCells(c, base);
+      break;
+  }
+
+  switch (type) {
+    case 1:  // olen, o*n, o*vat
+      rule_ops::ReplaceInCell(c[3], "lee", "*n");
+      rule_ops::ReplaceInCell(c[6], "le", "*");
+      break;
+    case 20:  // *teen, *tekee, *tekevät
+      rule_ops::ReplaceInCells(c, "123456", "h", "e", "*");
+      rule_ops::ReplaceInCell(c[3], "e", "kee");
+      rule_ops::ReplaceInCell(c[6], "e", "ke");
+      break;
+    case 44: {  // *liuu: *li+u'u
+      const std::string_view cell1 = c[1];
+      const std::string_view from = cell1.substr(cell1.size() - std::min<std::size_t>(cell1.size(), 2));
+      Cell to("+");
+      to += from.substr(0, 1);
+      to += '\'';
+      to += from.substr(1);
+      rule_ops::ReplaceInCells(c, "1245", Cell(from), to);
+      break;
+    }
+    case 46:  // *hyljin
+      rule_ops::ReplaceInCells(c, "1245", "lk", "lj", "*");
+      break;
+    default:
+      break;
+  }
+  for (int k = 1; k <= 6; ++k) c[k] += PersonalEnding(k, r.ClassFlag);
+}
+
+// The second forms of the active present.
+void AddActivePresentForms(const VerbRecord& r, Cells& c) {
+  const bool front = r.ClassFlag;
+  switch (r.VerbType) {
+    case 27:  // *tapaan;tavaan
+      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
+      break;
+    case 33: {  // au*kenen;au*kean
+      // The stem without its last letter, "*k" before its new last letter, and v.
+      const std::string_view stem = r.Stem;
+      const std::size_t kept = stem.empty() ? 0 : stem.size() - 1;
+      const std::size_t head = kept == 0 ? 0 : kept - 1;
+      Cell s(stem.substr(0, head));
+      s += "*k";
+      s += stem.substr(head, kept - head);
+      s += kVowel.of(front);
+      for (int k = 1; k <= 6; ++k) {
+        c[k] += ';';
+        c[k] += s;
+        c[k] += PersonalEnding(k, front);
+      }
+      c[3] += kVowel.of(front);
+      break;
+    }
+    case 47:  // the whole paradigm
+      for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"*seiso", rule_ops::ListItem(kSeisoEndings, k)});
+      break;
+    case 49:  // *ilkeän;*ilkenen
+      rule_ops::AddReplacedAlternative(c, "123456", "eä", "ene");
+      rule_ops::ReplaceInCell(c[3], "ä", "e");
+      break;
+    default:
+      break;
+  }
+  if (const auto rule = PassiveRule(r))
+    rule_ops::ForPersons("1245", [&](int k) { PutUnmarkedInFront(c[k], rule.from, rule.to); });
+}
+
+void ActivePresent(const VerbRecord& r, Cells& c, int only = 0) {
+  PresentCells(r, c, only);
+  AddActivePresentForms(r, c);
+}
+
+// The stem of a group-1 passive: the active 1st singular without its ending, a
+// final a or ä written e (puhu, *anne).
+Cell PassiveStem(const VerbRecord& r) {
+  Cells present;
+  ActivePresent(r, present, 1);
+  Cell stem(FirstAlternative(present[1]));
+  DropLast(stem);
+  const char last = engine::LastChar(stem);
+  if (last == 'a' || last == 'ä') {
+    DropLast(stem);
+    stem += 'e';
+  }
+  return stem;
+}
+
+// The active 3rd plural's first form (puhuvat).
+Cell ThirdPlural(const VerbRecord& r) {
+  Cells present;
+  ActivePresent(r, present, 6);
+  return Cell(FirstAlternative(present[6]));
+}
+
+// "ei " + text.
+Cell Negative(std::string_view text) {
+  Cell cell("ei ");
+  cell += text;
+  return cell;
+}
+
+// The "1c" change as a second form of each passive cell, read backwards (the
+// rule spells the form the cells were built from).
+void AddPassiveRuleForms(const VerbRecord& r, Cells& c, std::string_view persons) {
+  if (const auto rule = PassiveRule(r))
+    rule_ops::ForPersons(persons, [&](int k) { AddUnmarkedAlternative(c[k], rule.to, rule.from, "*"); });
+}
+
+// The passive of the conditional and the potential: the affirmative on the
+// passive stem (group 1) or on the stem, the negative without its last two
+// letters; for a perfect, the auxiliary's two cells.
+std::string MoodPassive(const VerbRecord& r, const Harmonic& group1, const Harmonic& others,
+                        std::string_view perfect, std::string_view perfectNegative) {
+  Cells c;
+  if (r.ConjClass == 1) {
+    c[1] = PassiveStem(r);
+    c[1] += group1.of(r.ClassFlag);
+  } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
+    c[1] = r.Stem;
+    c[1] += others.of(r.ClassFlag);
+  }
+  c[2] = Negative(c[1].view().substr(0, static_cast<std::size_t>(std::max(c[1].size() - 2, 0))));
+  AddPassiveRuleForms(r, c, "12");
+  if (r.Compound == 1) {
+    c[1] = perfect;
+    c[2] = perfectNegative;
+  }
+  return rule_ops::JoinCells(c, 2);
+}
+
+// --- participles -----------------------------------------------------------------------
+
+// Second forms of the participles and nominal forms of types 27, 33 and 49.
+void AddNominalTypeForms(const VerbRecord& r, Cell& cell, std::string_view type33From, std::string_view type33To) {
+  switch (r.VerbType) {
+    case 27:
+      AddUnmarkedAlternative(cell, "p", "v");
+      break;
+    case 33:
+      AddUnmarkedAlternative(cell, type33From, type33To);
+      break;
+    case 49:
+      AddUnmarkedAlternative(cell, "eä", "ene*");
+      break;
+    default:
+      break;
+  }
+}
+
+Cell PresentParticiple(const VerbRecord& r) {
+  const bool front = r.ClassFlag;
+  Cell p;
+  if (r.Mood == 1) {
+    if (r.ConjClass == 1) {
+      p = PassiveStem(r);
+      p += kPresentPassiveParticiple.of(front);
+    } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
+      p = r.Stem;
+      p += kPresentPassiveParticipleOnStem.of(front);
+    }
+    if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(p, rule.to, rule.from, "*");
+    return p;
+  }
+  p = ThirdPlural(r);
+  if (r.VerbType == 1) {
+    rule_ops::ReplaceInCell(p, "vat", "leva", "*");  // *o*leva
+  } else {
+    DropLast(p);
+  }
+  AddNominalTypeForms(r, p, "ne", "a*");
+  return p;
+}
+
+Cell PastParticiple(const VerbRecord& r) {
+  const bool front = r.ClassFlag;
+  const std::string_view stem = r.Stem;
+  Cell p;
+  if (r.Mood == 1) {
+    if (r.ConjClass == 1) {
+      p = PassiveStem(r);
+      p += kPastPassiveParticiple.of(front);
+    } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
+      p = stem;
+      p += kPastPassiveParticipleOnStem.of(front);
+    }
+    if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(p, rule.to, rule.from, "*");
+    return p;
+  }
+  switch (r.ConjClass) {
+    case 1:
+    case 2:  // puhunut, juonut
+      p = stem;
+      p += kPastParticiple.of(front);
+      break;
+    case 3:  // tullut, juossut
+      p = stem;
+      AppendLastLetter(p);
+      p += kPastParticipleGroup3.of(front);
+      break;
+    case 4:
+    case 5:
+    case 6:  // halunnut, lämmennyt
+      p = stem.substr(0, stem.empty() ? 0 : stem.size() - 1);
+      p += kPastParticipleGroups4To6.of(front);
+      break;
+    default:
+      break;
+  }
+  if (const auto own = rule_ops::FindRule("4b", r.OwnRules)) {
+    p += ';';
+    p += own.to;
+  }
+  return p;
+}
+
+// The agent participle's stem of the active (puhuma, *o*lema); also the 3rd
+// infinitive's.
+Cell AgentStem(const VerbRecord& r, bool front) {
+  Cell p = ThirdPlural(r);
+  if (r.VerbType == 1) {
+    rule_ops::ReplaceInCell(p, "vat", "lema", "*");
+  } else {
+    DropLast(p, 3);
+    p += kAgentParticiple.of(front);
+  }
+  return p;
+}
+
+Cell AgentParticiple(const VerbRecord& r) {
+  if (r.Mood == 1) return {};  // Finnish has no passive agent participle
+  Cell p = AgentStem(r, r.ClassFlag);
+  AddNominalTypeForms(r, p, "ne", "a*");
+  if (r.VerbType == 47) rule_ops::ReplaceInCell(p, "ä", "a");
+  return p;
+}
+
+// A one-cell answer.
+std::string OneCell(const Cell& cell) {
+  std::string& out = engine::State().ResultText;
+  out.assign(cell.view());
+  out += '/';
+  return out;
+}
+
+// --- the imperfect -----------------------------------------------------------------
+
+// The imperfect's "i" put on a present stem without its ending, and what it
+// does to the vowel before it.
+void AddImperfectI(Cell& cell, int syllables, int group, int type) {
+  const std::string_view s = cell;
+  const char last = engine::LastChar(s);
+  const char beforeLast = engine::At(s, engine::Len(s) - 1);
+  if (engine::EndsWith(s, "uo")) {  // j*oi, s*öi, v*ei
+    rule_ops::ReplaceInCell(cell, "uo", "*o");
+  } else if (engine::EndsWith(s, "yö")) {
+    rule_ops::ReplaceInCell(cell, "yö", "*ö");
+  } else if (engine::EndsWith(s, "ie")) {
+    rule_ops::ReplaceInCell(cell, "ie", "*e");
+  } else if (last == 'ä' || last == 'e' || last == 'i') {  // tuli, *tein
+    DropLast(cell);
+  } else if (last == 'a' && syllables == 2 && FirstVowel(s) == 'a' && group == 1 && type != 42) {  // lauloi
+    rule_ops::ReplaceInCell(cell, "a", "*o");
+  } else if (type == 41) {
+    rule_ops::ReplaceInCell(cell, "a", "*o");
+  } else if (engine::IsVowel(last) && last == beforeLast) {  // saa: sai
+    DropLast(cell);
+  } else if (last == 'a' && syllables == 2 && FirstVowel(s) != 'a') {  // muisti
+    DropLast(cell);
+  }
+  cell += 'i';
+}
+
+// The imperfect's cells before the personal endings; front receives the harmony
+// of the endings (seistä takes back ones).
+void ImperfectStems(const VerbRecord& r, Cells& c, bool& front) {
+  const int group = r.ConjClass;
+  const int type = r.VerbType;
+  const Cell inf = Infinitive(r);
+  const char third = inf.at(inf.size() - 2);  // third-to-last letter; none in a short word
+  const int syllables = SyllableCount(Syllabify(inf));
+  front = r.ClassFlag;
+
+  Cells present;
+  ActivePresent(r, present);
+  for (int k = 1; k <= 6; ++k) {
+    c[k] = FirstAlternative(present[k]);
+    DropLast(c[k], engine::Len(PersonalEnding(k, front)));
+  }
+  // t > s reaches every person only from the ungraded stem of the 3rd plural
+  // (kielsin, not kiellin).
+  if (type == 19)
+    for (int k : {1, 2, 4, 5}) c[k] = c[6];
+  if (group == 1 || group == 3 || group == 5 || group == 6) DropLast(c[3]);  // the lengthened vowel
+
+  for (int k = 1; k <= 6; ++k) {
+    if (group == 4 && !c[k].empty()) {  // halus-
+      DropLast(c[k]);
+      c[k] += 's';
+    }
+    if (group == 1 && ((syllables >= 3 && engine::LastChar(c[k]) == 'a' && type != 41) || type == 42)) DropLast(c[k]);
+    AddImperfectI(c[k], syllables, group, type);
+  }
+
+  switch (type) {
+    case 1:  // *oli, *olivat
+      for (int k : {3, 6}) {
+        Cell plain = Unmarked(c[k]);
+        rule_ops::ReplaceInCell(plain, "i", "li", "*");
+        c[k] = plain;
+      }
+      break;
+    case 19:  // kiel*si
+      rule_ops::ReplaceInCells(c, "123456", "t", "*s");
+      break;
+    case 20:  // *teki
+      rule_ops::ReplaceInCell(c[3], "e", "");
+      break;
+    case 24:  // kä*vi
+      rule_ops::ReplaceInCells(c, "123456", "y", "*v");
+      break;
+    case 43:  // hiukoa: hiuoi
+      rule_ops::ReplaceInCells(c, "1245", "o", "uo");
+      break;
+    case 47:  // *seisoi, back endings
+      front = false;
+      break;
+    default:
+      break;
+  }
+  // haluasi > halusi, but not after a or ä (maata: ma*kasi).
+  if (group == 4 && third != 'a' && third != 'ä') rule_ops::ReplaceInCell(c[3], kVowel.of(r.ClassFlag), "");
+}
+
+// Further imperfect forms of the verb's own rules ("3b", "3c", "3d").
+void AddOwnImperfectForms(const VerbRecord& r, Cells& c) {
+  const std::string_view own = r.OwnRules;
+  if (own.empty()) return;
+  if (const auto rule = rule_ops::FindRule("3b", own)) {
+    for (int k : {3, 6}) AddUnmarkedAlternative(c[k], rule.from, rule.to);
+  } else if (const auto rule = rule_ops::FindRule("3c", own)) {
+    for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], rule_ops::ListItem(rule.from, k, ','), rule.to);
+    const std::string_view stem = r.Stem;
+    Cell archaic(stem);
+    rule_ops::ReplaceInCell(archaic, "a", "½i");
+    c[3] += ';';
+    c[3] += archaic;
+    archaic = stem;
+    rule_ops::ReplaceInCell(archaic, "a", "½ivat");
+    c[6] += ';';
+    c[6] += archaic;
+  } else if (const auto rule = rule_ops::FindRule("3d", own)) {
+    for (int k = 1; k <= 6; ++k) {
+      Cell form = Unmarked(c[k]);
+      rule_ops::ReplaceInCell(form, rule.from, rule_ops::ListItem(rule.to, k, ','));
+      rule_ops::SetCell(c[k], {form, ";", engine::kArchaicText, c[k]});
+    }
+  }
+}
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  int type = 0;
+  r.ConjClass = static_cast<std::uint8_t>(FinnishVerbType(r.Stem, r.ClassFlag, type));
+  if (r.VerbType == 0) r.VerbType = static_cast<std::uint8_t>(type);
+  if (HarmonyMismatch(r.Stem, r.ClassFlag)) r.VerbType = 0;
+  r.Reflexive = 0;
+  if (rule_ops::IsOneOf(r.VerbType, {21, 26, 32, 48, 49})) r.ConjClass = 4;
+  if (r.VerbType == 23) r.ConjClass = 6;
+  switch (r.ConjClass) {
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+      r.Stem.cut(r.Stem.size() - 1);
+      break;
+    case 2:
+    case 3:
+      r.Stem.cut(r.Stem.size() - 2);
+      break;
+    default:
+      break;
+  }
+}
+
+std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
+
+std::string BuildPresent(VerbRecord r) {
+  Cells c;
+  PresentCells(r, c);
+  if (r.Mood != 1) {
+    AddActivePresentForms(r, c);
+    return rule_ops::JoinCells(c, 6);
+  }
+  const bool front = r.ClassFlag;
+  if (r.ConjClass == 1) {  // puhu-taan, *anne-taan
+    DropLast(c[1]);
+    const char last = engine::LastChar(c[1]);
+    if (last == 'a' || last == 'ä') {
+      DropLast(c[1]);
+      c[1] += 'e';
+    }
+    c[1] += kPassivePresent.of(front);
+  } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {  // tulla-an
+    c[1] = Infinitive(r);
+    c[1] += kPassivePresentOnInfinitive.of(front);
+  }
+  if (const auto rule = PassiveRule(r)) PutUnmarkedInFront(c[1], rule.from, rule.to);
+  c[2] = Negative(c[1]);
+  DropLastInEachAlternative(c[2], kPassivePresentOnInfinitive.of(front));  // ei puhuta
+  if (r.Compound == 1) {
+    c[1] = "on";
+    c[2] = "ei ole";
+  }
+  return rule_ops::JoinCells(c, 2);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const int mood = r.Mood;
+  r.Mood = 0;
+  const int group = r.ConjClass;
+  Cells c;
+  bool front = r.ClassFlag;
+  // A group-0 passive keeps the active cells it was built on.
+  if (mood != 1 || group == 0) {
+    ImperfectStems(r, c, front);
+    for (int k = 1; k <= 6; ++k) c[k] += PersonalEnding(k, front);
+  }
+
+  if (mood == 1) {
+    front = r.VerbType == 47 ? true : static_cast<bool>(r.ClassFlag);
+    if (group == 1) {  // puhu-ttiin
+      c[1] = PassiveStem(r);
+      c[1] += "ttiin";
+    } else if (group >= 2 && group <= 6) {  // tul-tiin
+      c[1] = r.Stem;
+      c[1] += "tiin";
+    }
+    if (group != 0) {
+      Cell negative(c[1]);
+      rule_ops::ReplaceInCell(negative, "iin", kPassiveImperfectNegative.of(front));
+      c[2] = Negative(negative);
+    }
+    AddPassiveRuleForms(r, c, "12");
+    if (r.Compound == 1) {
+      c[1] = "oli";
+      c[2] = "ei ollut";
+    }
+    return rule_ops::JoinCells(c, 2);
+  }
+
+  switch (r.VerbType) {
+    case 27:  // *tapasin;tavasin
+      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
+      break;
+    case 33:  // au*kenin;au*kesin
+      rule_ops::AddReplacedAlternative(c, "123456", "ni", "si");
+      break;
+    case 49:
+      rule_ops::AddReplacedAlternative(c, "123456", "si", "ni");
+      break;
+    default:
+      break;
+  }
+  AddPassiveRuleForms(r, c, "1245");
+  AddOwnImperfectForms(r, c);
+  return rule_ops::JoinCells(c, 6);
+}
+
+std::string BuildConditional(VerbRecord r) {
+  if (r.Mood == 1) return MoodPassive(r, kConditionalPassive, kConditionalPassiveOnStem, "olisi", "ei olisi");
+  // On the 3rd plural without "vat": puhu-isi, j*o-isi, tul-isi, halua-isi > halu-isi.
+  Cell s = ThirdPlural(r);
+  DropLast(s, 3);
+  const char last = engine::LastChar(s);
+  if (EndsWith(s, "uo")) {
+    rule_ops::ReplaceInCell(s, "uo", "*o");
+  } else if (EndsWith(s, "yö")) {
+    rule_ops::ReplaceInCell(s, "yö", "*ö");
+  } else if (EndsWith(s, "ie")) {
+    rule_ops::ReplaceInCell(s, "ie", "*e");
+  } else if (last == 'e' || last == 'i') {
+    DropLast(s);
+  } else if (!IsConsonant(last) && last != '\0' && last == s.at(s.size() - 1)) {
+    DropLast(s);
+  }
+  s += "isi";
+  bool front = r.ClassFlag;
+  switch (r.VerbType) {
+    case 1:  // *ol*isi
+      rule_ops::ReplaceInCell(s, "o", "*ol");
+      break;
+    case 24:  // kä*visi
+      rule_ops::ReplaceInCell(s, "y", "*v");
+      break;
+    case 47:
+      front = false;
+      break;
+    default:
+      break;
+  }
+  Cells c;
+  for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {s, PersonalEnding(k, front)});
+  switch (r.VerbType) {
+    case 27:
+      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
+      break;
+    case 33:  // au*kenisin;au*keaisin
+      rule_ops::AddReplacedAlternative(c, "123456", "ni", "ai");
+      break;
+    case 49:
+      rule_ops::AddReplacedAlternative(c, "123456", "eä", "en");
+      break;
+    default:
+      break;
+  }
+  return rule_ops::JoinCells(c, 6);
+}
+
+std::string BuildPotential(VerbRecord r) {
+  if (r.Mood == 1) return MoodPassive(r, kPotentialPassive, kPotentialPassiveOnStem, "lienee", "ei liene");
+  const std::string_view stem = r.Stem;
+  Cell base(stem);
+  switch (r.ConjClass) {
+    case 1:
+    case 2:  // puhune-, juone-
+      base += "ne";
+      break;
+    case 3:  // tulle-, juosse-
+      AppendLastLetter(base);
+      base += 'e';
+      break;
+    case 4:
+    case 5:
+    case 6:  // halunne-
+      rule_ops::ReplaceInCell(base, "t", "nne");
+      break;
+    default:
+      break;
+  }
+  Cells c;
+  bool front = r.ClassFlag;
+  const bool olla = r.VerbType == 1;
+  if (olla) {  // *liene-; the auxiliary of a perfect has no archaic short form
+    rule_ops::ReplaceInCell(base, "oll", "lien", "*");
+    front = true;
+    if (r.Compound != 1) {
+      Cell shortForm(base);
+      rule_ops::ReplaceInCell(shortForm, "en", "");
+      for (int k = 1; k <= 6; ++k)
+        rule_ops::SetCell(c[k], {base, PersonalEnding(k, front), ";", engine::kArchaicText, shortForm});
+      rule_ops::ReplaceInCell(c[3], "ne", "nee");
+    } else {
+      rule_ops::FillCells(c, base);
+    }
+  } else {
+    rule_ops::FillCells(c, base);
+  }
+  for (int k = 1; k <= 6; ++k) c[k] += PersonalEnding(k, front);
+  if (r.Compound == 1 || !olla) AppendLastLetter(c[3]);  // puhunee
+  return rule_ops::JoinCells(c, 6);
+}
+
+std::string BuildParticiple(VerbRecord r, int kind) {
+  switch (kind) {
+    case 1: return OneCell(PresentParticiple(r));
+    case 2: return OneCell(PastParticiple(r));
+    case 3: return OneCell(AgentParticiple(r));
+    default: return {};
+  }
+}
+
+std::string BuildImperative(VerbRecord r) {
+  Cells c;
+  const bool front = r.ClassFlag;
+  if (r.Compound == 1) {  // the auxiliary of the perfect: olkoon puhunut
+    if (r.Mood == 1) {
+      c[1] = "olkoon";
+      c[2] = "älköön olko";
+      return rule_ops::JoinCells(c, 2);
+    }
+    c[3] = "olkoon";
+    c[6] = "olkoot";
+    return rule_ops::JoinCells(c, 6);
+  }
+  const std::string_view stem = r.Stem;
+
+  if (r.Mood == 1) {  // puhu-ttakoon, älköön puhuttako
+    if (r.ConjClass == 1) {
+      c[1] = PassiveStem(r);
+      c[1] += kImperativePassive.of(front);
+    } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
+      c[1] = stem;
+      c[1] += kImperativePassiveOnStem.of(front);
+    }
+    rule_ops::SetCell(c[2], {"älköön ", c[1].view().substr(0, static_cast<std::size_t>(std::max(c[1].size() - 2, 0)))});
+    AddPassiveRuleForms(r, c, "12");
+    return rule_ops::JoinCells(c, 2);
+  }
+
+  Cells present;
+  ActivePresent(r, present);
+  c[2] = FirstAlternative(present[1]);
+  DropLast(c[2]);  // puhu
+  for (int k = 3; k <= 6; ++k) rule_ops::SetCell(c[k], {stem, kImperativeEndings[k - 3].of(front)});
+  switch (r.VerbType) {
+    case 27:
+      AddUnmarkedAlternative(c[2], "p", "v");
+      break;
+    case 33:
+      AddUnmarkedAlternative(c[2], "ne", "*a");
+      break;
+    case 47:
+      rule_ops::ReplaceInCell(c[2], "o", "");
+      break;
+    default:
+      break;
+  }
+
+  // The passive present as the 1st plural, beside it or in its place.
+  const std::uint8_t plural = engine::Opt().OptLSuo_imperative;
+  if (plural >= 1 && plural <= 3) {
+    VerbRecord passive = r;
+    passive.Mood = 1;
+    const Cell pp(engine::SlashItemView(BuildPresent(passive), 1));
+    if (plural == 1) rule_ops::SetCell(c[4], {c[4], ";", pp});
+    if (plural == 2) rule_ops::SetCell(c[4], {pp, ";", engine::kArchaicText, c[4]});
+    if (plural == 3) c[4] = pp;
+  }
+
+  if (engine::Opt().OptLSuo_optative) {
+    const char last = engine::LastChar(stem);
+    if (r.ConjClass == 1) {  // puhukaa;½puhuote, sanokaa;½sano'ote
+      const bool apostrophe = last == (front ? 'ö' : 'o');
+      rule_ops::SetCell(c[5], {c[5], ";", engine::kArchaicText, stem, apostrophe ? "'" : "", kOptative.of(front)});
+    } else if (r.ConjClass == 3 && (last == 'l' || last == 'n' || last == 'r')) {  // tulkaa;½tullos
+      rule_ops::SetCell(c[5], {c[5], ";", engine::kArchaicText, stem, std::string_view(&last, 1),
+                               kOptativeGroup3.of(front)});
+    }
+  }
+  return rule_ops::JoinCells(c, 6);
+}
+
+std::string BuildNominalForms(VerbRecord r) {
+  const bool front = r.ClassFlag;
+  Cells c;
+  // The 2nd infinitive's stem: puhue, tulle, *lukie.
+  const auto secondInfinitive = [&](Cell& cell) {
+    cell = Infinitive(r);
+    DropLast(cell);
+    if (engine::LastChar(cell) == 'e') rule_ops::ReplaceInCell(cell, "e", "i", "*");
+    cell += 'e';
+  };
+
+  if (r.Mood == 1) {  // puhutta-essa, puhutta-man
+    VerbRecord passive = r;
+    passive.Mood = 1;
+    Cell ps(FirstAlternative(PresentParticiple(passive)));
+    DropLast(ps, 2);
+    rule_ops::SetCell(c[2], {ps, kPassiveSecondInfinitive.of(front)});
+    rule_ops::SetCell(c[3], {ps, kPassiveThirdInfinitive.of(front)});
+    AddPassiveRuleForms(r, c, "23");
+    return rule_ops::JoinCells(c, 6);
+  }
+
+  c[1] = Infinitive(r);
+  secondInfinitive(c[2]);
+  // seistä: back endings from the 3rd infinitive on (seisoma).
+  const bool nominalFront = r.VerbType == 47 ? false : front;
+  c[3] = AgentStem(r, nominalFront);
+  rule_ops::SetCell(c[4], {c[3].view().substr(0, static_cast<std::size_t>(std::max(c[3].size() - 1, 0))), "i"});
+  rule_ops::SetCell(c[5], {c[3], kFifthInfinitive.of(nominalFront)});
+  const engine::Options& o = engine::Opt();
+  AddCaseEnding(c[3], o.OptLSuo_3inf, nominalFront);
+  AddCaseEnding(c[4], o.OptLSuo_4inf, nominalFront);
+  AddCaseEnding(c[2], o.OptLSuo_2inf, front);
+  for (int k = 3; k <= 5; ++k) AddNominalTypeForms(r, c[k], "ene", "ea*");
+  return rule_ops::JoinCells(c, 6);
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildConditional = BuildConditional,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildNominalForms = BuildNominalForms,
+    .BuildPotential = BuildPotential,
+};
+
+}  // namespace taiv_Suo
