@@ -1,6 +1,6 @@
 // Finnish: the phonology directly, every form through the engine's entry point
 // on a fixture database that gives the types no ending shows (and a few
-// invented verbs that carry own rules).
+// invented verbs that carry own rules), and the verb list of the build.
 #include "languages/finnic/finnish.h"
 
 #include <gtest/gtest.h>
@@ -466,6 +466,24 @@ TEST_F(Finnish, TypeNineteenImperfectTakesSInEveryPerson) {
       // The classifier takes antaa for such a verb, as it is written: the list
       // gives antaa its own type.
       {"antaa", 2, "an*s*oin/an*s*oit/an*s*oi/an*s*oimme/an*s*oitte/an*s*oivat/"},
+  });
+}
+
+// --- the verb list of the build ----------------------------------------------------
+
+class FinnishVerbList : public language_test::BuiltVerbsTest<FinnishVerbList, 10> {};
+
+TEST_F(FinnishVerbList, ListedVerbsTakeTheirTypes) {
+  ExpectForms({
+      {"olla", 10, "olen ollut/olet ollut/on ollut/olemme olleet/olette olleet/ovat olleet/"},
+      {"antaa", 2, "*ann*oin/*ann*oit/ant*oi/*ann*oimme/*ann*oitte/ant*oivat/"},
+      {"tietää", 2, "tie*sin/tie*sit/tie*si/tie*simme/tie*sitte/tie*sivät/"},
+      {"huutaa", 2, "huu*sin/huu*sit/huu*si/huu*simme/huu*sitte/huu*sivat/"},
+      {"nähdä", 0, "*näen/*näet/*näkee/*näemme/*näette/*näkevät/"},
+      {"paeta", 2, "pa*kenin/pa*kenit/pa*keni/pa*kenimme/pa*kenitte/pa*kenivat/"},
+      {"kuvata", 0, "kuvaan/kuvaat/kuvaa/kuvaamme/kuvaatte/kuvaavat/"},
+      {"siivota", 0, "siivoan/siivoat/siivoaa/siivoamme/siivoatte/siivoavat/"},
+      {"auella", 0, "au*kelen/au*kelet/au*kelee/au*kelemme/au*kelette/au*kelevat/"},
   });
 }
 
