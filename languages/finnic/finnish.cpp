@@ -106,7 +106,11 @@ void AddCaseEnding(Cell& cell, int value, bool front) {
   cell += ending.substr(at + 1);
 }
 
-std::string_view FirstAlternative(std::string_view cell) { return cell.substr(0, std::min(cell.find(';'), cell.size())); }
+std::string_view FirstAlternative(std::string_view cell) {
+  std::size_t end = 0;
+  while (end < cell.size() && cell[end] != ';') ++end;  // a few letters: no library search
+  return cell.substr(0, end);
+}
 
 // The text without its marks, put together in a cell.
 Cell Unmarked(std::string_view s) {
@@ -192,50 +196,67 @@ Cell Infinitive(const VerbRecord& r) {
   return inf;
 }
 
+// The persons of the present a builder reads: all six, or the one it names.
+// Cells outside them are left empty.
+struct Persons {
+  int first = 1;
+  int last = 6;
+  static Persons Only(int person) { return {person, person}; }
+  bool has(int person) const { return person >= first && person <= last; }
+  // The digits of persons that are also among these ("1245" for the 1st person
+  // alone gives "1").
+  std::string_view among(std::string_view persons) const {
+    if (first == 1 && last == 6) return persons;
+    const std::size_t at = persons.find(static_cast<char>('0' + first));
+    return at == std::string_view::npos ? std::string_view() : persons.substr(at, 1);
+  }
+};
+
 // The present as both voices start it: the stem graded by its group, the
-// changes of a few types, the personal endings. A builder that reads one person
-// only names it in `only` (0: all six), and the weak grade that person does not
-// take is not worked out; the other cells are then not the present's.
-void PresentCells(const VerbRecord& r, Cells& c, int only = 0) {
+// changes of a few types, the personal endings.
+void PresentCells(const VerbRecord& r, Cells& c, Persons persons = {}) {
   const std::string_view stem = r.Stem;
   const int type = r.VerbType;
   const std::string_view v = kVowel.of(r.ClassFlag);
-  // Every cell holds one text until the 3rd person is lengthened.
+  // Every cell holds one text, but the 3rd persons of some groups.
   Cell base(stem);
   switch (r.ConjClass) {
     case 1:  // *anna-n, but antaa, antavat
-      if (!(type >= 34 && type <= 40) && type != 46 && only != 3 && only != 6) base = WeakGradeStep(stem);
-      rule_ops::FillCells(c, base);
-      c[3] = stem;
-      AppendLastLetter(c[3]);
-      c[6] = stem;
+      if (!(type >= 34 && type <= 40) && type != 46 && !persons.among("1245").empty()) base = WeakGradeStep(stem);
+      rule_ops::FillCells(c, base, persons.first, persons.last);
+      if (persons.has(3)) {
+        c[3] = stem;
+        AppendLastLetter(c[3]);
+      }
+      if (persons.has(6)) c[6] = stem;
       break;
     case 3:  // tule-n, tulee
       if (rule_ops::IsOneOf(type, {4, 5, 31, 51})) base = StrongGradeStep(stem, type, 3);
       base += 'e';
-      rule_ops::FillCells(c, base);
-      AppendLastLetter(c[3]);
+      rule_ops::FillCells(c, base, persons.first, persons.last);
+      if (persons.has(3)) AppendLastLetter(c[3]);
       break;
     case 4:  // halua-n, haluaa; pel*kää-n, pel*kää
       base = StrongGradeStep(stem, type, 4);
       DropLast(base);
       base += v;
-      rule_ops::FillCells(c, base);
-      if (!(engine::Len(c[3]) >= 2 && c[3].at(c[3].size()) == v[0] && c[3].at(c[3].size() - 1) == v[0])) c[3] += v;
+      rule_ops::FillCells(c, base, persons.first, persons.last);
+      if (persons.has(3) && !(c[3].size() >= 2 && c[3].at(c[3].size()) == v[0] && c[3].at(c[3].size() - 1) == v[0]))
+        c[3] += v;
       break;
     case 5:  // valitse-n, valitsee
       base += "se";
-      rule_ops::FillCells(c, base);
-      AppendLastLetter(c[3]);
+      rule_ops::FillCells(c, base, persons.first, persons.last);
+      if (persons.has(3)) AppendLastLetter(c[3]);
       break;
     case 6:  // *lämpene-n, *lämpenee
       base = StrongGradeStep(stem, type, 6);
       rule_ops::ReplaceInCell(base, "t", "ne");
-      rule_ops::FillCells(c, base);
-      AppendLastLetter(c[3]);
+      rule_ops::FillCells(c, base, persons.first, persons.last);
+      if (persons.has(3)) AppendLastLetter(c[3]);
       break;
     default:  // group 2 (juo-n, juo) and a database verb no ending fits
-      rule_ops::FillCells(c, base);
+      rule_ops::FillCells(c, base, persons.first, persons.last);
       break;
   }
 
@@ -245,35 +266,36 @@ void PresentCells(const VerbRecord& r, Cells& c, int only = 0) {
       rule_ops::ReplaceInCell(c[6], "le", "*");
       break;
     case 20:  // *teen, *tekee, *tekevät
-      rule_ops::ReplaceInCells(c, "123456", "h", "e", "*");
+      rule_ops::ReplaceInCells(c, persons.among("123456"), "h", "e", "*");
       rule_ops::ReplaceInCell(c[3], "e", "kee");
       rule_ops::ReplaceInCell(c[6], "e", "ke");
       break;
-    case 44: {  // *liuu: *li+u'u
-      const std::string_view cell1 = c[1];
-      const std::string_view from = cell1.substr(cell1.size() - std::min<std::size_t>(cell1.size(), 2));
+    case 44: {  // *liuu: *li+u'u, from the 1st person
+      if (persons.among("1245").empty()) break;
+      const std::string_view cell = c[persons.first];
+      const std::string_view from = cell.substr(cell.size() - std::min<std::size_t>(cell.size(), 2));
       Cell to("+");
       to += from.substr(0, 1);
       to += '\'';
       to += from.substr(1);
-      rule_ops::ReplaceInCells(c, "1245", Cell(from), to);
+      rule_ops::ReplaceInCells(c, persons.among("1245"), Cell(from), to);
       break;
     }
     case 46:  // *hyljin
-      rule_ops::ReplaceInCells(c, "1245", "lk", "lj", "*");
+      rule_ops::ReplaceInCells(c, persons.among("1245"), "lk", "lj", "*");
       break;
     default:
       break;
   }
-  for (int k = 1; k <= 6; ++k) c[k] += PersonalEnding(k, r.ClassFlag);
+  for (int k = persons.first; k <= persons.last; ++k) c[k] += PersonalEnding(k, r.ClassFlag);
 }
 
 // The second forms of the active present.
-void AddActivePresentForms(const VerbRecord& r, Cells& c) {
+void AddActivePresentForms(const VerbRecord& r, Cells& c, Persons persons = {}) {
   const bool front = r.ClassFlag;
   switch (r.VerbType) {
     case 27:  // *tapaan;tavaan
-      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
+      for (int k = persons.first; k <= persons.last; ++k) AddUnmarkedAlternative(c[k], "p", "v");
       break;
     case 33: {  // au*kenen;au*kean
       // The stem without its last letter, "*k" before its new last letter, and v.
@@ -284,38 +306,41 @@ void AddActivePresentForms(const VerbRecord& r, Cells& c) {
       s += "*k";
       s += stem.substr(head, kept - head);
       s += kVowel.of(front);
-      for (int k = 1; k <= 6; ++k) {
+      for (int k = persons.first; k <= persons.last; ++k) {
         c[k] += ';';
         c[k] += s;
         c[k] += PersonalEnding(k, front);
       }
-      c[3] += kVowel.of(front);
+      if (persons.has(3)) c[3] += kVowel.of(front);
       break;
     }
     case 47:  // the whole paradigm
-      for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"*seiso", rule_ops::ListItem(kSeisoEndings, k)});
+      for (int k = persons.first; k <= persons.last; ++k)
+        rule_ops::SetCell(c[k], {"*seiso", rule_ops::ListItem(kSeisoEndings, k)});
       break;
     case 49:  // *ilkeän;*ilkenen
-      rule_ops::AddReplacedAlternative(c, "123456", "eä", "ene");
+      rule_ops::AddReplacedAlternative(c, persons.among("123456"), "eä", "ene");
       rule_ops::ReplaceInCell(c[3], "ä", "e");
       break;
     default:
       break;
   }
+  const std::string_view ruled = persons.among("1245");
+  if (ruled.empty()) return;
   if (const auto rule = PassiveRule(r))
-    rule_ops::ForPersons("1245", [&](int k) { PutUnmarkedInFront(c[k], rule.from, rule.to); });
+    rule_ops::ForPersons(ruled, [&](int k) { PutUnmarkedInFront(c[k], rule.from, rule.to); });
 }
 
-void ActivePresent(const VerbRecord& r, Cells& c, int only = 0) {
-  PresentCells(r, c, only);
-  AddActivePresentForms(r, c);
+void ActivePresent(const VerbRecord& r, Cells& c, Persons persons = {}) {
+  PresentCells(r, c, persons);
+  AddActivePresentForms(r, c, persons);
 }
 
 // The stem of a group-1 passive: the active 1st singular without its ending, a
 // final a or ä written e (puhu, *anne).
 Cell PassiveStem(const VerbRecord& r) {
   Cells present;
-  ActivePresent(r, present, 1);
+  ActivePresent(r, present, Persons::Only(1));
   Cell stem(FirstAlternative(present[1]));
   DropLast(stem);
   const char last = engine::LastChar(stem);
@@ -329,7 +354,7 @@ Cell PassiveStem(const VerbRecord& r) {
 // The active 3rd plural's first form (puhuvat).
 Cell ThirdPlural(const VerbRecord& r) {
   Cells present;
-  ActivePresent(r, present, 6);
+  ActivePresent(r, present, Persons::Only(6));
   return Cell(FirstAlternative(present[6]));
 }
 
@@ -848,7 +873,7 @@ std::string BuildImperative(VerbRecord r) {
   }
 
   Cells present;
-  ActivePresent(r, present);
+  ActivePresent(r, present, Persons::Only(1));
   c[2] = FirstAlternative(present[1]);
   DropLast(c[2]);  // puhu
   for (int k = 3; k <= 6; ++k) rule_ops::SetCell(c[k], {stem, kImperativeEndings[k - 3].of(front)});
@@ -893,13 +918,6 @@ std::string BuildImperative(VerbRecord r) {
 std::string BuildNominalForms(VerbRecord r) {
   const bool front = r.ClassFlag;
   Cells c;
-  // The 2nd infinitive's stem: puhue, tulle, *lukie.
-  const auto secondInfinitive = [&](Cell& cell) {
-    cell = Infinitive(r);
-    DropLast(cell);
-    if (engine::LastChar(cell) == 'e') rule_ops::ReplaceInCell(cell, "e", "i", "*");
-    cell += 'e';
-  };
 
   if (r.Mood == 1) {  // puhutta-essa, puhutta-man
     VerbRecord passive = r;
@@ -913,7 +931,11 @@ std::string BuildNominalForms(VerbRecord r) {
   }
 
   c[1] = Infinitive(r);
-  secondInfinitive(c[2]);
+  // The 2nd infinitive's stem: puhue, tulle, *lukie.
+  c[2] = c[1];
+  DropLast(c[2]);
+  if (engine::LastChar(c[2]) == 'e') rule_ops::ReplaceInCell(c[2], "e", "i", "*");
+  c[2] += 'e';
   // seistä: back endings from the 3rd infinitive on (seisoma).
   const bool nominalFront = r.VerbType == 47 ? false : front;
   c[3] = AgentStem(r, nominalFront);

@@ -22,6 +22,15 @@ constexpr rule_ops::EndingClass kInfinitiveEndings[] = {
     {"da", 2, 15},
 };
 
+// The letters the endings of the table have before their last one: a word with
+// another letter there (most verbs of group 1) is not looked up row by row.
+constexpr auto kBeforeLastOfEndings = [] {
+  std::array<bool, 256> letters{};
+  for (const auto& row : kInfinitiveEndings)
+    letters[static_cast<unsigned char>(row.ending[row.ending.size() - 2])] = true;
+  return letters;
+}();
+
 // The three letters before the last that mark a word as no verb (kasida).
 constexpr std::string_view kNoVerbGroups[] = {"sid", "lid", "ind", "säd", "sad", "isa", "isä"};
 
@@ -136,9 +145,9 @@ class Letters {
   // Whether a gradation pair's from-text occurs: each holds one "-", so it is
   // looked for around the breaks only.
   bool contains(const GradePair& pair) const {
-    const std::size_t dash = pair.from.find('-');
-    const int before = static_cast<int>(dash);
-    const int after = static_cast<int>(pair.from.size() - dash - 1);
+    int before = 0;
+    while (pair.from[static_cast<std::size_t>(before)] != '-') ++before;
+    const int after = static_cast<int>(pair.from.size()) - before - 1;
     for (int i = before; i < n_ - after; ++i) {
       if (c_[i] != '-') continue;
       if (engine::SameChars(c_ + i - before, pair.from.data(), pair.from.size())) return true;
@@ -241,7 +250,10 @@ int FinnishVerbType(std::string_view infinitive, std::uint8_t& front, int& type)
   const int n = s.size();
   int group = 0;
   type = 0;
-  if (const auto* row = rule_ops::FirstMatchingEnding(word, kInfinitiveEndings)) {
+  const auto* row = kBeforeLastOfEndings[static_cast<unsigned char>(s.at(n - 1))]
+                        ? rule_ops::FirstMatchingEnding(word, kInfinitiveEndings)
+                        : nullptr;
+  if (row != nullptr) {
     group = row->cls;
     type = row->flag;
   } else if ((s.at(n) == 'ä' || s.at(n) == 'a') && s.vowelAt(n - 1)) {
