@@ -508,27 +508,62 @@ std::string OneCell(const Cell& cell) {
   return out;
 }
 
+// A change of a few letters: from > to.
+struct Change {
+  std::string_view from;
+  std::string_view to;
+};
+
+// The second forms of the types that have them in the imperfect and the
+// conditional: tavata's p > v on the form without its marks, and the changes
+// of aueta (33) and iljetä (49) on the whole cell.
+void AddSecondForms(const VerbRecord& r, Cells& c, Change type33, Change type49) {
+  switch (r.VerbType) {
+    case 27:
+      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
+      break;
+    case 33:
+      rule_ops::AddReplacedAlternative(c, "123456", type33.from, type33.to);
+      break;
+    case 49:
+      rule_ops::AddReplacedAlternative(c, "123456", type49.from, type49.to);
+      break;
+    default:
+      break;
+  }
+}
+
+// The long first vowel of a stem in uo, yö or ie shortened before an "i"
+// (j*oi, s*öi, v*ei); false for any other stem.
+bool ShortenDiphthong(Cell& cell) {
+  constexpr Change kDiphthongs[] = {{"uo", "*o"}, {"yö", "*ö"}, {"ie", "*e"}};
+  for (const Change& d : kDiphthongs) {
+    if (EndsWith(cell, d.from)) {
+      rule_ops::ReplaceInCell(cell, d.from, d.to);
+      return true;
+    }
+  }
+  return false;
+}
+
 // --- the imperfect -----------------------------------------------------------------
 
 // The imperfect's "i" put on a present stem without its ending, and what it
 // does to the vowel before it.
 void AddImperfectI(Cell& cell, int syllables, int group, int type) {
+  if (ShortenDiphthong(cell)) {  // j*oi, s*öi, v*ei
+    cell += 'i';
+    return;
+  }
   const std::string_view s = cell;
   const char last = engine::LastChar(s);
-  const char beforeLast = engine::At(s, engine::Len(s) - 1);
-  if (engine::EndsWith(s, "uo")) {  // j*oi, s*öi, v*ei
-    rule_ops::ReplaceInCell(cell, "uo", "*o");
-  } else if (engine::EndsWith(s, "yö")) {
-    rule_ops::ReplaceInCell(cell, "yö", "*ö");
-  } else if (engine::EndsWith(s, "ie")) {
-    rule_ops::ReplaceInCell(cell, "ie", "*e");
-  } else if (last == 'ä' || last == 'e' || last == 'i') {  // tuli, *tein
+  if (last == 'ä' || last == 'e' || last == 'i') {  // tuli, *tein
     DropLast(cell);
   } else if (last == 'a' && syllables == 2 && FirstVowel(s) == 'a' && group == 1 && type != 42) {  // lauloi
     rule_ops::ReplaceInCell(cell, "a", "*o");
   } else if (type == 41) {
     rule_ops::ReplaceInCell(cell, "a", "*o");
-  } else if (engine::IsVowel(last) && last == beforeLast) {  // saa: sai
+  } else if (engine::IsVowel(last) && last == engine::At(s, engine::Len(s) - 1)) {  // saa: sai
     DropLast(cell);
   } else if (last == 'a' && syllables == 2 && FirstVowel(s) != 'a') {  // muisti
     DropLast(cell);
@@ -723,19 +758,7 @@ std::string BuildPast(VerbRecord r) {
     return rule_ops::JoinCells(c, 2);
   }
 
-  switch (r.VerbType) {
-    case 27:  // *tapasin;tavasin
-      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
-      break;
-    case 33:  // au*kenin;au*kesin
-      rule_ops::AddReplacedAlternative(c, "123456", "ni", "si");
-      break;
-    case 49:
-      rule_ops::AddReplacedAlternative(c, "123456", "si", "ni");
-      break;
-    default:
-      break;
-  }
+  AddSecondForms(r, c, {"ni", "si"}, {"si", "ni"});  // *tapasin;tavasin, au*kenin;au*kesin
   AddPassiveRuleForms(r, c, "1245");
   AddOwnImperfectForms(r, c);
   return rule_ops::JoinCells(c, 6);
@@ -746,17 +769,9 @@ std::string BuildConditional(VerbRecord r) {
   // On the 3rd plural without "vat": puhu-isi, j*o-isi, tul-isi, halua-isi > halu-isi.
   Cell s = ThirdPlural(r);
   DropLast(s, 3);
-  const char last = engine::LastChar(s);
-  if (EndsWith(s, "uo")) {
-    rule_ops::ReplaceInCell(s, "uo", "*o");
-  } else if (EndsWith(s, "yö")) {
-    rule_ops::ReplaceInCell(s, "yö", "*ö");
-  } else if (EndsWith(s, "ie")) {
-    rule_ops::ReplaceInCell(s, "ie", "*e");
-  } else if (last == 'e' || last == 'i') {
-    DropLast(s);
-  } else if (!IsConsonant(last) && last != '\0' && last == s.at(s.size() - 1)) {
-    DropLast(s);
+  if (!ShortenDiphthong(s)) {  // j*oisi
+    const char last = engine::LastChar(s);
+    if (last == 'e' || last == 'i' || (engine::IsVowel(last) && last == s.at(s.size() - 1))) DropLast(s);
   }
   s += "isi";
   bool front = r.ClassFlag;
@@ -775,19 +790,7 @@ std::string BuildConditional(VerbRecord r) {
   }
   Cells c;
   for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {s, PersonalEnding(k, front)});
-  switch (r.VerbType) {
-    case 27:
-      for (int k = 1; k <= 6; ++k) AddUnmarkedAlternative(c[k], "p", "v");
-      break;
-    case 33:  // au*kenisin;au*keaisin
-      rule_ops::AddReplacedAlternative(c, "123456", "ni", "ai");
-      break;
-    case 49:
-      rule_ops::AddReplacedAlternative(c, "123456", "eä", "en");
-      break;
-    default:
-      break;
-  }
+  AddSecondForms(r, c, {"ni", "ai"}, {"eä", "en"});  // au*kenisin;au*keaisin
   return rule_ops::JoinCells(c, 6);
 }
 
