@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "engine/toolkit.h"
 #include "languages/shared/rule_ops.h"
@@ -22,23 +21,34 @@ constexpr rule_ops::EndingClass kInfinitiveEndings[] = {
     {"da", 2, 15},
 };
 
-// The letters the endings of the table have before their last one: a word with
-// another letter there (most verbs of group 1) is not looked up row by row.
-constexpr auto kBeforeLastOfEndings = [] {
-  std::array<bool, 256> letters{};
-  for (const auto& row : kInfinitiveEndings)
-    letters[static_cast<unsigned char>(row.ending[row.ending.size() - 2])] = true;
-  return letters;
-}();
+// The first row of the classifier whose ending ends the word; nullptr when none
+// does. The last two letters are compared first: most rows differ there.
+const rule_ops::EndingClass* EndingRow(std::string_view word) {
+  static_assert(std::ranges::all_of(kInfinitiveEndings, [](const auto& row) { return row.ending.size() >= 2; }));
+  if (word.size() < 2) return nullptr;
+  const char beforeLast = word[word.size() - 2];
+  const char last = word.back();
+  for (const auto& row : kInfinitiveEndings) {
+    const std::string_view e = row.ending;
+    if (e.back() == last && e[e.size() - 2] == beforeLast && engine::EndsWith(word, e)) return &row;
+  }
+  return nullptr;
+}
 
 // The three letters before the last that mark a word as no verb (kasida).
 constexpr std::string_view kNoVerbGroups[] = {"sid", "lid", "ind", "säd", "sad", "isa", "isä"};
+static_assert(std::ranges::all_of(kNoVerbGroups, [](std::string_view g) { return g.size() == 3; }));
 
 // Gradation pairs, tried in this order; only the first whose from-text occurs
 // in the word is considered.
 struct GradePair {
   std::string_view from;
   std::string_view to;
+  int before = 0;  // letters of from before its "-"
+  int after = 0;   // and after it
+
+  constexpr GradePair(std::string_view f, std::string_view t)
+      : from(f), to(t), before(static_cast<int>(f.find('-'))), after(static_cast<int>(f.size() - f.find('-') - 1)) {}
 };
 // Strong to weak: ot-taa gives o-tan, lu-ke gives *lu-e.
 constexpr std::array<GradePair, 14> kWeakGrade{{
@@ -103,7 +113,7 @@ bool IsHarmonicFront(char c) { return c == 'ä' || c == 'y' || c == 'ö'; }
 class Letters {
  public:
   explicit Letters(std::string_view s) : n_(static_cast<int>(std::min<std::size_t>(s.size(), kWordCap))) {
-    std::memcpy(c_, s.data(), static_cast<std::size_t>(n_));
+    engine::MoveChars(c_, s.data(), static_cast<std::size_t>(n_));
   }
 
   int size() const { return n_; }
@@ -120,37 +130,36 @@ class Letters {
     i = std::clamp(i, 1, n_ + 1);
     const int len = static_cast<int>(text.size());
     const int kept = std::min(n_ - (i - 1), kWordCap - (i - 1) - len);  // letters after i that still fit
-    if (kept > 0) std::memmove(c_ + i - 1 + len, c_ + i - 1, static_cast<std::size_t>(kept));
+    if (kept > 0) engine::MoveChars(c_ + i - 1 + len, c_ + i - 1, static_cast<std::size_t>(kept));
     const int put = std::min(len, kWordCap - (i - 1));
-    if (put > 0) std::memcpy(c_ + i - 1, text.data(), static_cast<std::size_t>(put));
+    if (put > 0) engine::MoveChars(c_ + i - 1, text.data(), static_cast<std::size_t>(put));
     n_ = std::min(kWordCap, n_ + len);
   }
   void erase(int i, int count) {
     if (i < 1 || i > n_ || count <= 0) return;
     count = std::min(count, n_ - i + 1);
-    std::memmove(c_ + i - 1, c_ + i - 1 + count, static_cast<std::size_t>(n_ - i + 1 - count));
+    engine::MoveChars(c_ + i - 1, c_ + i - 1 + count, static_cast<std::size_t>(n_ - i + 1 - count));
     n_ -= count;
   }
-  // Position of the first "-"; 0 when none.
-  int firstBreak() const {
-    for (int i = 1; i <= n_; ++i)
-      if (c_[i - 1] == '-') return i;
-    return 0;
-  }
-  int breaks() const {
+  // Where the breaks stand (offsets from 0), in order.
+  struct Breaks {
+    int at[kWordCap];
     int count = 0;
-    for (int i = 0; i < n_; ++i) count += c_[i] == '-';
-    return count;
+  };
+  Breaks breakOffsets() const {
+    Breaks b;
+    for (int i = 0; i < n_; ++i)
+      if (c_[i] == '-') b.at[b.count++] = i;
+    return b;
   }
   // Whether a gradation pair's from-text occurs: each holds one "-", so it is
-  // looked for around the breaks only.
-  bool contains(const GradePair& pair) const {
-    int before = 0;
-    while (pair.from[static_cast<std::size_t>(before)] != '-') ++before;
-    const int after = static_cast<int>(pair.from.size()) - before - 1;
-    for (int i = before; i < n_ - after; ++i) {
-      if (c_[i] != '-') continue;
-      if (engine::SameChars(c_ + i - before, pair.from.data(), pair.from.size())) return true;
+  // looked for at the breaks only.
+  bool contains(const GradePair& pair, const Breaks& breaks) const {
+    for (int k = 0; k < breaks.count; ++k) {
+      const int i = breaks.at[k];
+      if (i >= pair.before && i + pair.after < n_ &&
+          engine::SameChars(c_ + i - pair.before, pair.from.data(), pair.from.size()))
+        return true;
     }
     return false;
   }
@@ -166,7 +175,12 @@ class Letters {
 
   void syllabify();
   void keepLastBreak() {
-    for (int b = breaks(); b > 1; --b) erase(firstBreak(), 1);
+    int last = n_ - 1;
+    while (last >= 0 && c_[last] != '-') --last;
+    int out = 0;
+    for (int i = 0; i < n_; ++i)
+      if (c_[i] != '-' || i == last) c_[out++] = c_[i];
+    n_ = out;
   }
   void removeBreaks() {
     int out = 0;
@@ -185,24 +199,29 @@ class Letters {
 // Inserting "-" never moves the letters left of it, so each pass walks from
 // the right end to the left; n is the length when the pass begins.
 void Letters::syllabify() {
+  // The loops read positions 1 to n only (offsets from 0 below); the letters
+  // a test reads lie left of any break it inserts.
+  const auto consonant = [this](int offset) { return c_[offset] != '\0' && !Vowel(c_[offset]); };
   // Between two consonants; a pair at either end of the word stays whole.
   for (int i = n_ - 1; i >= 3; --i)
-    if (consonantAt(i) && consonantAt(i - 1)) insert(i, "-");
+    if (consonant(i - 1) && consonant(i - 2)) insert(i, "-");
   // Before a consonant that follows a vowel, unless a break follows it.
   for (int i = n_ - 1; i >= 2; --i)
-    if (consonantAt(i) && vowelAt(i - 1) && at(i + 1) != '-') insert(i, "-");
+    if (consonant(i - 1) && Vowel(c_[i - 2]) && c_[i] != '-') insert(i, "-");
   // Between two different vowels that end the word.
   if (vowelAt(n_) && vowelAt(n_ - 1) && at(n_) != at(n_ - 1)) insert(n_, "-");
   // After the middle one of three vowels.
   for (int i = n_ - 1; i >= 2; --i)
-    if (vowelAt(i - 1) && vowelAt(i) && vowelAt(i + 1)) insert(i + 1, "-");
+    if (Vowel(c_[i - 2]) && Vowel(c_[i - 1]) && Vowel(c_[i])) insert(i + 1, "-");
 }
 
 void Letters::weakGrade() {
+  const Breaks breaks = breakOffsets();
+  if (breaks.count == 0) return;  // every pair holds a break
+  const char before = at(breaks.at[0]);  // the letter before the first break
   for (std::size_t k = 0; k < kWeakGrade.size(); ++k) {
     const GradePair& pair = kWeakGrade[k];
-    if (!contains(pair)) continue;
-    const char before = at(firstBreak() - 1);
+    if (!contains(pair, breaks)) continue;
     if (k == 8 && !(Vowel(before) || before == 'h')) return;              // -t: after a vowel or h
     if (k == 13 && !(before != '\0' && !IsGradationConsonant(before) && before != 's')) return;  // -k
     applyPair(pair);
@@ -220,10 +239,12 @@ void Letters::strongGrade(int type, int group) {
     insert(n_, "*k");
     return;
   }
+  const Breaks breaks = breakOffsets();
+  if (breaks.count == 0) return;  // every pair holds a break
+  const char before = at(breaks.at[0]);  // the letter before the first break
   for (std::size_t k = 0; k < kStrongGrade.size(); ++k) {
     const GradePair& pair = kStrongGrade[k];
-    if (!contains(pair)) continue;
-    const char before = at(firstBreak() - 1);
+    if (!contains(pair, breaks)) continue;
     if (k == 8 && !Vowel(before)) return;                 // -k
     if (k == 10 && !(before != '\0' && before != 's')) return;     // -t
     if (k == 12 && !((group != 3 && type != 28 && before != '\0' && before != 'r') || type == 45)) return;  // -v
@@ -250,10 +271,7 @@ int FinnishVerbType(std::string_view infinitive, std::uint8_t& front, int& type)
   const int n = s.size();
   int group = 0;
   type = 0;
-  const auto* row = kBeforeLastOfEndings[static_cast<unsigned char>(s.at(n - 1))]
-                        ? rule_ops::FirstMatchingEnding(word, kInfinitiveEndings)
-                        : nullptr;
-  if (row != nullptr) {
+  if (const auto* row = EndingRow(word)) {
     group = row->cls;
     type = row->flag;
   } else if ((s.at(n) == 'ä' || s.at(n) == 'a') && s.vowelAt(n - 1)) {
@@ -307,7 +325,7 @@ bool HarmonyMismatch(std::string_view infinitive, int classFlag) {
   if (word.size() >= 4) {
     const std::string_view before = word.substr(word.size() - 4, 3);
     for (std::string_view group : kNoVerbGroups)
-      if (before == group) return true;
+      if (engine::SameChars(before.data(), group.data(), 3)) return true;
   }
   // The last harmonic vowel before the final letter decides.
   for (std::size_t i = word.size() >= 1 ? word.size() - 1 : 0; i-- > 0;) {
