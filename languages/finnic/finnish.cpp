@@ -18,10 +18,10 @@
 // from a comma list of from-texts, or in place of the regular ones, which become
 // archaic) and "4b" (a second past participle).
 //
-// "*" stands in front of a stem whose consonants gradation changed (*puhu has
-// none, *anna has), and where the builders write an irregular part (o*n, ma*kasi,
-// *tee); "+" marks the doubled vowel of liu'un (*li+u'u); "½" an archaic form.
-// Marks are taken off a form before it is changed into another one.
+// "*" is written by the gradation steps in front of a stem whose consonants they
+// changed (anta gives *anna, puhu stays as it is), and by the builders where
+// they write an irregular part (o*n, ma*kasi, *tee); "+" marks the doubled
+// vowel of liu'un (*li+u'u); "½" an archaic form.
 //
 // The builders start from one another's forms: the imperfect, conditional,
 // participles, imperative and nominal forms all read the present. Each builds it
@@ -56,6 +56,8 @@ constexpr Harmonic kVowel{"a", "ä"};
 // The passive present's ending of groups 2 to 6, on the infinitive (tullaan).
 constexpr Harmonic kPassivePresentOnInfinitive{"an", "än"};
 constexpr Harmonic kPassivePresent{"taan", "tään"};
+constexpr Harmonic kPassiveImperfect{"ttiin", "ttiin"};
+constexpr Harmonic kPassiveImperfectOnStem{"tiin", "tiin"};
 // Imperfect passive: the negative replaces "iin" by this (puhuttiin, ei puhuttu).
 constexpr Harmonic kPassiveImperfectNegative{"u", "y"};
 constexpr Harmonic kConditionalPassive{"ttaisiin", "ttäisiin"};
@@ -365,11 +367,25 @@ Cell Negative(std::string_view text) {
   return cell;
 }
 
-// The "1c" change as a second form of each passive cell, read backwards (the
-// rule spells the form the cells were built from).
-void AddPassiveRuleForms(const VerbRecord& r, Cells& c, std::string_view persons) {
+// The "1c" change read backwards as a second form of each cell of persons:
+// these cells were built from the form the rule spells (lohkottiin;*lohottiin).
+void AddRuleReadBackwards(const VerbRecord& r, Cells& c, std::string_view persons) {
   if (const auto rule = PassiveRule(r))
     rule_ops::ForPersons(persons, [&](int k) { AddUnmarkedAlternative(c[k], rule.to, rule.from, "*"); });
+}
+
+// A passive form: the passive stem of group 1 and its ending, or the stem of
+// groups 2 to 6 and theirs (puhu-ttava, tul-tava); empty for a verb of no group.
+Cell PassiveForm(const VerbRecord& r, const Harmonic& group1, const Harmonic& others) {
+  Cell form;
+  if (r.ConjClass == 1) {
+    form = PassiveStem(r);
+    form += group1.of(r.ClassFlag);
+  } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
+    form = r.Stem;
+    form += others.of(r.ClassFlag);
+  }
+  return form;
 }
 
 // The passive of the conditional and the potential: the affirmative on the
@@ -378,15 +394,9 @@ void AddPassiveRuleForms(const VerbRecord& r, Cells& c, std::string_view persons
 std::string MoodPassive(const VerbRecord& r, const Harmonic& group1, const Harmonic& others,
                         std::string_view perfect, std::string_view perfectNegative) {
   Cells c;
-  if (r.ConjClass == 1) {
-    c[1] = PassiveStem(r);
-    c[1] += group1.of(r.ClassFlag);
-  } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
-    c[1] = r.Stem;
-    c[1] += others.of(r.ClassFlag);
-  }
+  c[1] = PassiveForm(r, group1, others);
   c[2] = Negative(c[1].view().substr(0, static_cast<std::size_t>(std::max(c[1].size() - 2, 0))));
-  AddPassiveRuleForms(r, c, "12");
+  AddRuleReadBackwards(r, c, "12");
   if (r.Compound == 1) {
     c[1] = perfect;
     c[2] = perfectNegative;
@@ -414,16 +424,9 @@ void AddNominalTypeForms(const VerbRecord& r, Cell& cell, std::string_view type3
 }
 
 Cell PresentParticiple(const VerbRecord& r) {
-  const bool front = r.ClassFlag;
   Cell p;
   if (r.Mood == 1) {
-    if (r.ConjClass == 1) {
-      p = PassiveStem(r);
-      p += kPresentPassiveParticiple.of(front);
-    } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
-      p = r.Stem;
-      p += kPresentPassiveParticipleOnStem.of(front);
-    }
+    p = PassiveForm(r, kPresentPassiveParticiple, kPresentPassiveParticipleOnStem);
     if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(p, rule.to, rule.from, "*");
     return p;
   }
@@ -442,13 +445,7 @@ Cell PastParticiple(const VerbRecord& r) {
   const std::string_view stem = r.Stem;
   Cell p;
   if (r.Mood == 1) {
-    if (r.ConjClass == 1) {
-      p = PassiveStem(r);
-      p += kPastPassiveParticiple.of(front);
-    } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
-      p = stem;
-      p += kPastPassiveParticipleOnStem.of(front);
-    }
+    p = PassiveForm(r, kPastPassiveParticiple, kPastPassiveParticipleOnStem);
     if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(p, rule.to, rule.from, "*");
     return p;
   }
@@ -533,8 +530,8 @@ void AddSecondForms(const VerbRecord& r, Cells& c, Change type33, Change type49)
   }
 }
 
-// The long first vowel of a stem in uo, yö or ie shortened before an "i"
-// (j*oi, s*öi, v*ei); false for any other stem.
+// A stem that ends in the diphthong uo, yö or ie keeps its second vowel alone
+// before the "i" (j*oi, s*öi, v*ei); false for any other stem.
 bool ShortenDiphthong(Cell& cell) {
   constexpr Change kDiphthongs[] = {{"uo", "*o"}, {"yö", "*ö"}, {"ie", "*e"}};
   for (const Change& d : kDiphthongs) {
@@ -738,19 +735,13 @@ std::string BuildPast(VerbRecord r) {
 
   if (mood == 1) {
     front = r.VerbType == 47 ? true : static_cast<bool>(r.ClassFlag);
-    if (group == 1) {  // puhu-ttiin
-      c[1] = PassiveStem(r);
-      c[1] += "ttiin";
-    } else if (group >= 2 && group <= 6) {  // tul-tiin
-      c[1] = r.Stem;
-      c[1] += "tiin";
-    }
-    if (group != 0) {
+    if (group != 0) {  // puhu-ttiin, tul-tiin
+      c[1] = PassiveForm(r, kPassiveImperfect, kPassiveImperfectOnStem);
       Cell negative(c[1]);
       rule_ops::ReplaceInCell(negative, "iin", kPassiveImperfectNegative.of(front));
       c[2] = Negative(negative);
     }
-    AddPassiveRuleForms(r, c, "12");
+    AddRuleReadBackwards(r, c, "12");
     if (r.Compound == 1) {
       c[1] = "oli";
       c[2] = "ei ollut";
@@ -759,7 +750,7 @@ std::string BuildPast(VerbRecord r) {
   }
 
   AddSecondForms(r, c, {"ni", "si"}, {"si", "ni"});  // *tapasin;tavasin, au*kenin;au*kesin
-  AddPassiveRuleForms(r, c, "1245");
+  AddRuleReadBackwards(r, c, "1245");
   AddOwnImperfectForms(r, c);
   return rule_ops::JoinCells(c, 6);
 }
@@ -863,15 +854,9 @@ std::string BuildImperative(VerbRecord r) {
   const std::string_view stem = r.Stem;
 
   if (r.Mood == 1) {  // puhu-ttakoon, älköön puhuttako
-    if (r.ConjClass == 1) {
-      c[1] = PassiveStem(r);
-      c[1] += kImperativePassive.of(front);
-    } else if (r.ConjClass >= 2 && r.ConjClass <= 6) {
-      c[1] = stem;
-      c[1] += kImperativePassiveOnStem.of(front);
-    }
+    c[1] = PassiveForm(r, kImperativePassive, kImperativePassiveOnStem);
     rule_ops::SetCell(c[2], {"älköön ", c[1].view().substr(0, static_cast<std::size_t>(std::max(c[1].size() - 2, 0)))});
-    AddPassiveRuleForms(r, c, "12");
+    AddRuleReadBackwards(r, c, "12");
     return rule_ops::JoinCells(c, 2);
   }
 
@@ -929,7 +914,7 @@ std::string BuildNominalForms(VerbRecord r) {
     DropLast(ps, 2);
     rule_ops::SetCell(c[2], {ps, kPassiveSecondInfinitive.of(front)});
     rule_ops::SetCell(c[3], {ps, kPassiveThirdInfinitive.of(front)});
-    AddPassiveRuleForms(r, c, "23");
+    AddRuleReadBackwards(r, c, "23");
     return rule_ops::JoinCells(c, 6);
   }
 
