@@ -11,9 +11,8 @@ namespace {
 
 constexpr int kWordCap = Word::capacity();
 
-// The ending classifier, tried in order: ending, group, type. Two rows follow
-// that no table holds: a vowel + "ä" (type 3) and a vowel + "a" (type 2), both
-// group 1.
+// The ending classifier, tried in order: ending, group, type. After it, a
+// vowel + "ä" gives type 3 and a vowel + "a" type 2, both of group 1.
 constexpr rule_ops::EndingClass kInfinitiveEndings[] = {
     {"rvota", 4, 45}, {"etä", 6, 18}, {"eta", 6, 17}, {"itä", 5, 14}, {"ita", 5, 13}, {"ätä", 4, 12},
     {"ata", 4, 11},   {"stä", 3, 9},  {"sta", 3, 8},  {"tä", 4, 12},  {"ta", 4, 11},  {"llä", 3, 5},
@@ -50,7 +49,7 @@ struct GradePair {
   constexpr GradePair(std::string_view f, std::string_view t)
       : from(f), to(t), before(static_cast<int>(f.find('-'))), after(static_cast<int>(f.size() - f.find('-') - 1)) {}
 };
-// Strong to weak: ot-taa gives o-tan, lu-ke gives *lu-e.
+// Strong to weak: ot-ta gives *o-ta (otan), lu-ke gives *lu-e (luen).
 constexpr std::array<GradePair, 14> kWeakGrade{{
     {"k-k", "-k"},
     {"p-p", "-p"},
@@ -67,7 +66,7 @@ constexpr std::array<GradePair, 14> kWeakGrade{{
     {"h-ke", "h-je"},
     {"-k", "-"},
 }};
-// Weak to strong: läm-met gives *läm-pet, ha-pat gives *hap-pat.
+// Weak to strong: läm-met gives *läm-pet (lämpenee), hy-pät gives *hyp-pät.
 constexpr std::array<GradePair, 14> kStrongGrade{{
     {"r-je", "r-ke"},
     {"h-je", "h-ke"},
@@ -222,8 +221,8 @@ void Letters::weakGrade() {
   for (std::size_t k = 0; k < kWeakGrade.size(); ++k) {
     const GradePair& pair = kWeakGrade[k];
     if (!contains(pair, breaks)) continue;
-    if (k == 8 && !(Vowel(before) || before == 'h')) return;              // -t: after a vowel or h
-    if (k == 13 && !(before != '\0' && !IsGradationConsonant(before) && before != 's')) return;  // -k
+    if (k == 8 && !(Vowel(before) || before == 'h')) return;  // -t: after a vowel or h only
+    if (k == 13 && !(before != '\0' && !IsGradationConsonant(before) && before != 's')) return;  // -k: not after k, p, t, s
     applyPair(pair);
     return;
   }
@@ -245,8 +244,8 @@ void Letters::strongGrade(int type, int group) {
   for (std::size_t k = 0; k < kStrongGrade.size(); ++k) {
     const GradePair& pair = kStrongGrade[k];
     if (!contains(pair, breaks)) continue;
-    if (k == 8 && !Vowel(before)) return;                 // -k
-    if (k == 10 && !(before != '\0' && before != 's')) return;     // -t
+    if (k == 8 && !Vowel(before)) return;                       // -k: after a vowel only
+    if (k == 10 && !(before != '\0' && before != 's')) return;  // -t: not after s
     if (k == 12 && !((group != 3 && type != 28 && before != '\0' && before != 'r') || type == 45)) return;  // -v
     if (k == 13) return;  // "-" alone never
     applyPair(pair);
@@ -290,7 +289,7 @@ int FinnishVerbType(std::string_view infinitive, std::uint8_t& front, int& type)
         type = 19;
       break;
     case 4:
-    case 5:  // arvostella, ommella: no gradation
+    case 5:  // arvostella: no gradation (but ommella: ompelen)
       if ((s.at(n - 3) == 'i' && s.vowelAt(n - 4)) ||
           (s.at(n - 3) == 'e' && IsGradationConsonant(s.at(n - 4)) && s.consonantAt(n - 5)))
         type = 34;
@@ -302,7 +301,7 @@ int FinnishVerbType(std::string_view infinitive, std::uint8_t& front, int& type)
       if ((s.at(n - 4) == 'y' && s.at(n - 3) == 'ö') || (s.at(n - 4) == 'i' && s.at(n - 3) == 'e')) type = 31;
       break;
     case 11:
-    case 12:  // maata, hangata: a k in the present; lastata: no gradation
+    case 12:  // maata: a k in the present (makaan); lastata: no gradation
       if ((s.vowelAt(n - 2) && s.vowelAt(n - 3)) || (s.at(n - 3) == 'k' && isOneOf(s.at(n - 4), "nrl")))
         type = 22;
       else if (IsGradationConsonant(s.at(n - 3)) && s.at(n - 4) == 's')
