@@ -135,6 +135,7 @@ const std::vector<FixtureVerb>& FixtureVerbs() {
       {10, "zustaa", 2, "3c{tin,tit,ti,timme,titte,tivat,>doi}"},
       {10, "zunoa", 2, "3d{noi>n1,n2,n3,n4,n5,n6,}"},
       {10, "zulua", 2, "4b{>zullut}"},
+      {10, "zuvua", 2, "4b{>" + std::string(120, 'x') + "}"},
   };
   return verbs;
 }
@@ -344,6 +345,8 @@ TEST_F(Finnish, OwnRulesOfTheImperfectAndParticiple) {
       // "4b": a second past participle.
       {"zulua", 22, "zuluva/zulunut;zullut/zuluma/zuluttava/zuluttu//"},
   });
+  // A cell is cut at 115 characters.
+  EXPECT_EQ(engine::SlashItem(Inflect("zuvua", 22), 2), "zuvunut;" + std::string(107, 'x'));
 }
 
 TEST_F(Finnish, OptionsOfTheImperativeAndOptative) {
