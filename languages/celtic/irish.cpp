@@ -1,0 +1,330 @@
+// Irish (langid 30).
+//
+// The analyser leaves in Stem the verb as listed, respelled by the "0x" rule of
+// its type and then by its own (bí is listed with 0x{bí>tá} and goes as tá); no
+// ending is cut off, every tense changes the stem by its own rules. Every finite
+// tense has seven cells, the seventh the autonomous form, and the ending sets of
+// the Irish ending list are seven items wide. The persons that Irish forms
+// analytically get their pronoun after the whole cell (glanann tú); the 1pl
+// and the autonomous form never do.
+//
+// The digit of a key names the tense (1 present, 2 past, 3 imperfect, 4
+// future, 5 conditional, 6 imperative, 7 verbal noun, 8 verbal adjective) and
+// the letter what happens:
+//   type rules  "a" {x>y} on every cell; "b" and "c" on some cells (1b the
+//               autonomous form; 2b the 1pl and autonomous, 2c the others; 3b
+//               the 2sg and autonomous; 4b the autonomous; 5b the 2sg and
+//               autonomous, 5c the 3sg and 2pl after the endings); "l" the
+//               mutation ("2l" for the persons only, "3l" and "5l" for all seven
+//               cells); "p" n the ending set; "m" further forms from the stem,
+//               "n" a change of the persons listed ({x>p1/.../p7/}, an empty
+//               person untouched); "2o" the past autonomous from the stem; "6a"
+//               imperative persons from the stem, "6b" further ones; "7a", "7p",
+//               "8a", "8p" changes of the nominal forms ("8p" in place of the
+//               ending the stem's quality chooses).
+//   own rules   "0x" a respelling of the verb; "0a" / "0b" the dictionary form,
+//               or a further one; "m" further forms of the persons listed, "n" a
+//               change of them; "1q" further present forms after the pronouns;
+//               "6b" further imperative forms; "7a" / "7b", "8a" / "8b" the
+//               nominal form, or a further one.
+//
+// Marks: "*" before an irregular part comes from the data; "+" follows every
+// mutated stem (ghlan+amar, d'ól+ mé), before its ending, and the data writes
+// it where the seam changed.
+#include "languages/celtic/irish.h"
+
+#include <array>
+
+#include "engine/prefix.h"
+#include "engine/toolkit.h"
+#include "languages/celtic/celtic_kit.h"
+#include "languages/shared/frame.h"
+#include "languages/shared/rule_reads.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Rule;
+using rule_ops::RuleKeys;
+
+namespace conj_ire {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{30, "s"};
+
+// The guess gives verbs in -ais type 43, which the table leaves empty; they go
+// as the verbs in -air (type 42), as those in -ain do (type 41).
+constexpr int kGuessedAis = 43;
+constexpr int kVerbsInAir = 42;
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type == kGuessedAis ? kVerbsInAir : type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+}  // namespace conj_ire
+
+namespace taiv_ire {
+namespace {
+
+using celtic::Cell;
+using celtic::kAllCells;
+using celtic::kPersons;
+
+// How a word's first letter mutates.
+enum class Mutation : std::uint8_t { None, Vowel, Lenition, F };
+
+constexpr auto kMutations = [] {
+  std::array<Mutation, 256> table{};
+  for (char c : std::string_view("aeiouáéíóú")) table[static_cast<unsigned char>(c)] = Mutation::Vowel;
+  for (char c : std::string_view("bcdgmpst")) table[static_cast<unsigned char>(c)] = Mutation::Lenition;
+  table[static_cast<unsigned char>('f')] = Mutation::F;
+  return table;
+}();
+
+Mutation MutationOf(std::string_view word) {
+  return word.empty() ? Mutation::None : kMutations[static_cast<unsigned char>(word.front())];
+}
+
+// cell := PastMutation(cell) + "+", put together in the cell.
+void Mutate(Cell& cell) {
+  const std::string_view w = cell;
+  switch (MutationOf(w)) {
+    case Mutation::Vowel: rule_ops::SetCell(cell, {"d'", w, "+"}); break;
+    case Mutation::Lenition: rule_ops::SetCell(cell, {w.substr(0, 1), "h", w.substr(1), "+"}); break;
+    case Mutation::F: rule_ops::SetCell(cell, {"d'fh", w.substr(1), "+"}); break;
+    case Mutation::None: cell += '+'; break;
+  }
+}
+
+void MutateCells(Cells& c, int last) {
+  for (int j = 1; j <= last; ++j) Mutate(c[j]);
+}
+
+// The pronoun after the whole cell, for the persons Irish forms analytically.
+void AddPronouns(Cells& c, std::string_view persons) {
+  rule_ops::ForPersons(persons, [&](int j) { rule_ops::SetCell(c[j], {c[j], " ", conj_ire::PronounItem(1, j)}); });
+}
+
+// The rules a builder reads: the type's, read for many keys, and the verb's own.
+struct Rules {
+  explicit Rules(const VerbRecord& r) : type(conj_ire::TypeRules(r.VerbType)), own(r.OwnRules) {}
+  Rule Type(std::string_view key) const { return type.Find(key); }
+  Rule Own(std::string_view key) const { return FindRule(key, own); }
+
+  RuleKeys type;
+  std::string_view own;
+};
+
+void EndingSet(Cells& c, const Rules& rules, std::string_view key) {
+  rule_ops::AppendEndingSet(c, conj_ire::kTables, rules.type.Value(key), kPersons);
+}
+
+// A finite tense's steps after its endings: the type's and then the verb's own
+// further forms ("m") and changes of persons ("n") of the tense digit d.
+void PersonKeys(Cells& c, const VerbRecord& r, const Rules& rules, char d) {
+  const char m[] = {d, 'm'};
+  const char n[] = {d, 'n'};
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type({m, 2}));
+  celtic::SubstitutePersons(c, rules.Type({n, 2}));
+  rule_ops::AddPersonAlternatives(c, rules.Own({m, 2}), kPersons);
+  celtic::SubstitutePersons(c, rules.Own({n, 2}));
+}
+
+std::string Join(Cells& c) { return rule_ops::JoinCells(c, kPersons); }
+
+// The imperative in the cells: the 2sg and 2pl the stem, unless "6a" gives
+// persons of their own; the autonomous cell stays empty.
+void ImperativeCells(const VerbRecord& r, const Rules& rules, Cells& c) {
+  c.clear();
+  c[2] = r.Stem;
+  c[5] = r.Stem;
+  if (const Rule persons = rules.Type("6a")) {
+    rule_ops::ListItems items(persons.to, '/');
+    for (int j = 1; j <= 6; ++j) {
+      const std::string_view item = items.Next();
+      if (item.empty()) continue;
+      const celtic::Replaced f = celtic::ReplacedLast(r.Stem, persons.from, item);
+      rule_ops::SetCell(c[j], {f.head, f.to, f.tail});
+    }
+  }
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
+  celtic::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
+}
+
+}  // namespace
+
+std::string PastMutation(std::string_view word) {
+  switch (MutationOf(word)) {
+    case Mutation::Vowel: return rule_ops::Cat({"d'", word});
+    case Mutation::Lenition: return rule_ops::Cat({word.substr(0, 1), "h", word.substr(1)});
+    case Mutation::F: return rule_ops::Cat({"d'fh", word.substr(1)});
+    case Mutation::None: break;
+  }
+  return std::string(word);
+}
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+  r.Stem = verb;
+  r.ConjClass = 0;
+  r.VerbType = static_cast<std::uint8_t>(conj_ire::LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) return;
+  if (const Rule respelling = FindRule("0x", conj_ire::TypeRules(r.VerbType))) r.Stem = respelling.ApplyTo(r.Stem);
+  rule_ops::RespellStem(r.Stem, r.OwnRules);
+}
+
+std::string BuildPresent(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("1a"));
+  rule_ops::ApplyRule(c, "7", rules.Type("1b"));
+  EndingSet(c, rules, "1p");
+  // The present takes the own further forms before the changes of persons.
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type("1m"));
+  rule_ops::AddPersonAlternatives(c, rules.Own("1m"), kPersons);
+  celtic::SubstitutePersons(c, rules.Type("1n"));
+  celtic::SubstitutePersons(c, rules.Own("1n"));
+  AddPronouns(c, "2356");
+  rule_ops::AddPersonAlternatives(c, rules.Own("1q"), kPersons);
+  return Join(c);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("2a"));
+  rule_ops::ApplyRule(c, "47", rules.Type("2b"));
+  rule_ops::ApplyRule(c, "12356", rules.Type("2c"));
+  if (rules.type.Has("2l")) MutateCells(c, 6);
+  EndingSet(c, rules, "2p");
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type("2m"));
+  celtic::SubstitutePersons(c, rules.Type("2n"));
+  if (const Rule autonomous = rules.Type("2o")) c[7] = autonomous.ApplyTo(r.Stem);
+  rule_ops::AddPersonAlternatives(c, rules.Own("2m"), kPersons);
+  celtic::SubstitutePersons(c, rules.Own("2n"));
+  AddPronouns(c, "12356");
+  return Join(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("3a"));
+  if (rules.type.Has("3l")) MutateCells(c, kPersons);
+  rule_ops::ApplyRule(c, "27", rules.Type("3b"));
+  EndingSet(c, rules, "3p");
+  PersonKeys(c, r, rules, '3');
+  AddPronouns(c, "35");
+  return Join(c);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  if (r.FutureSelector == 1) {
+    rule_ops::ApplyRule(c, kAllCells, rules.Type("4a"));
+    rule_ops::ApplyRule(c, "7", rules.Type("4b"));
+    EndingSet(c, rules, "4p");
+    PersonKeys(c, r, rules, '4');
+    AddPronouns(c, "12356");
+  } else {
+    rule_ops::ApplyRule(c, kAllCells, rules.Type("5a"));
+    rule_ops::ApplyRule(c, "72", rules.Type("5b"));
+    if (rules.type.Has("5l")) MutateCells(c, kPersons);
+    EndingSet(c, rules, "5p");
+    rule_ops::ApplyRule(c, "35", rules.Type("5c"));
+    PersonKeys(c, r, rules, '5');
+    AddPronouns(c, "35");
+  }
+  return Join(c);
+}
+
+std::string BuildImperative(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  ImperativeCells(r, rules, c);
+  return Join(c);
+}
+
+std::string BuildDictionaryForm(VerbRecord r) {
+  std::string form;
+  if (const Rule own = FindRule("0a", r.OwnRules)) {
+    form = own.to.view();
+  } else {
+    // The 2sg imperative, with all its forms.
+    const Rules rules(r);
+    Cells c;
+    ImperativeCells(r, rules, c);
+    form = c[2].view();
+  }
+  if (const Rule second = FindRule("0b", r.OwnRules)) form = rule_ops::Cat({form, ";", second.to});
+  form += '/';
+  return form;
+}
+
+std::string BuildVerbalNoun(VerbRecord r) {
+  const Rules rules(r);
+  std::string form(r.Stem.view());
+  for (std::string_view key : {"7a", "7p"})
+    if (const Rule rule = rules.Type(key)) form = rule.ApplyTo(form);
+  if (const Rule own = rules.Own("7a")) form = own.to.view();
+  if (const Rule own = rules.Own("7b")) form = rule_ops::Cat({form, ";", own.to});
+  form += '/';
+  return form;
+}
+
+std::string BuildVerbalAdjective(VerbRecord r) {
+  const Rules rules(r);
+  std::string form(r.Stem.view());
+  for (std::string_view key : {"8a", "8p"})
+    if (const Rule rule = rules.Type(key)) form = rule.ApplyTo(form);
+  if (!rules.type.Has("8p")) {
+    // The ending follows the quality of the last vowel: broad -ta/-tha,
+    // slender -te/-the; after l, n, s, ch and d without the h.
+    const auto plainT = [&] {
+      for (std::string_view end : {"l", "n", "s", "ch", "d"})
+        if (engine::EndsWith(form, end)) return true;
+      return false;
+    };
+    if (engine::EndsWith(form, "igh")) {
+      form = engine::ReplaceLast(form, "gh", "the");
+    } else if (engine::IsSlender(form)) {
+      if (plainT())
+        form += "te";
+      else if (engine::EndsWith(form, "th"))
+        form = engine::ReplaceLast(form, "th", "te");
+      else
+        form += "the";
+    } else {
+      form += plainT() ? "ta" : "tha";
+    }
+  }
+  if (const Rule own = rules.Own("8a")) form = own.to.view();
+  if (const Rule own = rules.Own("8b")) form = rule_ops::Cat({form, ";", own.to});
+  form += '/';
+  return form;
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildDictionaryForm = BuildDictionaryForm,
+    .BuildVerbalNoun = BuildVerbalNoun,
+    .BuildVerbalAdjective = BuildVerbalAdjective,
+};
+
+}  // namespace taiv_ire

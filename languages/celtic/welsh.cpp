@@ -1,0 +1,306 @@
+// Welsh (langid 29).
+//
+// The analyser leaves in Stem the citation form without the ending its "0a"
+// rule takes off (glanhau: glan, the type's 0a{hau>}); a verb in a vowel whose
+// rules have no "0a" is given one that takes the vowel off (creu: 0a{u>}, cre),
+// and the citation form puts back what went. Every finite tense has seven cells,
+// the seventh the impersonal form, and the ending sets of the Welsh ending list
+// are seven items wide.
+//
+// Nearly all of the conjugation is the rule keys'. The digit names the tense
+// (1 present, 2 preterite, 3 imperfect, 4 pluperfect, 6 imperative, 7 the
+// second nominal form) and the letter what happens:
+//   type rules  "a" {x>y} on every cell, "b" on the impersonal cell, "p" n / "q" n
+//               the ending set of the indicative / subjunctive, "s" / "t" whole
+//               person forms in place of the set ({x>p1/.../p7/}, an empty
+//               person empty), "m" further forms from the stem, "n" a change of
+//               the persons listed; the present's "c", "d", "e" change the 3sg
+//               (1c{a>+}: dysga becomes dysg) and "f" the other persons, "g"
+//               the subjunctive stem; "2e" the preterite's singular and
+//               impersonal (and the whole imperfect), "2E" its plural (and the
+//               whole pluperfect and the second nominal form), "2o" its
+//               impersonal from the stem; "3f" the imperfect subjunctive.
+//   own rules   "0x" a respelling of the citation form, "0a" the ending cut off,
+//               "0b" a second citation form; "1m", "3m", "6m" replace the listed
+//               persons of the indicative or the imperative, "1n" those of the
+//               present subjunctive, and the capital letters ("1M", "2M", "3M",
+//               "6M", "1N") add them as further forms; "2m", "4m" add them too,
+//               "2n", "3n", "4n" change the listed persons; "1C", "3C" add each
+//               subjunctive cell changed by {x>y}; "7a" / "7b" the second
+//               nominal form, or a further one.
+//
+// Marks come from the data: "*" before an irregular part, "+" where a letter of
+// the seam changed or dropped. The endings carry "%" where a stem in e takes a
+// diaeresis and "~" where a stem in o takes a circumflex; the finite tenses
+// resolve them last (cre%wn: crë+wn), the nominal forms keep them as written.
+#include "languages/celtic/welsh.h"
+
+#include "engine/toolkit.h"
+#include "languages/celtic/celtic_kit.h"
+#include "languages/shared/frame.h"
+#include "languages/shared/rule_reads.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Rule;
+using rule_ops::RuleKeys;
+
+namespace conj_wel {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{29, "s"};
+
+// The guess gives verbs in -ian type 34, which the table leaves empty; they go
+// as the verbs in -an (sgrechian: sgrechi-).
+constexpr int kGuessedIan = 34;
+constexpr int kVerbsInAn = 40;
+
+// One mark resolved over a list: base + mark becomes letter + "+", every other
+// mark is dropped.
+void ResolveMark(std::string& list, char base, char mark, char letter) {
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const char c = list[i];
+    if (c == base && i + 1 < list.size() && list[i + 1] == mark) {
+      list[out++] = letter;
+      list[out++] = '+';
+      ++i;
+    } else if (c != mark) {
+      list[out++] = c;
+    }
+  }
+  list.resize(out);
+}
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type == kGuessedIan ? kVerbsInAn : type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+std::string ApplyDiacriticMarks(std::string list) {
+  // All of the diaeresis first: a "%" dropped may bring an o next to a "~".
+  if (list.find('%') != std::string::npos) ResolveMark(list, 'e', '%', 'ë');
+  if (list.find('~') != std::string::npos) ResolveMark(list, 'o', '~', 'ô');
+  return list;
+}
+
+}  // namespace conj_wel
+
+namespace taiv_wel {
+namespace {
+
+using celtic::Cell;
+using celtic::kAllCells;
+using celtic::kPersons;
+
+// The vowels a citation form may end in that the stem drops (creu: cre).
+constexpr std::string_view kFinalVowels = "aeiou";
+
+// The imperfect indicative of bod (type 70) gives its old forms too: byddwn;*oeddwn.
+constexpr int kBod = 70;
+constexpr std::string_view kBodImperfect =
+    "*oeddwn/*oeddit;*oeddet/(yd)oedd*/oeddem*/oeddech*/oeddyn*t;oeddent*/oeddid*/";
+
+// The rules a builder reads: the type's, read for many keys, and the verb's own.
+struct Rules {
+  explicit Rules(const VerbRecord& r) : type(conj_wel::TypeRules(r.VerbType)), own(r.OwnRules) {}
+  Rule Type(std::string_view key) const { return type.Find(key); }
+  Rule Own(std::string_view key) const { return FindRule(key, own); }
+
+  RuleKeys type;
+  std::string_view own;
+};
+
+void EndingSet(Cells& c, const Rules& rules, std::string_view key) {
+  rule_ops::AppendEndingSet(c, conj_wel::kTables, rules.type.Value(key), kPersons);
+}
+
+// The seven cells, joined, with the marks of the endings resolved.
+std::string Finish(Cells& c) { return conj_wel::ApplyDiacriticMarks(rule_ops::JoinCells(c, kPersons)); }
+
+// The present (indicative or subjunctive by Mood) in the cells.
+void PresentCells(const VerbRecord& r, const Rules& rules, Cells& c) {
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("1a"));
+  rule_ops::ApplyRule(c, "7", rules.Type("1b"));
+  if (r.Mood == 0) {
+    if (const Rule forms = rules.Type("1s")) {
+      celtic::SetPersonForms(c, r.Stem, forms);
+    } else {
+      rule_ops::ApplyRule(c, "124567", rules.Type("1f"));
+      EndingSet(c, rules, "1p");
+      for (std::string_view key : {"1c", "1d", "1e"}) rule_ops::ApplyRule(c, "3", rules.Type(key));
+    }
+    rule_ops::ReplacePersons(c, rules.Own("1m"), kPersons);
+    rule_ops::AddPersonAlternatives(c, rules.Own("1M"), kPersons);
+  } else {
+    rule_ops::ApplyRule(c, kAllCells, rules.Type("1g"));
+    EndingSet(c, rules, "1q");
+    rule_ops::ReplacePersons(c, rules.Own("1n"), kPersons);
+    rule_ops::AddPersonAlternatives(c, rules.Own("1N"), kPersons);
+    rule_ops::AddRuleAlternative(c, kAllCells, rules.Own("1C"));
+  }
+}
+
+}  // namespace
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+  r.Stem = verb;
+  r.ConjClass = 0;
+  r.VerbType = static_cast<std::uint8_t>(conj_wel::LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) return;
+  rule_ops::RespellStem(r.Stem, r.OwnRules);
+  const std::string_view typeRules = conj_wel::TypeRules(r.VerbType);
+  if (!rule_ops::Has("0a", r.OwnRules) && !rule_ops::Has("0a", typeRules)) {
+    const char last = engine::LastChar(r.Stem);
+    if (last != '\0' && kFinalVowels.find(last) != std::string_view::npos) {
+      r.OwnRules += "/0a{";
+      r.OwnRules += std::string_view(&last, 1);
+      r.OwnRules += ">}";
+    }
+  }
+  Rule cut = FindRule("0a", r.OwnRules);
+  if (!cut) cut = FindRule("0a", typeRules);
+  if (cut) r.Stem = cut.ApplyTo(r.Stem);
+}
+
+std::string BuildPresent(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  PresentCells(r, rules, c);
+  return Finish(c);
+}
+
+std::string BuildPreterite(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("2a"));
+  rule_ops::ApplyRule(c, "1237", rules.Type("2e"));
+  rule_ops::ApplyRule(c, "456", rules.Type("2E"));
+  if (const Rule forms = rules.Type("2s"))
+    celtic::SetPersonForms(c, r.Stem, forms);
+  else
+    EndingSet(c, rules, "2p");
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type("2m"));
+  celtic::SubstitutePersons(c, rules.Type("2n"));
+  if (const Rule impersonal = rules.Type("2o")) c[7] = impersonal.ApplyTo(r.Stem);
+  rule_ops::AddPersonAlternatives(c, rules.Own("2m"), kPersons);
+  celtic::SubstitutePersons(c, rules.Own("2n"));
+  rule_ops::AddPersonAlternatives(c, rules.Own("2M"), kPersons);
+  return Finish(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("2e"));
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("3a"));
+  rule_ops::ApplyRule(c, "27", rules.Type("3b"));
+  if (r.Mood == 0) {
+    if (const Rule forms = rules.Type("3s"))
+      celtic::SetPersonForms(c, r.Stem, forms);
+    else
+      EndingSet(c, rules, "3p");
+    celtic::AddStemAlternatives(c, r.Stem, rules.Type("3m"));
+    rule_ops::ReplacePersons(c, rules.Own("3m"), kPersons);
+    rule_ops::AddPersonAlternatives(c, rules.Own("3M"), kPersons);
+  } else {
+    rule_ops::ApplyRule(c, kAllCells, rules.Type("3f"));
+    if (const Rule forms = rules.Type("3t"))
+      celtic::SetPersonForms(c, r.Stem, forms);
+    else
+      EndingSet(c, rules, "3q");
+    celtic::SubstitutePersons(c, rules.Type("3n"));
+    celtic::SubstitutePersons(c, rules.Own("3n"));
+    rule_ops::AddRuleAlternative(c, kAllCells, rules.Own("3C"));
+  }
+  if (r.VerbType == kBod && r.Mood == 0) {
+    rule_ops::ListItems old(kBodImperfect, '/');
+    for (int j = 1; j <= kPersons; ++j) rule_ops::SetCell(c[j], {c[j], ";", old.Next()});
+  }
+  return Finish(c);
+}
+
+std::string BuildPluperfect(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem, 1, kPersons);
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("2E"));
+  rule_ops::ApplyRule(c, kAllCells, rules.Type("4a"));
+  rule_ops::ApplyRule(c, "7", rules.Type("4b"));
+  if (const Rule forms = rules.Type("4s"))
+    celtic::SetPersonForms(c, r.Stem, forms);
+  else
+    EndingSet(c, rules, "4p");
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type("4m"));
+  celtic::SubstitutePersons(c, rules.Type("4n"));
+  rule_ops::AddPersonAlternatives(c, rules.Own("4m"), kPersons);
+  celtic::SubstitutePersons(c, rules.Own("4n"));
+  return Finish(c);
+}
+
+std::string BuildImperative(VerbRecord r) {
+  const Rules rules(r);
+  Cells c;
+  const Rule forms = rules.Type("6s");
+  if (forms) {
+    celtic::SetPersonForms(c, r.Stem, forms);
+  } else {
+    // The 2sg starts as the first form of the present 3sg, its marks resolved.
+    PresentCells(r, rules, c);
+    const Cell third(rule_ops::AlternativeOf(conj_wel::ApplyDiacriticMarks(std::string(c[3].view())), 1));
+    rule_ops::FillCells(c, r.Stem, 1, kPersons);
+    EndingSet(c, rules, "6p");
+    c[2] = third;
+    rule_ops::ApplyRule(c, "234567", rules.Type("6a"));
+  }
+  celtic::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
+  celtic::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
+  rule_ops::ReplacePersons(c, rules.Own("6m"), kPersons);
+  rule_ops::AddPersonAlternatives(c, rules.Own("6M"), kPersons);
+  c[1].clear();
+  return Finish(c);
+}
+
+std::string BuildInfinitive(VerbRecord r) {
+  // What the analysis cut off goes back on: the 0a rule read backwards (an
+  // empty to-text appends the from-text: cre and 0a{u>} give creu).
+  Rule cut = FindRule("0a", r.OwnRules);
+  if (!cut) cut = FindRule("0a", conj_wel::TypeRules(r.VerbType));
+  std::string form = cut ? engine::ReplaceLast(r.Stem, cut.to, cut.from) : std::string(r.Stem.view());
+  if (const Rule second = FindRule("0b", r.OwnRules)) form = rule_ops::Cat({form, ";", second.to});
+  form += '/';
+  return form;
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const Rules rules(r);
+  std::string form(r.Stem.view());
+  for (std::string_view key : {"2E", "7a", "7p"})
+    if (const Rule rule = rules.Type(key)) form = rule.ApplyTo(form);
+  if (const Rule own = rules.Own("7a")) form = own.to.view();
+  if (const Rule own = rules.Own("7b")) form = rule_ops::Cat({form, ";", own.to});
+  form += '/';
+  return form;
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildPreterite = BuildPreterite,
+    .BuildPluperfect = BuildPluperfect,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+};
+
+}  // namespace taiv_wel
