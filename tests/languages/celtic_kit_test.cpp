@@ -36,8 +36,7 @@ TEST(CelticKit, PersonItemsThatAreEmptyLeaveTheirPersonAlone) {
   cells[7] = "aigh;aigh";
   SubstitutePersons(cells, FindRule("2n", "2n{aigh>///+///é/}"));
   // The change is made in the cell, at the last occurrence in the whole cell.
-  EXPECT_EQ(rule_ops::JoinCells(cells, kPersons),
-            "ceannaigh/ceannaigh/ceannaigh/ceann+/ceannaigh/ceannaigh/aigh;é/");
+  EXPECT_EQ(rule_ops::JoinCells(cells, kPersons), "ceannaigh/ceannaigh/ceannaigh/ceann+/ceannaigh/ceannaigh/aigh;é/");
 
   cells = Filled("a");
   AddStemAlternatives(cells, "stem", FindRule("6b", "6b{>b/b/b/b/b/b/b/}"), 6);

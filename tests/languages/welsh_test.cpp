@@ -21,10 +21,10 @@ TEST(WelshDiacriticMarks, AVowelBeforeItsMarkTakesTheAccentEveryOtherMarkGoes) {
     const char* want;
   } cases[] = {
       {"cre%wn/cre%wch/", "crë+wn/crë+wch/"},
-      {"can%wn/", "canwn/"},         // no e before the mark
+      {"can%wn/", "canwn/"},  // no e before the mark
       {"clo~n(t)/", "clô+n(t)/"},
       {"cre~n/clo%i/", "cren/cloi/"},  // each mark after its own vowel only
-      {"o%~/", "ô+/"},               // the dropped "%" brings o and "~" together
+      {"o%~/", "ô+/"},                 // the dropped "%" brings o and "~" together
       {"ee%%/", "eë+/"},
       {"", ""},
   };
