@@ -46,7 +46,6 @@ using engine::VerbRecord;
 using rule_ops::Cells;
 using rule_ops::FindRule;
 using rule_ops::Rule;
-using rule_ops::RuleKeys;
 
 namespace conj_ire {
 namespace {
@@ -111,36 +110,17 @@ void AddPronouns(Cells& c, std::string_view persons) {
   rule_ops::ForPersons(persons, [&](int j) { rule_ops::SetCell(c[j], {c[j], " ", conj_ire::PronounItem(1, j)}); });
 }
 
-// The rules a builder reads: the type's, read for many keys, and the verb's own.
-struct Rules {
-  explicit Rules(const VerbRecord& r) : type(conj_ire::TypeRules(r.VerbType)), own(r.OwnRules) {}
-  Rule Type(std::string_view key) const { return type.Find(key); }
-  Rule Own(std::string_view key) const { return FindRule(key, own); }
+celtic::Rules RulesOf(const VerbRecord& r) { return {conj_ire::TypeRules(r.VerbType), r.OwnRules}; }
 
-  RuleKeys type;
-  std::string_view own;
-};
-
-void EndingSet(Cells& c, const Rules& rules, std::string_view key) {
-  rule_ops::AppendEndingSet(c, conj_ire::kTables, rules.type.Value(key), kPersons);
-}
-
-// A finite tense's steps after its endings: the type's and then the verb's own
-// further forms ("m") and changes of persons ("n") of the tense digit d.
-void PersonKeys(Cells& c, const VerbRecord& r, const Rules& rules, char d) {
-  const char m[] = {d, 'm'};
-  const char n[] = {d, 'n'};
-  celtic::AddStemAlternatives(c, r.Stem, rules.Type({m, 2}));
-  celtic::SubstitutePersons(c, rules.Type({n, 2}));
-  rule_ops::AddPersonAlternatives(c, rules.Own({m, 2}), kPersons);
-  celtic::SubstitutePersons(c, rules.Own({n, 2}));
+void EndingSet(Cells& c, const celtic::Rules& rules, std::string_view key) {
+  celtic::AppendEndingSet(c, conj_ire::kTables, rules, key);
 }
 
 std::string Join(Cells& c) { return rule_ops::JoinCells(c, kPersons); }
 
 // The imperative in the cells: the 2sg and 2pl the stem, unless "6a" gives
 // persons of their own; the autonomous cell stays empty.
-void ImperativeCells(const VerbRecord& r, const Rules& rules, Cells& c) {
+void ImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
   c.clear();
   c[2] = r.Stem;
   c[5] = r.Stem;
@@ -179,7 +159,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("1a"));
@@ -196,7 +176,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("2a"));
@@ -204,37 +184,37 @@ std::string BuildPreterite(VerbRecord r) {
   rule_ops::ApplyRule(c, "12356", rules.Type("2c"));
   if (rules.type.Has("2l")) MutateCells(c, 6);
   EndingSet(c, rules, "2p");
-  celtic::AddStemAlternatives(c, r.Stem, rules.Type("2m"));
-  celtic::SubstitutePersons(c, rules.Type("2n"));
+  celtic::ApplyTypePersonKeys(c, r.Stem, rules, '2');
   if (const Rule autonomous = rules.Type("2o")) c[7] = autonomous.ApplyTo(r.Stem);
-  rule_ops::AddPersonAlternatives(c, rules.Own("2m"), kPersons);
-  celtic::SubstitutePersons(c, rules.Own("2n"));
+  celtic::ApplyOwnPersonKeys(c, rules, '2');
   AddPronouns(c, "12356");
   return Join(c);
 }
 
 std::string BuildPast(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("3a"));
   if (rules.type.Has("3l")) MutateCells(c, kPersons);
   rule_ops::ApplyRule(c, "27", rules.Type("3b"));
   EndingSet(c, rules, "3p");
-  PersonKeys(c, r, rules, '3');
+  celtic::ApplyTypePersonKeys(c, r.Stem, rules, '3');
+  celtic::ApplyOwnPersonKeys(c, rules, '3');
   AddPronouns(c, "35");
   return Join(c);
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   if (r.FutureSelector == 1) {
     rule_ops::ApplyRule(c, kAllCells, rules.Type("4a"));
     rule_ops::ApplyRule(c, "7", rules.Type("4b"));
     EndingSet(c, rules, "4p");
-    PersonKeys(c, r, rules, '4');
+    celtic::ApplyTypePersonKeys(c, r.Stem, rules, '4');
+    celtic::ApplyOwnPersonKeys(c, rules, '4');
     AddPronouns(c, "12356");
   } else {
     rule_ops::ApplyRule(c, kAllCells, rules.Type("5a"));
@@ -242,51 +222,38 @@ std::string BuildFuture(VerbRecord r) {
     if (rules.type.Has("5l")) MutateCells(c, kPersons);
     EndingSet(c, rules, "5p");
     rule_ops::ApplyRule(c, "35", rules.Type("5c"));
-    PersonKeys(c, r, rules, '5');
+    celtic::ApplyTypePersonKeys(c, r.Stem, rules, '5');
+    celtic::ApplyOwnPersonKeys(c, rules, '5');
     AddPronouns(c, "35");
   }
   return Join(c);
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   ImperativeCells(r, rules, c);
   return Join(c);
 }
 
 std::string BuildDictionaryForm(VerbRecord r) {
-  std::string form;
-  if (const Rule own = FindRule("0a", r.OwnRules)) {
-    form = own.to.view();
-  } else {
-    // The 2sg imperative, with all its forms.
-    const Rules rules(r);
-    Cells c;
-    ImperativeCells(r, rules, c);
-    form = c[2].view();
-  }
-  if (const Rule second = FindRule("0b", r.OwnRules)) form = rule_ops::Cat({form, ";", second.to});
-  form += '/';
-  return form;
+  const celtic::Rules rules = RulesOf(r);
+  const Rule own = rules.Own("0a");
+  Cells c;
+  // The 2sg imperative, with all its forms, unless the verb gives its own.
+  if (!own) ImperativeCells(r, rules, c);
+  return celtic::NominalForm(std::string(c[2].view()), own, rules.Own("0b"));
 }
 
 std::string BuildVerbalNoun(VerbRecord r) {
-  const Rules rules(r);
-  std::string form(r.Stem.view());
-  for (std::string_view key : {"7a", "7p"})
-    if (const Rule rule = rules.Type(key)) form = rule.ApplyTo(form);
-  if (const Rule own = rules.Own("7a")) form = own.to.view();
-  if (const Rule own = rules.Own("7b")) form = rule_ops::Cat({form, ";", own.to});
-  form += '/';
-  return form;
+  const celtic::Rules rules = RulesOf(r);
+  return celtic::NominalForm(celtic::ApplyTypeKeys(std::string(r.Stem.view()), rules, {"7a", "7p"}),
+                             rules.Own("7a"), rules.Own("7b"));
 }
 
 std::string BuildVerbalAdjective(VerbRecord r) {
-  const Rules rules(r);
-  std::string form(r.Stem.view());
-  for (std::string_view key : {"8a", "8p"})
-    if (const Rule rule = rules.Type(key)) form = rule.ApplyTo(form);
+  const celtic::Rules rules = RulesOf(r);
+  std::string form = celtic::ApplyTypeKeys(std::string(r.Stem.view()), rules, {"8a", "8p"});
   if (!rules.type.Has("8p")) {
     // The ending follows the quality of the last vowel: broad -ta/-tha,
     // slender -te/-the; after l, n, s, ch and d without the h.
@@ -308,10 +275,7 @@ std::string BuildVerbalAdjective(VerbRecord r) {
       form += plainT() ? "ta" : "tha";
     }
   }
-  if (const Rule own = rules.Own("8a")) form = own.to.view();
-  if (const Rule own = rules.Own("8b")) form = rule_ops::Cat({form, ";", own.to});
-  form += '/';
-  return form;
+  return celtic::NominalForm(std::move(form), rules.Own("8a"), rules.Own("8b"));
 }
 
 extern const engine::LanguageModule kModule;

@@ -45,7 +45,6 @@ using engine::VerbRecord;
 using rule_ops::Cells;
 using rule_ops::FindRule;
 using rule_ops::Rule;
-using rule_ops::RuleKeys;
 
 namespace conj_wel {
 namespace {
@@ -106,25 +105,22 @@ constexpr int kBod = 70;
 constexpr std::string_view kBodImperfect =
     "*oeddwn/*oeddit;*oeddet/(yd)oedd*/oeddem*/oeddech*/oeddyn*t;oeddent*/oeddid*/";
 
-// The rules a builder reads: the type's, read for many keys, and the verb's own.
-struct Rules {
-  explicit Rules(const VerbRecord& r) : type(conj_wel::TypeRules(r.VerbType)), own(r.OwnRules) {}
-  Rule Type(std::string_view key) const { return type.Find(key); }
-  Rule Own(std::string_view key) const { return FindRule(key, own); }
+celtic::Rules RulesOf(const VerbRecord& r) { return {conj_wel::TypeRules(r.VerbType), r.OwnRules}; }
 
-  RuleKeys type;
-  std::string_view own;
-};
-
-void EndingSet(Cells& c, const Rules& rules, std::string_view key) {
-  rule_ops::AppendEndingSet(c, conj_wel::kTables, rules.type.Value(key), kPersons);
+// The type's whole person forms where it has them, else its ending set.
+void FormsOrEndings(Cells& c, const VerbRecord& r, const celtic::Rules& rules, std::string_view formsKey,
+                    std::string_view setKey) {
+  if (const Rule forms = rules.Type(formsKey))
+    celtic::SetPersonForms(c, r.Stem, forms);
+  else
+    celtic::AppendEndingSet(c, conj_wel::kTables, rules, setKey);
 }
 
 // The seven cells, joined, with the marks of the endings resolved.
 std::string Finish(Cells& c) { return conj_wel::ApplyDiacriticMarks(rule_ops::JoinCells(c, kPersons)); }
 
 // The present (indicative or subjunctive by Mood) in the cells.
-void PresentCells(const VerbRecord& r, const Rules& rules, Cells& c) {
+void PresentCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("1a"));
   rule_ops::ApplyRule(c, "7", rules.Type("1b"));
@@ -133,14 +129,14 @@ void PresentCells(const VerbRecord& r, const Rules& rules, Cells& c) {
       celtic::SetPersonForms(c, r.Stem, forms);
     } else {
       rule_ops::ApplyRule(c, "124567", rules.Type("1f"));
-      EndingSet(c, rules, "1p");
+      celtic::AppendEndingSet(c, conj_wel::kTables, rules, "1p");
       for (std::string_view key : {"1c", "1d", "1e"}) rule_ops::ApplyRule(c, "3", rules.Type(key));
     }
     rule_ops::ReplacePersons(c, rules.Own("1m"), kPersons);
     rule_ops::AddPersonAlternatives(c, rules.Own("1M"), kPersons);
   } else {
     rule_ops::ApplyRule(c, kAllCells, rules.Type("1g"));
-    EndingSet(c, rules, "1q");
+    celtic::AppendEndingSet(c, conj_wel::kTables, rules, "1q");
     rule_ops::ReplacePersons(c, rules.Own("1n"), kPersons);
     rule_ops::AddPersonAlternatives(c, rules.Own("1N"), kPersons);
     rule_ops::AddRuleAlternative(c, kAllCells, rules.Own("1C"));
@@ -170,53 +166,42 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   PresentCells(r, rules, c);
   return Finish(c);
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("2a"));
   rule_ops::ApplyRule(c, "1237", rules.Type("2e"));
   rule_ops::ApplyRule(c, "456", rules.Type("2E"));
-  if (const Rule forms = rules.Type("2s"))
-    celtic::SetPersonForms(c, r.Stem, forms);
-  else
-    EndingSet(c, rules, "2p");
-  celtic::AddStemAlternatives(c, r.Stem, rules.Type("2m"));
-  celtic::SubstitutePersons(c, rules.Type("2n"));
+  FormsOrEndings(c, r, rules, "2s", "2p");
+  celtic::ApplyTypePersonKeys(c, r.Stem, rules, '2');
   if (const Rule impersonal = rules.Type("2o")) c[7] = impersonal.ApplyTo(r.Stem);
-  rule_ops::AddPersonAlternatives(c, rules.Own("2m"), kPersons);
-  celtic::SubstitutePersons(c, rules.Own("2n"));
+  celtic::ApplyOwnPersonKeys(c, rules, '2');
   rule_ops::AddPersonAlternatives(c, rules.Own("2M"), kPersons);
   return Finish(c);
 }
 
 std::string BuildPast(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("2e"));
   rule_ops::ApplyRule(c, kAllCells, rules.Type("3a"));
   rule_ops::ApplyRule(c, "27", rules.Type("3b"));
   if (r.Mood == 0) {
-    if (const Rule forms = rules.Type("3s"))
-      celtic::SetPersonForms(c, r.Stem, forms);
-    else
-      EndingSet(c, rules, "3p");
+    FormsOrEndings(c, r, rules, "3s", "3p");
     celtic::AddStemAlternatives(c, r.Stem, rules.Type("3m"));
     rule_ops::ReplacePersons(c, rules.Own("3m"), kPersons);
     rule_ops::AddPersonAlternatives(c, rules.Own("3M"), kPersons);
   } else {
     rule_ops::ApplyRule(c, kAllCells, rules.Type("3f"));
-    if (const Rule forms = rules.Type("3t"))
-      celtic::SetPersonForms(c, r.Stem, forms);
-    else
-      EndingSet(c, rules, "3q");
+    FormsOrEndings(c, r, rules, "3t", "3q");
     celtic::SubstitutePersons(c, rules.Type("3n"));
     celtic::SubstitutePersons(c, rules.Own("3n"));
     rule_ops::AddRuleAlternative(c, kAllCells, rules.Own("3C"));
@@ -229,35 +214,29 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPluperfect(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
   rule_ops::FillCells(c, r.Stem, 1, kPersons);
   rule_ops::ApplyRule(c, kAllCells, rules.Type("2E"));
   rule_ops::ApplyRule(c, kAllCells, rules.Type("4a"));
   rule_ops::ApplyRule(c, "7", rules.Type("4b"));
-  if (const Rule forms = rules.Type("4s"))
-    celtic::SetPersonForms(c, r.Stem, forms);
-  else
-    EndingSet(c, rules, "4p");
-  celtic::AddStemAlternatives(c, r.Stem, rules.Type("4m"));
-  celtic::SubstitutePersons(c, rules.Type("4n"));
-  rule_ops::AddPersonAlternatives(c, rules.Own("4m"), kPersons);
-  celtic::SubstitutePersons(c, rules.Own("4n"));
+  FormsOrEndings(c, r, rules, "4s", "4p");
+  celtic::ApplyTypePersonKeys(c, r.Stem, rules, '4');
+  celtic::ApplyOwnPersonKeys(c, rules, '4');
   return Finish(c);
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const Rules rules(r);
+  const celtic::Rules rules = RulesOf(r);
   Cells c;
-  const Rule forms = rules.Type("6s");
-  if (forms) {
+  if (const Rule forms = rules.Type("6s")) {
     celtic::SetPersonForms(c, r.Stem, forms);
   } else {
     // The 2sg starts as the first form of the present 3sg, its marks resolved.
     PresentCells(r, rules, c);
     const Cell third(rule_ops::AlternativeOf(conj_wel::ApplyDiacriticMarks(std::string(c[3].view())), 1));
     rule_ops::FillCells(c, r.Stem, 1, kPersons);
-    EndingSet(c, rules, "6p");
+    celtic::AppendEndingSet(c, conj_wel::kTables, rules, "6p");
     c[2] = third;
     rule_ops::ApplyRule(c, "234567", rules.Type("6a"));
   }
@@ -275,20 +254,13 @@ std::string BuildInfinitive(VerbRecord r) {
   Rule cut = FindRule("0a", r.OwnRules);
   if (!cut) cut = FindRule("0a", conj_wel::TypeRules(r.VerbType));
   std::string form = cut ? engine::ReplaceLast(r.Stem, cut.to, cut.from) : std::string(r.Stem.view());
-  if (const Rule second = FindRule("0b", r.OwnRules)) form = rule_ops::Cat({form, ";", second.to});
-  form += '/';
-  return form;
+  return celtic::NominalForm(std::move(form), Rule(), FindRule("0b", r.OwnRules));
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const Rules rules(r);
-  std::string form(r.Stem.view());
-  for (std::string_view key : {"2E", "7a", "7p"})
-    if (const Rule rule = rules.Type(key)) form = rule.ApplyTo(form);
-  if (const Rule own = rules.Own("7a")) form = own.to.view();
-  if (const Rule own = rules.Own("7b")) form = rule_ops::Cat({form, ";", own.to});
-  form += '/';
-  return form;
+  const celtic::Rules rules = RulesOf(r);
+  return celtic::NominalForm(celtic::ApplyTypeKeys(std::string(r.Stem.view()), rules, {"2E", "7a", "7p"}),
+                             rules.Own("7a"), rules.Own("7b"));
 }
 
 extern const engine::LanguageModule kModule;

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "service/verb.h"
 #include "tests/languages/language_fixture.h"
-#include "tests/service/temp_folder.h"
 
 namespace {
 
@@ -152,14 +150,12 @@ TEST_F(IrishVerbList, IrregularVerbsConjugate) {
 }
 
 // Through the verb class, over a database of its own beside the library.
-class IrishThroughTheService : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_.Write("verb.db", engine::testing::BuildImage({{30, "tá", 30, "3n{i>/í/////í/}"}}));
-    service::SetLibraryFolder(folder_.path());
+class IrishThroughTheService : public language_test::VerbClassTest<IrishThroughTheService> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() {
+    static const std::vector<FixtureVerb> verbs = {{30, "tá", 30, "3n{i>/í/////í/}"}};
+    return verbs;
   }
-
-  service::testing::TempFolder folder_;
 };
 
 TEST_F(IrishThroughTheService, AutonomousCellAndPronouns) {

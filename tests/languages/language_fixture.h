@@ -1,5 +1,6 @@
 // A language's module conjugated end to end (InflectVerb) against a small verb
-// database of the test's own, open for the life of the test suite.
+// database of the test's own, open for the life of the test suite; or asked
+// through the verb class, as a client asks it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include "engine/pipeline.h"
 #include "engine/state.h"
 #include "engine/verbdb.h"
+#include "service/verb.h"
 #include "tests/engine/verbdb_fixture.h"
+#include "tests/service/temp_folder.h"
 
 namespace language_test {
 
@@ -69,6 +72,21 @@ class BuiltVerbsTest : public LanguageTest<Derived, kLangId> {
 
  private:
   static inline int opened_ = -1;
+};
+
+// The verb class over a verb database of the test's own, in a folder of its own
+// that is the library's folder (Derived supplies Verbs() as above). Each test
+// makes its objects: the first opens the database, the last closes it.
+template <class Derived>
+class VerbClassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.Write("verb.db", engine::testing::BuildImage(Derived::Verbs()));
+    service::SetLibraryFolder(folder_.path());
+  }
+
+ private:
+  service::testing::TempFolder folder_;
 };
 
 // Option values for the length of one scope; every option is back to 0 after.

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "service/verb.h"
 #include "tests/languages/language_fixture.h"
-#include "tests/service/temp_folder.h"
 
 namespace {
 
@@ -170,15 +168,13 @@ TEST_F(WelshVerbList, IrregularVerbsConjugate) {
 }
 
 // Through the verb class, over a database of its own beside the library.
-class WelshThroughTheService : public ::testing::Test {
- protected:
-  void SetUp() override {
+class WelshThroughTheService : public language_test::VerbClassTest<WelshThroughTheService> {
+ public:
+  static const std::vector<FixtureVerb>& Verbs() {
     // dysgu as type 25, whose 3sg present writes y^.
-    folder_.Write("verb.db", engine::testing::BuildImage({{29, "dysgu", 25, ""}}));
-    service::SetLibraryFolder(folder_.path());
+    static const std::vector<FixtureVerb> verbs = {{29, "dysgu", 25, ""}};
+    return verbs;
   }
-
-  service::testing::TempFolder folder_;
 };
 
 TEST_F(WelshThroughTheService, ImpersonalCellPronounsAndUnicode) {
