@@ -56,11 +56,12 @@ constexpr rule_ops::LanguageTables kTables{29, "s"};
 constexpr int kGuessedIan = 34;
 constexpr int kVerbsInAn = 40;
 
-// One mark resolved over a list: base + mark becomes letter + "+", every other
-// mark is dropped.
-void ResolveMark(std::string& list, char base, char mark, char letter) {
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
+// One mark resolved over a list whose first mark stands at first: base + mark
+// becomes letter + "+", every other mark is dropped. The text before it stays.
+void ResolveMark(std::string& list, std::size_t first, char base, char mark, char letter) {
+  std::size_t i = first > 0 && list[first - 1] == base ? first - 1 : first;
+  std::size_t out = i;
+  for (; i < list.size(); ++i) {
     const char c = list[i];
     if (c == base && i + 1 < list.size() && list[i + 1] == mark) {
       list[out++] = letter;
@@ -83,8 +84,8 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 
 std::string ApplyDiacriticMarks(std::string list) {
   // All of the diaeresis first: a "%" dropped may bring an o next to a "~".
-  if (list.find('%') != std::string::npos) ResolveMark(list, 'e', '%', 'ë');
-  if (list.find('~') != std::string::npos) ResolveMark(list, 'o', '~', 'ô');
+  if (const std::size_t at = list.find('%'); at != std::string::npos) ResolveMark(list, at, 'e', '%', 'ë');
+  if (const std::size_t at = list.find('~'); at != std::string::npos) ResolveMark(list, at, 'o', '~', 'ô');
   return list;
 }
 
@@ -151,17 +152,19 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.VerbType = static_cast<std::uint8_t>(conj_wel::LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;
   rule_ops::RespellStem(r.Stem, r.OwnRules);
-  const std::string_view typeRules = conj_wel::TypeRules(r.VerbType);
-  if (!rule_ops::Has("0a", r.OwnRules) && !rule_ops::Has("0a", typeRules)) {
+  // The own "0a" cuts, else the type's; without either a final vowel is given
+  // one of its own.
+  Rule cut = FindRule("0a", r.OwnRules);
+  if (!cut) cut = FindRule("0a", conj_wel::TypeRules(r.VerbType));
+  if (!cut) {
     const char last = engine::LastChar(r.Stem);
     if (last != '\0' && kFinalVowels.find(last) != std::string_view::npos) {
       r.OwnRules += "/0a{";
       r.OwnRules += std::string_view(&last, 1);
       r.OwnRules += ">}";
+      cut = FindRule("0a", r.OwnRules);
     }
   }
-  Rule cut = FindRule("0a", r.OwnRules);
-  if (!cut) cut = FindRule("0a", typeRules);
   if (cut) r.Stem = cut.ApplyTo(r.Stem);
 }
 
