@@ -86,19 +86,27 @@ constexpr auto kMutations = [] {
   return table;
 }();
 
-Mutation MutationOf(std::string_view word) {
-  return word.empty() ? Mutation::None : kMutations[static_cast<unsigned char>(word.front())];
+// The mutated word in parts: what goes in front (d', or d'fh in place of the
+// f), the first letter and the h of lenition, the rest of the word.
+struct Mutated {
+  std::string_view before, first, h, rest;
+};
+
+Mutated MutationOf(std::string_view word) {
+  if (word.empty()) return {};
+  switch (kMutations[static_cast<unsigned char>(word.front())]) {
+    case Mutation::Vowel: return {"d'", {}, {}, word};
+    case Mutation::Lenition: return {{}, word.substr(0, 1), "h", word.substr(1)};
+    case Mutation::F: return {"d'fh", {}, {}, word.substr(1)};
+    case Mutation::None: break;
+  }
+  return {{}, {}, {}, word};
 }
 
 // cell := PastMutation(cell) + "+", put together in the cell.
 void Mutate(Cell& cell) {
-  const std::string_view w = cell;
-  switch (MutationOf(w)) {
-    case Mutation::Vowel: rule_ops::SetCell(cell, {"d'", w, "+"}); break;
-    case Mutation::Lenition: rule_ops::SetCell(cell, {w.substr(0, 1), "h", w.substr(1), "+"}); break;
-    case Mutation::F: rule_ops::SetCell(cell, {"d'fh", w.substr(1), "+"}); break;
-    case Mutation::None: cell += '+'; break;
-  }
+  const Mutated m = MutationOf(cell);
+  rule_ops::SetCell(cell, {m.before, m.first, m.h, m.rest, "+"});
 }
 
 void MutateCells(Cells& c, int last) {
@@ -140,13 +148,8 @@ void ImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) 
 }  // namespace
 
 std::string PastMutation(std::string_view word) {
-  switch (MutationOf(word)) {
-    case Mutation::Vowel: return rule_ops::Cat({"d'", word});
-    case Mutation::Lenition: return rule_ops::Cat({word.substr(0, 1), "h", word.substr(1)});
-    case Mutation::F: return rule_ops::Cat({"d'fh", word.substr(1)});
-    case Mutation::None: break;
-  }
-  return std::string(word);
+  const Mutated m = MutationOf(word);
+  return rule_ops::Cat({m.before, m.first, m.h, m.rest});
 }
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
