@@ -10,7 +10,8 @@
 // Nearly all of the conjugation is the rule keys'. The digit names the tense
 // (1 present, 2 preterite, 3 imperfect, 4 pluperfect, 6 imperative, 7 the
 // second nominal form) and the letter what happens:
-//   type rules  "a" {x>y} on every cell, "b" on the impersonal cell, "p" n / "q" n
+//   type rules  "a" {x>y} on every cell (the imperative's from the 2sg on), "b"
+//               on the impersonal cell (3b: and the 2sg), "p" n / "q" n
 //               the ending set of the indicative / subjunctive, "s" / "t" whole
 //               person forms in place of the set ({x>p1/.../p7/}, an empty
 //               person empty), "m" further forms from the stem, "n" a change of
@@ -19,7 +20,8 @@
 //               the subjunctive stem; "2e" the preterite's singular and
 //               impersonal (and the whole imperfect), "2E" its plural (and the
 //               whole pluperfect and the second nominal form), "2o" its
-//               impersonal from the stem; "3f" the imperfect subjunctive.
+//               impersonal from the stem; "3f" the imperfect subjunctive; "6b"
+//               further imperative forms from the stem.
 //   own rules   "0x" a respelling of the citation form, "0a" the ending cut off,
 //               "0b" a second citation form; "1m", "3m", "6m" replace the listed
 //               persons of the indicative or the imperative, "1n" those of the
