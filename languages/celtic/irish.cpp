@@ -37,7 +37,7 @@
 
 #include "engine/prefix.h"
 #include "engine/toolkit.h"
-#include "languages/celtic/celtic_kit.h"
+#include "languages/celtic/celtic.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
 

@@ -38,7 +38,7 @@
 #include "languages/celtic/welsh.h"
 
 #include "engine/toolkit.h"
-#include "languages/celtic/celtic_kit.h"
+#include "languages/celtic/celtic.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
 

@@ -1,4 +1,4 @@
-#include "languages/celtic/celtic_kit.h"
+#include "languages/celtic/celtic.h"
 
 #include "engine/text.h"
 #include "languages/shared/frame.h"

@@ -1,6 +1,6 @@
 // The seven-cell steps the Welsh and Irish modules share: how each treats an
 // empty person item, and where it takes its text from.
-#include "languages/celtic/celtic_kit.h"
+#include "languages/celtic/celtic.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ Cells Filled(std::string_view text) {
   return cells;
 }
 
-TEST(CelticKit, PersonFormsEmptyTheCellsOfEmptyItems) {
+TEST(Celtic, PersonFormsEmptyTheCellsOfEmptyItems) {
   Cells cells = Filled("xy");
   SetPersonForms(cells, "bod", FindRule("3s", "3s{od>um;wm//u/}"));
   // Each alternative replaces from in the stem; an empty item gives "", not
@@ -25,7 +25,7 @@ TEST(CelticKit, PersonFormsEmptyTheCellsOfEmptyItems) {
   EXPECT_EQ(rule_ops::JoinCells(cells, kPersons), "bum;bwm//bu/////");
 }
 
-TEST(CelticKit, PersonItemsThatAreEmptyLeaveTheirPersonAlone) {
+TEST(Celtic, PersonItemsThatAreEmptyLeaveTheirPersonAlone) {
   Cells cells = Filled("tá");
   cells[2] = "x;y";
   AddStemAlternatives(cells, "bod", FindRule("2m", "2m{od>//es;is////ed/}"));
@@ -43,7 +43,7 @@ TEST(CelticKit, PersonItemsThatAreEmptyLeaveTheirPersonAlone) {
   EXPECT_EQ(rule_ops::JoinCells(cells, kPersons), "a;stemb/a;stemb/a;stemb/a;stemb/a;stemb/a;stemb/a/");
 }
 
-TEST(CelticKit, MissingRulesChangeNothingAndCellsStayCut) {
+TEST(Celtic, MissingRulesChangeNothingAndCellsStayCut) {
   Cells cells = Filled("x");
   SetPersonForms(cells, "s", FindRule("1s", ""));
   AddStemAlternatives(cells, "s", FindRule("1m", ""));
