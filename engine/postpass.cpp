@@ -151,26 +151,36 @@ std::string_view MovedInfinitive(std::uint8_t style, std::string_view firstAuxCe
 std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::string_view participle,
                               std::uint8_t style) {
   const std::string_view inf = hint == "x" ? MovedInfinitive(style, SlashItemView(aux, 1)) : std::string_view();
-  std::string p(participle);
-  if (const auto slash = p.rfind('/'); slash != std::string::npos) p.erase(slash, 1);
+  // The participle without its last "/": the text before it and after it.
+  const auto slash = participle.rfind('/');
+  const std::string_view pHead = participle.substr(0, slash);
+  const std::string_view pTail = slash == std::string_view::npos ? std::string_view() : participle.substr(slash + 1);
+  // Put together in one string, a run of blanks kept as one and a blank at the
+  // start left out as the pieces go in: what reducing every double blank and
+  // then the leading one gives.
   std::string out;
+  out.reserve(aux.size() + static_cast<std::size_t>(SlashCount(aux)) * (participle.size() + inf.size() + 3));
+  const auto put = [&out](std::string_view piece) {
+    for (const char c : piece)
+      if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  };
   ForEachCell(aux, [&](int, std::string_view cell) {
-    std::string a(cell);
+    std::string_view head = cell, tail;
     if (!inf.empty())
-      if (const auto at = a.rfind(inf); at != std::string::npos) a.erase(at, inf.size());
-    out += a;
-    out += ' ';
-    out += p;
-    out += ' ';
-    out += inf;
-    out += '/';
+      if (const auto at = cell.rfind(inf); at != std::string_view::npos) {
+        head = cell.substr(0, at);
+        tail = cell.substr(at + inf.size());
+      }
+    put(head);
+    put(tail);
+    put(" ");
+    put(pHead);
+    put(pTail);
+    put(" ");
+    put(inf);
+    put("/");
   });
-  std::string collapsed;
-  collapsed.reserve(out.size());
-  for (char c : out)
-    if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) collapsed += c;
-  if (!collapsed.empty() && collapsed.front() == ' ') collapsed.erase(0, 1);
-  return collapsed;
+  return out;
 }
 
 bool IsPlainStyle(std::uint8_t style) {

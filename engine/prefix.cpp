@@ -128,11 +128,31 @@ constexpr Prefix kYiddish[] = {
     {"zunoif", S},  {"zurik", S},    {"ze", I},     {"zu", S},
 };
 
-// The first prefix of the list that verb begins with; nullptr when none.
+// Where the prefixes of each first letter stand in a list: from the first to
+// past the last of them (nothing for a letter that begins none).
+struct LetterRanges {
+  std::uint8_t begin[256] = {};
+  std::uint8_t end[256] = {};
+};
 template <std::size_t N>
-const Prefix* FindPrefix(const Prefix (&list)[N], std::string_view verb) {
-  for (const Prefix& p : list) {
-    if (StartsWith(verb, p.text)) return &p;
+constexpr LetterRanges RangesOf(const Prefix (&list)[N]) {
+  static_assert(N < 256);
+  LetterRanges r;
+  for (std::size_t i = N; i-- > 0;) r.begin[static_cast<unsigned char>(list[i].text[0])] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < N; ++i) r.end[static_cast<unsigned char>(list[i].text[0])] = static_cast<std::uint8_t>(i + 1);
+  return r;
+}
+
+// The first prefix of the list that verb begins with; nullptr when none. Only
+// the prefixes of the verb's first letter are tried (every verb is looked up
+// on every request).
+template <const auto& kList>
+const Prefix* FindPrefix(std::string_view verb) {
+  static constexpr LetterRanges kRanges = RangesOf(kList);
+  if (verb.empty()) return nullptr;
+  const auto first = static_cast<unsigned char>(verb[0]);
+  for (std::size_t i = kRanges.begin[first]; i < kRanges.end[first]; ++i) {
+    if (StartsWith(verb, kList[i].text)) return &kList[i];
   }
   return nullptr;
 }
@@ -142,33 +162,33 @@ std::string Code(const Prefix& p) {
 }
 
 // The routines that look once more at the rest after a separable prefix.
-template <std::size_t N>
-std::string CodesWithRest(const Prefix (&list)[N], std::uint8_t nested, std::string_view verb) {
-  const Prefix* p = FindPrefix(list, verb);
+template <const auto& kList>
+std::string CodesWithRest(std::uint8_t nested, std::string_view verb) {
+  const Prefix* p = FindPrefix<kList>(verb);
   if (!p) return {};
   if (nested != 0 || p->kind == I) return Code(*p);
-  return Code(*p) + CodesWithRest(list, 1, verb.substr(p->text.size()));
+  return Code(*p) + CodesWithRest<kList>(1, verb.substr(p->text.size()));
 }
 
-template <std::size_t N>
-std::string CodeOnly(const Prefix (&list)[N], std::string_view verb) {
-  const Prefix* p = FindPrefix(list, verb);
+template <const auto& kList>
+std::string CodeOnly(std::string_view verb) {
+  const Prefix* p = FindPrefix<kList>(verb);
   return p ? Code(*p) : std::string();
 }
 
 }  // namespace
 
 std::string GermanPrefixCodes(std::uint8_t nested, std::string_view verb) {
-  return CodesWithRest(kGerman, nested, verb);
+  return CodesWithRest<kGerman>(nested, verb);
 }
 std::string AfrikaansPrefixCodes(std::uint8_t nested, std::string_view verb) {
-  return CodesWithRest(kAfrikaans, nested, verb);
+  return CodesWithRest<kAfrikaans>(nested, verb);
 }
 std::string YiddishPrefixCodes(std::uint8_t nested, std::string_view verb) {
-  return CodesWithRest(kYiddish, nested, verb);
+  return CodesWithRest<kYiddish>(nested, verb);
 }
-std::string DutchPrefixCodes(std::string_view verb) { return CodeOnly(kDutch, verb); }
-std::string MiddleGermanPrefixCodes(std::string_view verb) { return CodeOnly(kMiddleGerman, verb); }
+std::string DutchPrefixCodes(std::string_view verb) { return CodeOnly<kDutch>(verb); }
+std::string MiddleGermanPrefixCodes(std::string_view verb) { return CodeOnly<kMiddleGerman>(verb); }
 
 std::uint8_t CountVowels(std::string_view text) {
   std::uint8_t n = 0;
