@@ -31,6 +31,7 @@
 // form that is not used, "½" an archaic alternative.
 #include "languages/germanic/german.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/listkit.h"
@@ -108,17 +109,17 @@ void Normalize(std::string_view text, Out& out) {
   }
 }
 
-// The number of the ending set a key names; set 1 when it names none or one
-// below 1.
-int EndingSetOf(const RuleKeys& rules, std::string_view key) {
-  const int n = rules.Value(key);
-  return n < 1 ? 1 : n;
-}
-
-// Cell i := ReplaceLast(cell i, from, item i of the rule's list), the item
-// taken whole, for the six persons: the cells of sein, bin/bist/ist.
-void ReplaceByPersons(Cells& c, const Rule& rule) {
-  for (int p = 1; p <= 6; ++p) c[p] = rule_ops::PersonItemForm(c[p], rule.from, rule.to, p);
+// The endings of a row: the type's person list under listKey in their place
+// (bin/bist/ist), else the ending set that setKey names, set 1 when it names
+// none or one below 1. True when the endings came from a set.
+bool AddEndings(Cells& c, const RuleKeys& tr, std::string_view listKey, std::string_view setKey) {
+  if (const Rule persons = tr.Find(listKey)) {
+    // Item i replaces in cell i by one change, the item taken whole.
+    for (int p = 1; p <= 6; ++p) c[p] = rule_ops::PersonItemForm(c[p], persons.from, persons.to, p);
+    return false;
+  }
+  rule_ops::AppendEndingSet(c, kTables, std::max(tr.Value(setKey), 1));
+  return true;
 }
 
 // Cells 2 and 3 of the present get a further form each: the cell with from
@@ -193,19 +194,13 @@ std::string BuildPresent(VerbRecord r) {
     rule_ops::ApplyRule(c, "123", tr.Find("1g"));
     rule_ops::ApplyRule(c, "1", tr.Find("1c"));
     rule_ops::ApplyRule(c, "5", tr.Find("1d"));
-    if (const Rule persons = tr.Find("1s"))
-      ReplaceByPersons(c, persons);
-    else
-      rule_ops::AppendEndingSet(c, kTables, EndingSetOf(tr, "1p"));
+    AddEndings(c, tr, "1s", "1p");
     rule_ops::AddRuleAlternative(c, "2", tr.Find("1e"));
     if (const Rule rule = tr.Find("1f")) AddSecondAndThirdPerson(c, rule);
     rule_ops::AddRuleAlternative(c, "1", tr.Find("1h"));
   } else {
     rule_ops::ApplyRule(c, "123456", tr.Find("1c"));
-    if (const Rule persons = tr.Find("1t"))
-      ReplaceByPersons(c, persons);
-    else
-      rule_ops::AppendEndingSet(c, kTables, EndingSetOf(tr, "1q"));
+    AddEndings(c, tr, "1t", "1q");
     rule_ops::AddRuleAlternative(c, "123", tr.Find("1h"));
   }
   germanic::PutPrefixesBehind(c, germanic::ReadPrefixCodes(r.OwnRules));
@@ -220,10 +215,7 @@ std::string BuildPast(VerbRecord r) {
   rule_ops::FillCells(c, r.Stem);
   if (r.Mood == 1) {
     rule_ops::ApplyRule(c, "123456", tr.Find("3c"));
-    if (const Rule persons = tr.Find("3t")) {
-      ReplaceByPersons(c, persons);
-    } else {
-      rule_ops::AppendEndingSet(c, kTables, EndingSetOf(tr, "3q"));
+    if (AddEndings(c, tr, "3t", "3q")) {
       rule_ops::AddRuleAlternative(c, "123456", tr.Find("3d"));
       rule_ops::AddRuleAlternative(c, "123456", rule_ops::FindRule("3d", r.OwnRules));
     }
@@ -231,10 +223,7 @@ std::string BuildPast(VerbRecord r) {
     rule_ops::ApplyRule(c, "123456", tr.Find("3b"));
     rule_ops::ApplyRule(c, "13", tr.Find("3e"));
     rule_ops::ApplyRule(c, "135", tr.Find("3g"));
-    if (const Rule persons = tr.Find("3s"))
-      ReplaceByPersons(c, persons);
-    else
-      rule_ops::AppendEndingSet(c, kTables, EndingSetOf(tr, "3p"));
+    AddEndings(c, tr, "3s", "3p");
     AddSecondPast(c, rule_ops::FindRule("3f", r.OwnRules), unchanged);
     AddSecondPast(c, tr.Find("3f"), unchanged);
     AddSecondPast(c, tr.Find("3h"), unchanged);
@@ -265,9 +254,9 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   Cell participle;
   rule_ops::SetCell(participle, {start.front, start.stem});
   germanic::PutSeparableInFront(participle, codes);
-  const RuleKeys tr(typeRules);
-  for (const Rule& rule : {tr.Find("4c"), rule_ops::FindRule("4a", r.OwnRules), tr.Find("4a")})
-    if (rule) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
+  // Three keys are read: each read plainly (a table of the keys costs more).
+  for (const auto& [key, rules] : {std::pair{"4c", typeRules}, {"4a", r.OwnRules.view()}, {"4a", typeRules}})
+    if (const Rule rule = rule_ops::FindRule(key, rules)) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
   germanic::AddBothWaysForm(participle, codes, kParticiplePrefix);
   germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
   return OneCell(participle);
