@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/listkit.h"
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
@@ -36,10 +35,6 @@ class English : public language_test::LanguageTest<English, 20> {
 
  protected:
   void TearDown() override { engine::ResetOptions(); }
-
-  static std::string Cell(const char* verb, int tense, int person) {
-    return engine::SlashItem(Inflect(verb, tense), person);
-  }
 };
 
 TEST(EnglishDoubling, LastConsonantBeforeIng) {
@@ -89,13 +84,13 @@ TEST_F(English, TheIssuesChecks) {
     EXPECT_EQ(Inflect("get", 22), participles[norm]) << norm;
   }
   EXPECT_EQ(Inflect("walk", 8), "/walk//Let´s walk/walk//");
-  EXPECT_EQ(Cell("stop", 2, 1), "stop+ped");
+  EXPECT_EQ(InflectCell("stop", 2, 1), "stop+ped");
   EXPECT_EQ(Inflect("swim", 21), "swim+ming/");
-  EXPECT_EQ(Cell("be", 1, 2), "be");
-  EXPECT_EQ(Cell("be", 3, 2), "*were");
+  EXPECT_EQ(InflectCell("be", 1, 2), "be");
+  EXPECT_EQ(InflectCell("be", 3, 2), "*were");
   ScopedOptions archaic{{Option::OptLAll_archaism, 1}};
-  EXPECT_EQ(Cell("be", 1, 2), "be;½*beest");
-  EXPECT_EQ(Cell("be", 3, 2), "*were;*wer½*t");
+  EXPECT_EQ(InflectCell("be", 1, 2), "be;½*beest");
+  EXPECT_EQ(InflectCell("be", 3, 2), "*were;*wer½*t");
 }
 
 TEST_F(English, RegularVerbs) {
@@ -157,7 +152,7 @@ TEST_F(English, OwnRules) {
       {"dive", 3, "dived/dived/dived/dived/dived/dived/"},  // the American form goes with norm 0
   });
   ScopedOptions american{{Option::OptLEng_norm, 2}};
-  EXPECT_EQ(Cell("dive", 2, 1), "d*ove (U);dived");
+  EXPECT_EQ(InflectCell("dive", 2, 1), "d*ove (U);dived");
 }
 
 TEST_F(English, PresentParticipleKeepsTheEOfOe) {

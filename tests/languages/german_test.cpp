@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/listkit.h"
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
@@ -57,11 +56,6 @@ class German : public language_test::LanguageTest<German, 22> {
 
  protected:
   void TearDown() override { engine::ResetOptions(); }
-
-  // Cell n of a tense's form list, as a client asks for personid n.
-  static std::string Cell(const char* verb, int tense, int person) {
-    return engine::SlashItem(Inflect(verb, tense), person);
-  }
 };
 
 TEST(GermanNormalizeInput, BlanksAndCapitals) {
@@ -117,15 +111,15 @@ TEST_F(German, WordsWithoutATypeAreNoVerbs) {
 }
 
 TEST_F(German, TheIssuesChecks) {
-  EXPECT_EQ(Cell("ankommen", 0, 1), "komme an");
+  EXPECT_EQ(InflectCell("ankommen", 0, 1), "komme an");
   EXPECT_EQ(Inflect("ankommen", 22), "angekomm*en/");
   EXPECT_EQ(Inflect("machen", 2), "machte/machtest/machte/machten/machtet/machten/");
-  EXPECT_EQ(Cell("machen", 10, 1), "habe gemacht ");
-  EXPECT_EQ(Cell("gehen", 15, 1), "werde gegangen sein");
-  EXPECT_EQ(Cell("übersetzen", 0, 1), "übersetze;setze über");
+  EXPECT_EQ(InflectCell("machen", 10, 1), "habe gemacht ");
+  EXPECT_EQ(InflectCell("gehen", 15, 1), "werde gegangen sein");
+  EXPECT_EQ(InflectCell("übersetzen", 0, 1), "übersetze;setze über");
   EXPECT_EQ(Inflect("übersetzen", 22), "übersetzt;übergesetzt/");
   EXPECT_EQ(Inflect("studieren", 22), "studiert/");
-  EXPECT_EQ(Cell("sich waschen", 5, 1), "werde sich waschen");
+  EXPECT_EQ(InflectCell("sich waschen", 5, 1), "werde sich waschen");
   for (int tense : {4, 6, 9, 14, 16, 18}) EXPECT_EQ(Inflect("machen", tense), "") << tense;
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/listkit.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/state.h"
@@ -36,6 +37,11 @@ class LanguageTest : public ::testing::Test {
   // The raw engine answer: the form list of a tense, or its pronoun column.
   static std::string Inflect(std::string_view verb, int tense, bool pronoun = false) {
     return engine::InflectVerb(kLangId, static_cast<std::uint16_t>(tense), verb, pronoun);
+  }
+
+  // Cell n of a tense's form list, as a client asks for personid n.
+  static std::string InflectCell(std::string_view verb, int tense, int person) {
+    return engine::SlashItem(Inflect(verb, tense), person);
   }
 
   // The record the module's analysis makes of a verb.
