@@ -31,6 +31,7 @@ const std::vector<FixtureVerb>& FixtureVerbs() {
       {22, "schwimmen", 24, ""},  // the type's bare "2" is not read
       {22, "fahren", 38, "2"},
       {22, "waschen", 33, ""},
+      {22, "essen", 42, ""},
       {22, "geben", 44, "N"},
       {22, "angeben", 44, "0c{>an}"},  // the lookup would give an + ge-
       {22, "eintreten", 45, "E"},
@@ -165,6 +166,7 @@ TEST_F(German, IrregularVerbs) {
       {"senden", 22, "gesa*ndt;gesendet/"},
       // Imperative: person 3 less its last letter; the type's second form.
       {"sprechen", 8, "/spr*ich/////"},
+      {"essen", 8, "/*iß/////"},  // the type writes *ißt, so the imperative is *iß
       {"kommen", 8, "/komme;komm+/////"},
   });
 }
@@ -190,6 +192,7 @@ TEST_F(German, Prefixes) {
       {"verifizieren", 22, "verifiziert/"},
       // The imperative from person 3: the prefix behind again.
       {"aussprechen", 8, "/spr*ich aus/////"},
+      {"angeben", 8, "/g*ib an/////"},
   });
 }
 
