@@ -198,6 +198,9 @@ TEST_F(EnglishVerbList, ListedTypes) {
       {"admit", 21, "admit+ting/"},
       {"go", 0, "go/go/go*es/go/go/go/"},
       {"catch", 22, "ca*ught/"},
+      // The types of teach and fly lacked the 3rd singular's respelling (teachs, flys).
+      {"teach", 0, "teach/teach/teach+es/teach/teach/teach/"},
+      {"fly", 0, "fly/fly/fl+ies/fly/fly/fly/"},
   });
 }
 
