@@ -53,10 +53,13 @@ SStr<8> SubTenseKey(int subTense, char letter) {
   return key;
 }
 
-std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules) {
-  Rule rule = FindRule("0a", typeRules);
-  if (!rule) rule = FindRule("0a", ownRules);
-  std::string form = rule ? rule.ApplyTo(text) : std::string(text);
+std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules,
+                      std::string_view front, TypePair typePair) {
+  std::string form = Cat({front, text});
+  if (const Rule rule = FindRule("0a", typeRules))
+    form = typePair == TypePair::Reversed ? engine::ReplaceLast(form, rule.to, rule.from) : rule.ApplyTo(form);
+  else if (const Rule own = FindRule("0a", ownRules))
+    form = own.ApplyTo(form);
   if (const Rule alternative = FindRule("0b", ownRules)) {
     form += ';';
     form += alternative.to;

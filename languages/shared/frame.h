@@ -71,9 +71,16 @@ SStr<8> SubTenseKey(int subTense, char letter);
 
 // --- ruled infinitive ------------------------------------------------------------------
 
-// text with the type's "0a" applied (ReplaceLast), or the verb's own "0a" when
-// the type has none, then the own "0b" added as a further alternative (";" and
-// its to-text). The result has no closing "/".
-std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules);
+// How the type's "0a" pair is read: from > to, or to > from where the analysis
+// cut the to-text off with it and the infinitive puts it back.
+enum class TypePair { Forward, Reversed };
+
+// front + text with the type's "0a" applied (ReplaceLast), or the verb's own
+// "0a" when the type has none, then the own "0b" added as a further alternative
+// (";" and its to-text). front is there before the rules read the form (a
+// prefix the pairs may hold), and the own pair is always read forward. The
+// result has no closing "/".
+std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules,
+                      std::string_view front = {}, TypePair typePair = TypePair::Forward);
 
 }  // namespace rule_ops

@@ -105,5 +105,24 @@ TEST(Frame, RuledFormTakesTheTypeFirstAndTheOwnAlternative) {
   for (const auto& c : cases) EXPECT_EQ(RuledForm("fala", c.type, c.own), c.want) << c.type << " " << c.own;
 }
 
+TEST(Frame, RuledFormReadsItsFrontAndMayReadTheTypePairBackwards) {
+  struct Case {
+    const char* front;
+    TypePair pair;
+    const char* text;
+    const char* type;
+    const char* own;
+    const char* want;
+  } const cases[] = {
+      {"ku", TypePair::Forward, "enda", "0a{ku>kw}", "", "kwenda"},      // the pair reads the front too
+      {"ko", TypePair::Reversed, "sal", "0a{a>}", "", "kosala"},         // an empty to-text: from appended
+      {"ko", TypePair::Reversed, "k", "0a{Enda>}", "0b{>kEnda}", "kokEnda;kEnda"},
+      {"ko", TypePair::Reversed, "sala", "", "0a{a>e}", "kosale"},       // the own pair stays forward
+      {"", TypePair::Reversed, "fala", "0a{la>r}", "", "fala"},          // its to-text missing: unchanged
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RuledForm(c.text, c.type, c.own, c.front, c.pair), c.want) << c.front << c.text << " " << c.type;
+}
+
 }  // namespace
 }  // namespace rule_ops
