@@ -154,11 +154,6 @@ SStr<engine::kStemCap> ReduplicatedStem(std::string_view stem, std::string_view 
   return r;
 }
 
-// The first form of a present cell, expanded.
-std::string FirstForm(std::string_view cell) {
-  return std::string(rule_ops::AlternativeOf(old_germanic::ExpandOptional(rule_ops::AlternativeOf(cell, 1)), 1));
-}
-
 }  // namespace
 }  // namespace conj_Got
 
@@ -238,12 +233,12 @@ std::string BuildImperative(VerbRecord r) {
   conj_Got::PresentCells(r, present);
   // Made from the first form of each present cell: wisan's "wisa;*im" gives
   // wis and wisadau, not "wisa;*i" and "wisa;*imdau".
-  const std::string first = conj_Got::FirstForm(present[1]);
+  const std::string first = old_germanic::FirstForm(present[1]);
   Cells c;
   c[2] = engine::DropLast(first, 1);
   c[3] = rule_ops::Cat({first, "dau"});
-  for (int p = 5; p <= 7; ++p) c[p] = conj_Got::FirstForm(present[p]);
-  c[8] = rule_ops::Cat({conj_Got::FirstForm(present[8]), "au"});
+  for (int p = 5; p <= 7; ++p) c[p] = old_germanic::FirstForm(present[p]);
+  c[8] = rule_ops::Cat({old_germanic::FirstForm(present[8]), "au"});
   rule_ops::ApplyRule(c, "2", type.Find("5g"));
   if (const Rule own = FindRule("5g", r.OwnRules)) c[2] = own.to;
   rule_ops::ApplyRule(c, "3", type.Find("5h"));

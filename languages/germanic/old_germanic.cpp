@@ -73,6 +73,10 @@ std::string ExpandOptional(std::string_view s, Order order) {
   return r;
 }
 
+std::string FirstForm(std::string_view cell) {
+  return std::string(rule_ops::AlternativeOf(ExpandOptional(rule_ops::AlternativeOf(cell, 1)), 1));
+}
+
 void AppendExpandedCell(std::string& out, std::string_view cell, Order order) {
   if (cell.find('(') == npos) {  // nearly every cell: nothing to expand
     out.append(cell);

@@ -64,6 +64,10 @@ std::string ExpandOptional(std::string_view s, Order order = Order::LongFirst);
 // touched: no duplicate is removed ("a()b" gives "ab;ab").
 std::string ExpandOptionalForms(std::string_view list, Order order = Order::LongFirst);
 
+// The first form of a cell, expanded (the long one): what an imperative built
+// from the present's cells starts from.
+std::string FirstForm(std::string_view cell);
+
 // One cell (without its "/") expanded and appended to out.
 void AppendExpandedCell(std::string& out, std::string_view cell, Order order);
 

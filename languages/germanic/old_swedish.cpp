@@ -125,11 +125,6 @@ void PresentCells(const VerbRecord& r, const RuleKeys& type, Cells& c) {
   }
 }
 
-// The first form of a present cell, expanded.
-std::string FirstForm(std::string_view cell) {
-  return std::string(rule_ops::AlternativeOf(old_germanic::ExpandOptional(rule_ops::AlternativeOf(cell, 1)), 1));
-}
-
 }  // namespace
 }  // namespace conj_osw
 
@@ -208,7 +203,7 @@ std::string BuildImperative(VerbRecord r) {
   // and the 2sg kalla.
   const Rule g = type.Find("5g");
   Cells c;
-  c[2] = conj_osw::FirstForm(present[1]);
+  c[2] = old_germanic::FirstForm(present[1]);
   if (!g) c[2].cut(c[2].size() - 1);
   for (int p : {4, 5}) {
     std::string cell;
