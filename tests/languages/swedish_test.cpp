@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/listkit.h"
 #include "engine/pipeline.h"
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
@@ -154,10 +153,10 @@ TEST_F(Swedish, VerbsOfTheList) {
       {"veta", "vet+", "v*isste", "vetat", "veta"},
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(engine::SlashItem(Inflect(row.verb, 0), 1), row.present) << row.verb;
-    EXPECT_EQ(engine::SlashItem(Inflect(row.verb, 2), 1), row.past) << row.verb;
+    EXPECT_EQ(InflectCell(row.verb, 0, 1), row.present) << row.verb;
+    EXPECT_EQ(InflectCell(row.verb, 2, 1), row.past) << row.verb;
     EXPECT_EQ(Inflect(row.verb, 22), std::string(row.supine) + "/") << row.verb;
-    EXPECT_EQ(engine::SlashItem(Inflect(row.verb, 8), 2), row.imperative) << row.verb;
+    EXPECT_EQ(InflectCell(row.verb, 8, 2), row.imperative) << row.verb;
   }
   ExpectForms({{"bo", 21, "bo+ende/"}, {"kasta", 21, "kastande/"}});
 }
