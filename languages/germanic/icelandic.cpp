@@ -1,0 +1,247 @@
+// Icelandic (langid 28).
+//
+// The analyser leaves in Stem the infinitive without the "st" of the middle
+// voice, cut by its type's "0x" (kalla: kall, telja: tel) and then respelled by
+// the verb's own "0x"; the infinitive builder puts the cut back. A verb the
+// list does not know takes the type the engine guesses from its ending (kalla
+// 65, telja 4). The middle voice (kallast) puts "st" on every finite form and
+// the participle through AddEnding (kallar: kalla+st, kallið: kalli+st, köllum:
+// köllumst); the perfect and pluperfect take "hafa", the future "mun" and the
+// conditional "mundi" with the infinitive.
+//
+// Keys of a type (RL: the last "from" of a text made "to"). Present: "1a"
+// every cell, "1b" cell 4 in both moods (kall: k+öll), then in the indicative
+// "1d" 2, "1j" 3, "1c" 5, "1h" 6, "1e" and "1g" 1-3, in the subjunctive "1f"
+// every cell; "1p"/"1q" the ending set of each mood, "1s"/"1t" whole forms
+// (vera: er*, er*t, ...), "1m"/"1n" further forms from the stem. Past: "3a"
+// every cell, "3k" 1-3, "3l" 4-6, then in the indicative "3b" every cell, "3c"
+// 4-6, "3d" 1-3, "3i" 1-3 when cell 1 ends in its from-text, "3e" 2, and in the
+// subjunctive "3f" every cell, "3g" 4-6; "3p"/"3q" the ending sets, where "3j"
+// names the persons whose ending meets the stem through AddEnding (b*eit + st:
+// b*ei+st); "3m"/"3n" further forms from the stem. Participle: "4a", "4p".
+// "5a" the present participle before "ndi", "6a"/"6b" the imperative's cells.
+// The verb's own "0x" respells the stem, "0a"/"0b" the infinitive, "1m", "1n",
+// "3m", "3n" add from-text + item as further forms, "3h" respells the past
+// (4-6 in the indicative, every cell in the subjunctive), an entry beginning
+// with "2" lets the past's keys apply, "4a" replaces the participle and "4b"
+// adds one.
+//
+// The tables write the marks ("*" at an irregular part, "+" where a seam
+// changed a letter); AddEnding writes "+" where it dropped letters. The "(k)"
+// of type 41 reaches the client as it stands.
+#include "languages/germanic/icelandic.h"
+
+#include "engine/toolkit.h"
+#include "languages/germanic/west_norse.h"
+#include "languages/shared/frame.h"
+#include "languages/shared/rule_reads.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::ApplyRule;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Rule;
+using rule_ops::RuleKeys;
+
+namespace taiv_ice {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{28, "s"};
+constexpr std::string_view kAll = "123456";
+
+// The auxiliary "hafa": on the compound paths it gives its first form alone.
+constexpr int kAuxiliaryType = 159;
+
+// The seam of AddEnding: the two-letter tails are tried first, so that "tt"
+// goes whole (hitt + st: hi+st), then the one-letter ones.
+constexpr std::string_view kTwoLetterSeams[] = {"ur", "rð", "st", "tt"};
+constexpr std::string_view kOneLetterSeams = "rðstd";
+
+constexpr std::string_view kFuture = "mun/munt/mun/munum/munuð/munu/";
+constexpr std::string_view kConditional = "mundi/mundir/mundi/mundum/munduð/mundu/";
+
+using Stem30 = SStr<30>;
+
+Stem30 Seamed(std::string_view stem, std::string_view ending) {
+  Stem30 r(stem);
+  const std::string_view s = r;
+  bool cut = false;
+  for (std::string_view tail : kTwoLetterSeams)
+    if (engine::EndsWith(s, tail)) {
+      r.cut(r.size() - 2);
+      cut = true;
+      break;
+    }
+  if (!cut && !s.empty() && kOneLetterSeams.find(s.back()) != std::string_view::npos) {
+    r.cut(r.size() - 1);
+    cut = true;
+  }
+  if (cut) r += '+';
+  r += ending.substr(0, 8);
+  return r;
+}
+
+void MiddleVoiceIn(SStr<engine::kCellCap>& cell) {
+  SStr<engine::kCellCap> r;
+  bool first = true;
+  rule_ops::ForEachAlternative(cell, [&](std::string_view a) {
+    if (!first) r += ';';
+    first = false;
+    r += Seamed(a, "st");
+  });
+  cell = r;
+}
+
+void MiddleVoiceIn(Cells& c) {
+  for (int p = 1; p <= 6; ++p) MiddleVoiceIn(c[p]);
+}
+
+void PresentCells(const VerbRecord& r, Cells& c);
+
+constexpr west_norse::Language kIcelandic{
+    .tables = kTables,
+    .stemKey = "0x",
+    .ownRespellingFirst = false,
+    .compoundIsAuxiliary = true,
+    .present = PresentCells,
+    .firstPlural = {},
+    .secondPlural = {},
+};
+
+void PresentCells(const VerbRecord& r, Cells& c) {
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  const std::string_view own = r.OwnRules;
+  const bool indicative = r.Mood == 0;
+  rule_ops::FillCells(c, r.Stem);
+  if (type.Has("1")) {
+    ApplyRule(c, kAll, type.Find("1a"));
+    ApplyRule(c, "4", type.Find("1b"));
+    if (indicative) {
+      ApplyRule(c, "2", type.Find("1d"));
+      ApplyRule(c, "3", type.Find("1j"));
+      ApplyRule(c, "5", type.Find("1c"));
+      ApplyRule(c, "6", type.Find("1h"));
+      ApplyRule(c, "123", type.Find("1e"));
+      ApplyRule(c, "123", type.Find("1g"));
+    } else {
+      ApplyRule(c, kAll, type.Find("1f"));
+    }
+  }
+  rule_ops::AppendEndingSet(c, kTables, type.Value(indicative ? "1p" : "1q"));
+  west_norse::SetFullForms(c, type.Find(indicative ? "1s" : "1t"));
+  west_norse::AddStemForms(c, type.Find(indicative ? "1m" : "1n"), r.Stem);
+  rule_ops::AddPersonAlternatives(c, FindRule(indicative ? "1m" : "1n", own));
+  if (r.Reflexive != 0 && r.Compound == 0) MiddleVoiceIn(c);
+  if (r.Compound == 1 && r.VerbType == kAuxiliaryType)
+    for (int p = 1; p <= 6; ++p) c[p] = rule_ops::AlternativeOf(c[p], 1);
+}
+
+}  // namespace
+
+std::string AddEnding(std::string_view stem, std::string_view ending) {
+  return Seamed(stem.substr(0, 30), ending).str();
+}
+
+std::string AddMiddleVoice(std::string_view cell) {
+  SStr<engine::kCellCap> c(cell);
+  MiddleVoiceIn(c);
+  return c.str();
+}
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+  west_norse::AnalyseVerb(kIcelandic, langid, verb, r);
+}
+
+std::string BuildInfinitive(VerbRecord r) { return west_norse::BuildInfinitive(kIcelandic, r); }
+
+std::string BuildPresent(VerbRecord r) {
+  Cells c;
+  PresentCells(r, c);
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  const std::string_view own = r.OwnRules;
+  const bool indicative = r.Mood == 0;
+  Cells c;
+  rule_ops::FillCells(c, r.Stem);
+  if (type.Has("3") || rule_ops::Has("2", own)) {
+    ApplyRule(c, kAll, type.Find("3a"));
+    ApplyRule(c, "123", type.Find("3k"));
+    ApplyRule(c, "456", type.Find("3l"));
+    if (indicative) {
+      ApplyRule(c, kAll, type.Find("3b"));
+      ApplyRule(c, "456", type.Find("3c"));
+      ApplyRule(c, "123", type.Find("3d"));
+      if (const Rule i = type.Find("3i"); i && engine::EndsWith(c[1], i.from)) ApplyRule(c, "123", i);
+      ApplyRule(c, "2", type.Find("3e"));
+      ApplyRule(c, "456", FindRule("3h", own));
+    } else {
+      ApplyRule(c, kAll, type.Find("3f"));
+      ApplyRule(c, "456", type.Find("3g"));
+      ApplyRule(c, kAll, FindRule("3h", own));
+    }
+  }
+  if (indicative) {
+    if (const int n = type.Value("3p"); n > 0) {
+      const Rule seam = type.Find("3j");
+      rule_ops::ListItems seamed(seam.to, '/');
+      for (int p = 1; p <= 6; ++p) {
+        const std::string_view ending = kTables.SuffixItem(6 * (n - 1) + p);
+        if (seam && !seamed.Next().empty())
+          c[p] = Seamed(c[p], ending);
+        else
+          c[p] += ending;
+      }
+    }
+  } else {
+    rule_ops::AppendEndingSet(c, kTables, type.Value("3q"));
+  }
+  west_norse::AddStemForms(c, type.Find(indicative ? "3m" : "3n"), r.Stem);
+  rule_ops::AddPersonAlternatives(c, FindRule(indicative ? "3m" : "3n", own));
+  if (r.Reflexive != 0 && r.Compound == 0) MiddleVoiceIn(c);
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  std::string verb;
+  engine::AppendWithoutMarks(verb, west_norse::InfinitiveText(kIcelandic, r));
+  const std::string_view auxiliary = r.FutureSelector == 1 ? kFuture : kConditional;
+  Cells c;
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {rule_ops::ListItem(auxiliary, p), " ", verb});
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kIcelandic, r); }
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  const std::string_view own = r.OwnRules;
+  SStr<engine::kCellCap> text(r.Stem);
+  if (type.Has("4")) {
+    if (const Rule a = type.Find("4a")) text = a.ApplyTo(text);
+    if (const Rule p = type.Find("4p")) text = p.ApplyTo(text);
+  }
+  if (const Rule a = FindRule("4a", own)) text = a.to;
+  if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});
+  if (r.Reflexive != 0) MiddleVoiceIn(text);
+  return rule_ops::Cat({text, "/"});
+}
+
+std::string BuildPresentParticiple(VerbRecord r) { return west_norse::BuildPresentParticiple(kIcelandic, r); }
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildPresentParticiple = BuildPresentParticiple,
+};
+
+}  // namespace taiv_ice
