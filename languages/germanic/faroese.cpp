@@ -1,0 +1,171 @@
+// Faroese (langid 75).
+//
+// The analyser leaves in Stem the infinitive without the "st" of the middle
+// voice, cut by its type's "0x" (kasta: kast, byggja: bygg) and then respelled
+// by the verb's own "0x"; the infinitive builder puts the cut back. A verb the
+// list does not know takes the type the engine guesses from its ending
+// (byggja 103, kasta 140). The middle voice shows in the infinitive and the
+// present participle only (kastast, kasta_ndi). The second mood (tenseids 1,
+// 3, outside the tree) answers the respelled stems without endings, and the
+// builders read no Compound: 10 to 13 and 30 repeat the simple forms.
+//
+// Keys of a type (RL: the last "from" of a text made "to"). Present: "1a"
+// every cell, "1d" 2, "1j" 3, "1b" 4, "1c" 5, "1h" 6, "1e" 1-3, "1g" 4-6;
+// "1p" the ending set, "1s" whole forms (vera: *eri, *ert, ...), "1m" further
+// forms from the stem. Past: "3a" every cell, "3c" 4-6, "3d" and "3D" 1-3, "3e"
+// 2; "3a{CC>C}" and "3E" simplify a double final consonant (bygg: byg+);
+// "3p" the ending set, "3m" further forms from each cell. Participle: "4a"
+// (also "CC"), "4p". "5a" the present participle before "ndi", "6a"/"6b" the
+// imperative's cells. The verb's own "0x" respells the stem, "0a"/"0b" the
+// infinitive, "1m"/"3m" add from-text + item as further forms, an entry
+// beginning with "2" lets the past's keys apply, "4a" replaces the participle
+// and "4b" adds one.
+//
+// The tables write the marks ("*" at an irregular part, "+" where a seam
+// changed a letter, "½" before an archaic form); the optional letters of
+// "an(s)t" reach the client as they stand.
+#include "languages/germanic/faroese.h"
+
+#include "languages/germanic/west_norse.h"
+#include "languages/shared/frame.h"
+#include "languages/shared/rule_reads.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::ApplyRule;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Rule;
+using rule_ops::RuleKeys;
+
+namespace taiv_far {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{75, "s"};
+constexpr std::string_view kAll = "123456";
+
+// The from-text that asks for a double final consonant to be simplified
+// instead of a respelling.
+constexpr std::string_view kDouble = "CC";
+
+using Cell = SStr<engine::kCellCap>;
+
+void SimplifyIn(Cell& form) {
+  const int n = form.size();
+  if (n >= 2 && form.at(n) == form.at(n - 1)) {
+    form.cut(n - 1);
+    form += '+';
+  }
+}
+
+// "3a" or "4a": the double consonant simplified when its from-text is "CC",
+// else the respelling.
+void StemChange(Cell& form, const Rule& rule) {
+  if (!rule) return;
+  if (rule.from == kDouble)
+    SimplifyIn(form);
+  else
+    form = rule.ApplyTo(form);
+}
+
+void PresentCells(const VerbRecord& r, Cells& c) {
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  rule_ops::FillCells(c, r.Stem);
+  if (type.Has("1")) {
+    ApplyRule(c, kAll, type.Find("1a"));
+    ApplyRule(c, "2", type.Find("1d"));
+    ApplyRule(c, "3", type.Find("1j"));
+    ApplyRule(c, "4", type.Find("1b"));
+    ApplyRule(c, "5", type.Find("1c"));
+    ApplyRule(c, "6", type.Find("1h"));
+    ApplyRule(c, "123", type.Find("1e"));
+    ApplyRule(c, "456", type.Find("1g"));
+  }
+  if (r.Mood != 0) return;
+  rule_ops::AppendEndingSet(c, kTables, type.Value("1p"));
+  west_norse::SetFullForms(c, type.Find("1s"));
+  west_norse::AddStemForms(c, type.Find("1m"), r.Stem);
+  rule_ops::AddPersonAlternatives(c, FindRule("1m", r.OwnRules));
+}
+
+constexpr west_norse::Language kFaroese{
+    .tables = kTables,
+    .stemKey = "0x",
+    .ownRespellingFirst = false,
+    .compoundIsAuxiliary = false,
+    .present = PresentCells,
+    .firstPlural = "um",
+    .secondPlural = "ið",
+};
+
+}  // namespace
+
+std::string SimplifyDouble(std::string_view form) {
+  Cell c(form);
+  SimplifyIn(c);
+  return c.str();
+}
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+  west_norse::AnalyseVerb(kFaroese, langid, verb, r);
+}
+
+std::string BuildInfinitive(VerbRecord r) { return west_norse::BuildInfinitive(kFaroese, r); }
+
+std::string BuildPresent(VerbRecord r) {
+  Cells c;
+  PresentCells(r, c);
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  const std::string_view own = r.OwnRules;
+  Cells c;
+  rule_ops::FillCells(c, r.Stem);
+  if (type.Has("3") || rule_ops::Has("2", own)) {
+    if (const Rule a = type.Find("3a"))
+      for (int p = 1; p <= 6; ++p) StemChange(c[p], a);
+    ApplyRule(c, "456", type.Find("3c"));
+    ApplyRule(c, "123", type.Find("3d"));
+    ApplyRule(c, "123", type.Find("3D"));
+    ApplyRule(c, "2", type.Find("3e"));
+    if (type.Has("3E")) SimplifyIn(c[2]);
+  }
+  if (r.Mood == 0) {
+    rule_ops::AppendEndingSet(c, kTables, type.Value("3p"));
+    west_norse::AddCellForms(c, type.Find("3m"));
+    rule_ops::AddPersonAlternatives(c, FindRule("3m", own));
+  }
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kFaroese, r); }
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  const std::string_view own = r.OwnRules;
+  Cell text(r.Stem);
+  if (type.Has("4")) {
+    StemChange(text, type.Find("4a"));
+    if (const Rule p = type.Find("4p")) text = p.ApplyTo(text);
+  }
+  if (const Rule a = FindRule("4a", own)) text = a.to;
+  if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});
+  return rule_ops::Cat({text, "/"});
+}
+
+std::string BuildPresentParticiple(VerbRecord r) { return west_norse::BuildPresentParticiple(kFaroese, r); }
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildPresentParticiple = BuildPresentParticiple,
+};
+
+}  // namespace taiv_far

@@ -1,0 +1,29 @@
+// Faroese (langid 75): the module taiv_far.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/module.h"
+#include "engine/state.h"
+
+namespace taiv_far {
+
+// A form whose last two letters are the same letter with the last of them made
+// "+" (bygg: byg+); any other form as it is.
+std::string SimplifyDouble(std::string_view form);
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
+std::string BuildInfinitive(engine::VerbRecord r);
+std::string BuildPresent(engine::VerbRecord r);
+std::string BuildPast(engine::VerbRecord r);
+std::string BuildImperative(engine::VerbRecord r);
+// The past participle (tenseid 22).
+std::string BuildParticiple(engine::VerbRecord r, int kind);
+// The present participle (tenseid 21).
+std::string BuildPresentParticiple(engine::VerbRecord r);
+
+extern const engine::LanguageModule kModule;
+
+}  // namespace taiv_far
