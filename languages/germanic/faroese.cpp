@@ -65,7 +65,7 @@ void StemChange(Cell& form, const Rule& rule) {
   if (rule.from == kDouble)
     SimplifyIn(form);
   else
-    form = rule.ApplyTo(form);
+    west_norse::Respell(form, rule);
 }
 
 void PresentCells(const VerbRecord& r, Cells& c) {
@@ -143,12 +143,13 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kFaroese, r); }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  // Two keys read: the plain reads cost less than a RuleKeys of the type.
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   Cell text(r.Stem);
-  if (type.Has("4")) {
-    StemChange(text, type.Find("4a"));
-    if (const Rule p = type.Find("4p")) text = p.ApplyTo(text);
+  if (rule_ops::Has("4", type)) {
+    StemChange(text, FindRule("4a", type));
+    west_norse::Respell(text, FindRule("4p", type));
   }
   if (const Rule a = FindRule("4a", own)) text = a.to;
   if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});

@@ -208,21 +208,22 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildFuture(VerbRecord r) {
   std::string verb;
   engine::AppendWithoutMarks(verb, west_norse::InfinitiveText(kIcelandic, r));
-  const std::string_view auxiliary = r.FutureSelector == 1 ? kFuture : kConditional;
+  rule_ops::ListItems auxiliary(r.FutureSelector == 1 ? kFuture : kConditional, '/');
   Cells c;
-  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {rule_ops::ListItem(auxiliary, p), " ", verb});
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {auxiliary.Next(), " ", verb});
   return rule_ops::JoinCells(c);
 }
 
 std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kIcelandic, r); }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  // Two keys read: the plain reads cost less than a RuleKeys of the type.
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   SStr<engine::kCellCap> text(r.Stem);
-  if (type.Has("4")) {
-    if (const Rule a = type.Find("4a")) text = a.ApplyTo(text);
-    if (const Rule p = type.Find("4p")) text = p.ApplyTo(text);
+  if (rule_ops::Has("4", type)) {
+    west_norse::Respell(text, FindRule("4a", type));
+    west_norse::Respell(text, FindRule("4p", type));
   }
   if (const Rule a = FindRule("4a", own)) text = a.to;
   if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});

@@ -125,13 +125,14 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kOldNorse, r); }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys type(kTables.TypeRules(r.VerbType));
+  // Three keys read: the plain reads cost less than a RuleKeys of the type.
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   SStr<engine::kCellCap> text(r.Stem);
-  if (type.Has("4")) {
-    if (const Rule a = type.Find("4a")) text = a.ApplyTo(text);
-    if (const Rule p = type.Find("4p")) text = p.ApplyTo(text);
-    if (const Rule f = type.Find("3F")) text = west_norse::ReplaceByList(text, f.from, f.to, false);
+  if (rule_ops::Has("4", type)) {
+    west_norse::Respell(text, FindRule("4a", type));
+    west_norse::Respell(text, FindRule("4p", type));
+    if (const Rule f = FindRule("3F", type)) text = west_norse::ReplaceByList(text, f.from, f.to, false);
   }
   if (const Rule a = FindRule("4a", own)) text = a.to;
   if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});

@@ -14,20 +14,6 @@ namespace {
 
 using Cell = SStr<engine::kCellCap>;
 
-// ReplaceLast(s, from, to) made in a cell (an empty from appends to).
-Cell Replaced(std::string_view s, std::string_view from, std::string_view to) {
-  const std::size_t at = from.empty() ? s.size() : engine::FindLast(s, from);
-  Cell r;
-  if (at == std::string_view::npos) {
-    r = s;
-    return r;
-  }
-  r = s.substr(0, at);
-  r += to;
-  r += s.substr(at + from.size());
-  return r;
-}
-
 // Item i (from 1) of a "/"-closed list; a list without any "/" is its one item.
 std::string_view Item(std::string_view list, int i) {
   if (list.find('/') == std::string_view::npos) return i == 1 ? list : std::string_view();
@@ -66,11 +52,11 @@ void AnalyseVerb(const Language& lang, std::uint8_t langid, std::string_view ver
 
 SStr<engine::kCellCap> InfinitiveText(const Language& lang, const VerbRecord& r) {
   Cell text(r.Stem);
-  if (const Rule cut = FindRule(lang.stemKey, lang.tables.TypeRules(r.VerbType))) text = Replaced(text, cut.to, cut.from);
+  if (const Rule cut = FindRule(lang.stemKey, lang.tables.TypeRules(r.VerbType))) text = ReplacedLast(text, cut.to, cut.from);
   if (MiddleVoiceShown(lang, r)) text += "st";
   const std::string_view own = r.OwnRules;
   if (const Rule alternative = FindRule("0b", own)) rule_ops::SetCell(text, {text, ";", alternative.to});
-  if (const Rule respelled = FindRule("0a", own)) text = Replaced(text, respelled.from, respelled.to);
+  if (const Rule respelled = FindRule("0a", own)) text = ReplacedLast(text, respelled.from, respelled.to);
   return text;
 }
 
@@ -81,8 +67,8 @@ std::string BuildInfinitive(const Language& lang, const VerbRecord& r) {
 std::string BuildPresentParticiple(const Language& lang, const VerbRecord& r) {
   const Cell infinitive = InfinitiveText(lang, r);
   Cell text(rule_ops::AlternativeOf(infinitive, 1));
-  if (MiddleVoiceShown(lang, r)) text = Replaced(text, "st", "_");
-  if (const Rule a = FindRule("5a", lang.tables.TypeRules(r.VerbType))) text = Replaced(text, a.from, a.to);
+  if (MiddleVoiceShown(lang, r)) text = ReplacedLast(text, "st", "_");
+  if (const Rule a = FindRule("5a", lang.tables.TypeRules(r.VerbType))) text = ReplacedLast(text, a.from, a.to);
   return rule_ops::Cat({text, "ndi/"});
 }
 
@@ -92,12 +78,31 @@ std::string BuildImperative(const Language& lang, VerbRecord r) {
   lang.present(r, present);
   Cells c;
   c[2] = r.Stem;
-  c[4] = lang.firstPlural.empty() ? present[4] : Replaced(present[4], "a", lang.firstPlural);
-  c[5] = lang.secondPlural.empty() ? present[5] : Replaced(present[5], "a", lang.secondPlural);
+  c[4] = lang.firstPlural.empty() ? present[4] : ReplacedLast(present[4], "a", lang.firstPlural);
+  c[5] = lang.secondPlural.empty() ? present[5] : ReplacedLast(present[5], "a", lang.secondPlural);
   const std::string_view type = lang.tables.TypeRules(r.VerbType);
   SetStemForms(c, FindRule("6a", type), r.Stem);
   AddStemForms(c, FindRule("6b", type), r.Stem);
   return rule_ops::JoinCells(c);
+}
+
+// --- respelling in a cell ----------------------------------------------------------------
+
+SStr<engine::kCellCap> ReplacedLast(std::string_view s, std::string_view from, std::string_view to) {
+  const std::size_t at = from.empty() ? s.size() : engine::FindLast(s, from);
+  Cell r;
+  if (at == std::string_view::npos) {
+    r = s;
+    return r;
+  }
+  r = s.substr(0, at);
+  r += to;
+  r += s.substr(at + from.size());
+  return r;
+}
+
+void Respell(SStr<engine::kCellCap>& cell, const Rule& rule) {
+  if (rule) cell = ReplacedLast(cell, rule.from, rule.to);
 }
 
 // --- lists ------------------------------------------------------------------------------
@@ -123,7 +128,7 @@ void SetStemForms(Cells& cells, const Rule& rule, std::string_view stem) {
   if (!rule) return;
   ListItems items(rule.to, '/');
   for (int p = 1; p <= 6; ++p)
-    if (const std::string_view item = items.Next(); !item.empty()) cells[p] = Replaced(stem, rule.from, item);
+    if (const std::string_view item = items.Next(); !item.empty()) cells[p] = ReplacedLast(stem, rule.from, item);
 }
 
 void AddStemForms(Cells& cells, const Rule& rule, std::string_view stem) {
@@ -131,7 +136,7 @@ void AddStemForms(Cells& cells, const Rule& rule, std::string_view stem) {
   ListItems items(rule.to, '/');
   for (int p = 1; p <= 6; ++p)
     if (const std::string_view item = items.Next(); !item.empty())
-      rule_ops::SetCell(cells[p], {cells[p], ";", Replaced(stem, rule.from, item)});
+      rule_ops::SetCell(cells[p], {cells[p], ";", ReplacedLast(stem, rule.from, item)});
 }
 
 void AddCellForms(Cells& cells, const Rule& rule) {
@@ -139,7 +144,7 @@ void AddCellForms(Cells& cells, const Rule& rule) {
   ListItems items(rule.to, '/');
   for (int p = 1; p <= 6; ++p)
     if (const std::string_view item = items.Next(); !item.empty()) {
-      const Cell form = Replaced(cells[p], rule.from, item);
+      const Cell form = ReplacedLast(cells[p], rule.from, item);
       rule_ops::SetCell(cells[p], {cells[p], ";", form});
     }
 }

@@ -73,6 +73,14 @@ std::string BuildInfinitive(const Language& lang, const engine::VerbRecord& r);
 std::string BuildPresentParticiple(const Language& lang, const engine::VerbRecord& r);
 std::string BuildImperative(const Language& lang, engine::VerbRecord r);
 
+// --- respelling in a cell ----------------------------------------------------------------
+
+// ReplaceLast(s, from, to) made in a cell (an empty from appends to).
+engine::SStr<engine::kCellCap> ReplacedLast(std::string_view s, std::string_view from, std::string_view to);
+
+// The rule's from > to on a cell (ReplaceLast); nothing without an entry.
+void Respell(engine::SStr<engine::kCellCap>& cell, const Rule& rule);
+
 // --- lists ------------------------------------------------------------------------------
 
 // word with the first item of fromList that matches replaced, at its last
