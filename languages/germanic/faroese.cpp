@@ -68,6 +68,18 @@ void StemChange(Cell& form, const Rule& rule) {
     west_norse::Respell(form, rule);
 }
 
+void PresentCells(const VerbRecord& r, Cells& c);
+
+constexpr west_norse::Language kFaroese{
+    .tables = kTables,
+    .stemKey = "0x",
+    .ownRespellingFirst = false,
+    .compoundIsAuxiliary = false,
+    .present = PresentCells,
+    .firstPlural = "um",
+    .secondPlural = "ið",
+};
+
 void PresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   rule_ops::FillCells(c, r.Stem);
@@ -81,22 +93,9 @@ void PresentCells(const VerbRecord& r, Cells& c) {
     ApplyRule(c, "123", type.Find("1e"));
     ApplyRule(c, "456", type.Find("1g"));
   }
-  if (r.Mood != 0) return;
-  rule_ops::AppendEndingSet(c, kTables, type.Value("1p"));
-  west_norse::SetFullForms(c, type.Find("1s"));
-  west_norse::AddStemForms(c, type.Find("1m"), r.Stem);
-  rule_ops::AddPersonAlternatives(c, FindRule("1m", r.OwnRules));
+  // The second mood has no endings and no forms of its own.
+  if (r.Mood == 0) west_norse::AddPresentListKeys(kFaroese, type, r, c);
 }
-
-constexpr west_norse::Language kFaroese{
-    .tables = kTables,
-    .stemKey = "0x",
-    .ownRespellingFirst = false,
-    .compoundIsAuxiliary = false,
-    .present = PresentCells,
-    .firstPlural = "um",
-    .secondPlural = "ið",
-};
 
 }  // namespace
 
@@ -145,14 +144,12 @@ std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(k
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   // Two keys read: the plain reads cost less than a RuleKeys of the type.
   const std::string_view type = kTables.TypeRules(r.VerbType);
-  const std::string_view own = r.OwnRules;
   Cell text(r.Stem);
   if (rule_ops::Has("4", type)) {
     StemChange(text, FindRule("4a", type));
     west_norse::Respell(text, FindRule("4p", type));
   }
-  if (const Rule a = FindRule("4a", own)) text = a.to;
-  if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});
+  west_norse::ApplyOwnParticiple(text, r.OwnRules);
   return rule_ops::Cat({text, "/"});
 }
 

@@ -111,7 +111,6 @@ constexpr west_norse::Language kIcelandic{
 
 void PresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
-  const std::string_view own = r.OwnRules;
   const bool indicative = r.Mood == 0;
   rule_ops::FillCells(c, r.Stem);
   if (type.Has("1")) {
@@ -128,10 +127,7 @@ void PresentCells(const VerbRecord& r, Cells& c) {
       ApplyRule(c, kAll, type.Find("1f"));
     }
   }
-  rule_ops::AppendEndingSet(c, kTables, type.Value(indicative ? "1p" : "1q"));
-  west_norse::SetFullForms(c, type.Find(indicative ? "1s" : "1t"));
-  west_norse::AddStemForms(c, type.Find(indicative ? "1m" : "1n"), r.Stem);
-  rule_ops::AddPersonAlternatives(c, FindRule(indicative ? "1m" : "1n", own));
+  west_norse::AddPresentListKeys(kIcelandic, type, r, c);
   if (r.Reflexive != 0 && r.Compound == 0) MiddleVoiceIn(c);
   if (r.Compound == 1 && r.VerbType == kAuxiliaryType)
     for (int p = 1; p <= 6; ++p) c[p] = rule_ops::AlternativeOf(c[p], 1);
@@ -219,14 +215,12 @@ std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(k
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   // Two keys read: the plain reads cost less than a RuleKeys of the type.
   const std::string_view type = kTables.TypeRules(r.VerbType);
-  const std::string_view own = r.OwnRules;
   SStr<engine::kCellCap> text(r.Stem);
   if (rule_ops::Has("4", type)) {
     west_norse::Respell(text, FindRule("4a", type));
     west_norse::Respell(text, FindRule("4p", type));
   }
-  if (const Rule a = FindRule("4a", own)) text = a.to;
-  if (const Rule b = FindRule("4b", own)) rule_ops::SetCell(text, {text, ";", b.to});
+  west_norse::ApplyOwnParticiple(text, r.OwnRules);
   if (r.Reflexive != 0) MiddleVoiceIn(text);
   return rule_ops::Cat({text, "/"});
 }

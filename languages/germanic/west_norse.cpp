@@ -105,6 +105,11 @@ void Respell(SStr<engine::kCellCap>& cell, const Rule& rule) {
   if (rule) cell = ReplacedLast(cell, rule.from, rule.to);
 }
 
+void ApplyOwnParticiple(SStr<engine::kCellCap>& participle, std::string_view ownRules) {
+  if (const Rule a = FindRule("4a", ownRules)) participle = a.to;
+  if (const Rule b = FindRule("4b", ownRules)) rule_ops::SetCell(participle, {participle, ";", b.to});
+}
+
 // --- lists ------------------------------------------------------------------------------
 
 std::string ReplaceByList(std::string_view word, std::string_view fromList, std::string_view toList, bool atEnd) {
@@ -116,6 +121,14 @@ std::string ReplaceByList(std::string_view word, std::string_view fromList, std:
     if (matches) return engine::ReplaceLast(word, from, Item(toList, i));
   }
   return std::string(word);
+}
+
+void AddPresentListKeys(const Language& lang, const rule_ops::RuleKeys& type, const VerbRecord& r, Cells& cells) {
+  const bool indicative = r.Mood == 0;
+  rule_ops::AppendEndingSet(cells, lang.tables, type.Value(indicative ? "1p" : "1q"));
+  SetFullForms(cells, type.Find(indicative ? "1s" : "1t"));
+  AddStemForms(cells, type.Find(indicative ? "1m" : "1n"), r.Stem);
+  rule_ops::AddPersonAlternatives(cells, FindRule(indicative ? "1m" : "1n", r.OwnRules));
 }
 
 void SetFullForms(Cells& cells, const Rule& rule) {

@@ -29,6 +29,7 @@
 #include "engine/state.h"
 #include "engine/text.h"
 #include "languages/shared/rule_ops.h"
+#include "languages/shared/rule_reads.h"
 
 namespace west_norse {
 
@@ -81,6 +82,10 @@ engine::SStr<engine::kCellCap> ReplacedLast(std::string_view s, std::string_view
 // The rule's from > to on a cell (ReplaceLast); nothing without an entry.
 void Respell(engine::SStr<engine::kCellCap>& cell, const Rule& rule);
 
+// The verb's own keys of a participle: "4a" replaces it by its to-text, "4b"
+// adds its to-text as a further form.
+void ApplyOwnParticiple(engine::SStr<engine::kCellCap>& participle, std::string_view ownRules);
+
 // --- lists ------------------------------------------------------------------------------
 
 // word with the first item of fromList that matches replaced, at its last
@@ -89,6 +94,12 @@ void Respell(engine::SStr<engine::kCellCap>& cell, const Rule& rule);
 // when a non-empty item occurs anywhere in it. Lists are "/"-closed; a list
 // without any "/" is one item. No match: word as it is.
 std::string ReplaceByList(std::string_view word, std::string_view fromList, std::string_view toList, bool atEnd);
+
+// The list keys of a present, in the indicative (Mood 0) or the subjunctive:
+// the ending set ("1p", "1q"), whole forms ("1s", "1t"), further forms from the
+// stem (the type's "1m", "1n") and from-text + item (the verb's own).
+void AddPresentListKeys(const Language& lang, const rule_ops::RuleKeys& type, const engine::VerbRecord& r,
+                        Cells& cells);
 
 // Whole forms: cell i := from-text + item i of the to-list, for cells 1 to 6
 // (an empty item leaves the from-text alone). Nothing without an entry.
