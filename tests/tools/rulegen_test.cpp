@@ -49,6 +49,16 @@ TEST(LanguageRules, CountsTheWordsOfEachCellOnce) {
   EXPECT_EQ(rules.Entries(), (std::vector<std::string>{"{0.3}>r|1", "é{4.1}>ar|1", "ó{4.3}>ar|2"}));
 }
 
+// Two auxiliaries before one participle are no forms of the verb: taken as
+// forms, each verb would get a rule of its own for them.
+TEST(LanguageRules, TakesNoRuleFromTheAuxiliariesOfACompoundCell) {
+  LanguageRules rules;
+  rules.AddCell("cantar", 17, 1, "hauria;haguera cantat");
+  rules.AddCell("escaldar", 10, 4, "hemos;havemos escaldado");
+  rules.AddCell("cantar", 4, 1, "canté;he cantado");
+  EXPECT_EQ(rules.Entries(), (std::vector<std::string>{"{4.1}>r|1", "é{4.1}>ar|1"}));
+}
+
 TEST(LanguageRules, SortsByKeyAndBraceThenByTheRest) {
   LanguageRules rules;
   for (const char* form : {"xabais", "xaban", "xabas", "xaba"}) rules.AddCell("xir", 2, 5, form);

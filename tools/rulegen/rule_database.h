@@ -38,8 +38,10 @@ class LanguageRules {
  public:
   // Adds the rules of one person cell: its ";" alternatives, marks stripped;
   // missing forms ("_"), forms of more than one word, native-script renderings
-  // and forms holding one of the database's separators give none, and an
-  // alternative that recurs in the cell counts once.
+  // and forms holding one of the database's separators give none, nor does a
+  // lone word beside forms of several words that shares no first letter with
+  // the infinitive (an auxiliary: "hauria;haguera cantat"); an alternative
+  // that recurs in the cell counts once.
   void AddCell(std::string_view infinitive, int tense, int person, std::string_view cell);
 
   // The entries "RULE|COUNT", sorted by key + "{" in byte order and by the rest
