@@ -7,7 +7,10 @@
 // later line is one meaning: per column the verbs of that language, separated by
 // "/" (an empty cell: none). Every verb of a row translates into the verbs of
 // every other column of the row; a verb found in several rows collects the
-// translations of all of them, in the order of the rows.
+// translations of all of them, in the order of the rows. A langid written with
+// ">" after it ("1>") marks a column that only translates: no other column
+// translates into it, so that a dictionary of one direction stays one. A later
+// line of langids starts another table in the same file.
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -48,26 +51,45 @@ std::string ToCp1252(const std::string& utf8, const std::string& where) {
 
 using Key = std::tuple<int, std::string, int>;  // langid, verb, target
 
+// The langids of a line that lists them, with the columns marked ">"; false
+// when some cell is no langid.
+bool ReadLangids(const std::vector<std::string>& cells, std::vector<int>& langids, std::vector<bool>& oneWay,
+                 std::string& bad) {
+  std::vector<int> ids;
+  std::vector<bool> marks;
+  for (const std::string& c : cells) {
+    std::string id = Trim(c);
+    const bool mark = !id.empty() && id.back() == '>';
+    if (mark) id.pop_back();
+    try {
+      std::size_t used = 0;
+      ids.push_back(std::stoi(id, &used));
+      if (used != id.size()) throw std::invalid_argument(c);
+    } catch (const std::exception&) {
+      bad = c;
+      return false;
+    }
+    marks.push_back(mark);
+  }
+  langids = std::move(ids);
+  oneWay = std::move(marks);
+  return true;
+}
+
 void ReadTable(const std::string& file, std::map<Key, std::vector<std::string>>& texts, std::vector<Key>& order) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("cannot read " + file);
   std::vector<int> langids;
+  std::vector<bool> oneWay;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     const std::string where = file + ":" + std::to_string(number);
     if (Trim(line).empty() || line[0] == '#') continue;
     const std::vector<std::string> cells = Split(line, '\t');
+    std::string bad;
+    if (ReadLangids(cells, langids, oneWay, bad)) continue;
     if (langids.empty()) {
-      for (const std::string& c : cells) {
-        try {
-          std::size_t used = 0;
-          langids.push_back(std::stoi(Trim(c), &used));
-          if (used != Trim(c).size()) throw std::invalid_argument(c);
-        } catch (const std::exception&) {
-          throw std::runtime_error(where + ": the first line lists the langids of the columns; \"" + c + "\" is none");
-        }
-      }
-      continue;
+      throw std::runtime_error(where + ": the first line lists the langids of the columns; \"" + bad + "\" is none");
     }
     if (cells.size() > langids.size()) throw std::runtime_error(where + ": more cells than columns");
     std::vector<std::vector<std::string>> verbs(langids.size());
@@ -79,7 +101,7 @@ void ReadTable(const std::string& file, std::map<Key, std::vector<std::string>>&
     for (std::size_t s = 0; s < langids.size(); ++s) {
       for (const std::string& verb : verbs[s]) {
         for (std::size_t t = 0; t < langids.size(); ++t) {
-          if (t == s || verbs[t].empty()) continue;
+          if (t == s || verbs[t].empty() || oneWay[t]) continue;
           const Key key{langids[s], verb, langids[t]};
           auto [at, fresh] = texts.try_emplace(key);
           if (fresh) order.push_back(key);
