@@ -1,0 +1,55 @@
+// A hunspell dictionary (.aff and .dic) read as data: its stems with their
+// flags and morphological fields, and the word forms its suffix rules make of
+// a stem. The spelling checks themselves go through libhunspell; this reader
+// only finds the candidates and says which forms one entry of the dictionary
+// makes.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace verblists {
+
+struct DictionaryEntry {
+  std::string word;                // UTF-8
+  std::vector<std::string> flags;  // as the .aff's FLAG mode splits them
+  std::string fields;              // morphological fields, "" when none
+};
+
+class AffixDictionary {
+ public:
+  // Reads base.aff and base.dic; false with a message in error when either
+  // cannot be read. Dictionaries in another encoding than UTF-8 are converted
+  // from ISO 8859-1.
+  bool Read(const std::string& base, std::string& error);
+
+  const std::vector<DictionaryEntry>& entries() const { return entries_; }
+
+  // The forms the entry makes: the stem itself (unless it only serves as a
+  // stem) and the stem with each suffix rule of its flags, continuation
+  // classes of those rules followed once more.
+  std::set<std::string> Expand(const DictionaryEntry& entry) const;
+
+ private:
+  struct Suffix {
+    std::string strip, add, condition;
+    std::vector<std::string> continuation;
+  };
+  std::vector<std::string> SplitFlags(const std::string& flags) const;
+  void Apply(const std::string& word, const std::vector<std::string>& flags, int depth,
+             std::set<std::string>& out) const;
+
+  enum class FlagMode { kChar, kLong, kNum, kUtf8 } mode_ = FlagMode::kChar;
+  bool latin1_ = false;
+  std::string needAffix_;
+  std::map<std::string, std::vector<Suffix>> suffixes_;
+  std::vector<DictionaryEntry> entries_;
+};
+
+// Whether word ends with the hunspell condition (a sequence of letters, "."
+// and bracketed classes "[abc]" or "[^abc]"), UTF-8 letters counted whole.
+bool ConditionHolds(const std::string& word, const std::string& condition);
+
+}  // namespace verblists

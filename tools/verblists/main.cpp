@@ -1,0 +1,884 @@
+// verblists: builds the generated verb lists of data/verbs and the generated
+// translation table of data/translations from open lexical data (hunspell
+// dictionaries, freedict dictionaries). Run by hand; the build reads only its
+// committed output, so it needs none of these packages.
+//
+//   verblists [--root DIR] [--hunspell DIR] [--dictd DIR] lists [LANGID...]
+//   verblists [--root DIR] [--dictd DIR] translations
+//
+// lists: for each language of tools/verblists/sources.tsv (or the langids
+// given) the candidate infinitives of its sources, each conjugated by the
+// engine in the checked tenses and its forms asked of the lexicon. A verb
+// whose forms the lexicon accepts (at least the language's share) goes into
+// data/verbs/NNN_code.generated.tsv; one that a source names as a verb but
+// whose forms fall short goes into data/verbs/review/NNN_code.tsv and stays
+// out of verb.db until a person has looked at it. The hand-made lists are the
+// authority: their verbs are never listed again, and verbs that would change
+// how a hand-made verb is found are left out. A compound of a hand-made
+// irregular verb (contener of tener) takes the base's type when that type's
+// forms are the base's forms with the prefix and the lexicon accepts them at
+// least as well as the forms of type 0; every other verb gets type 0.
+//
+// translations: data/translations/freedict.tsv from the bilingual
+// dictionaries, verbs of the lists only; pairs without a dictionary of their
+// own go through the pivot language where both sides are single verbs. The
+// meanings of the hand-made tables keep their translations.
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <tuple>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/listkit.h"
+#include "engine/module.h"
+#include "engine/pipeline.h"
+#include "engine/toolkit.h"
+#include "engine/verbdb.h"
+#include "service/tense_trees.h"
+#include "tools/rulegen/rule_database.h"
+#include "tools/text/cp1252.h"
+#include "tools/verbdb/writer.h"
+#include "tools/verblists/affix_dictionary.h"
+#include "tools/verblists/freedict.h"
+
+namespace fs = std::filesystem;
+using verblists::AffixDictionary;
+using verblists::DictionaryEntry;
+using verblists::FreedictEntry;
+using verblists::IsVerbPos;
+using verblists::ReadFreedict;
+
+namespace {
+
+// Forms of one dictionary entry that must also be forms the engine makes of a
+// candidate before the entry counts as naming that candidate as a verb: at
+// least this many, and at least a quarter of the engine's forms.
+constexpr int kEntryEvidence = 3;
+// Entries a flag must stand on before it can mark a verb by itself.
+constexpr int kFlagEvidence = 50;
+// Translations kept for one verb and target language, most supported first.
+constexpr std::size_t kMaxTranslations = 6;
+
+std::vector<std::string> Split(const std::string& s, char sep) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, sep)) out.push_back(part);
+  return out;
+}
+
+std::vector<std::string> Blanks(const std::string& s) {
+  std::vector<std::string> out;
+  std::istringstream in(s);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+std::string ToUtf8(const std::string& cp1252) { return tools_text::Cp1252ToUtf8(cp1252); }
+
+bool EndsWith(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// Folds the accented vowels of code page 1252 text, for comparing forms whose
+// accent moved with a prefix (contén beside ten).
+std::string Fold(const std::string& s) {
+  std::string out;
+  for (const char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0xE0 && c <= 0xE5) out += 'a';
+    else if (c >= 0xE8 && c <= 0xEB) out += 'e';
+    else if (c >= 0xEC && c <= 0xEF) out += 'i';
+    else if (c >= 0xF2 && c <= 0xF6) out += 'o';
+    else if (c >= 0xF9 && c <= 0xFC) out += 'u';
+    else out += ch;
+  }
+  return out;
+}
+
+struct Source {
+  std::string kind, name;
+};
+
+struct Language {
+  int langid = 0;
+  std::string code, iso;
+  std::vector<std::string> endings;                         // UTF-8
+  struct Letter {
+    std::string engine;                // UTF-8
+    std::vector<std::string> lexicon;  // its spellings in the lexicon, the first one written
+    bool both;                         // also read from the lexicon ("="), not only written (">")
+  };
+  std::vector<Letter> letters;
+  double share = 0.9;
+  std::vector<int> tenses;
+  std::map<int, int> persons;  // a tense checked in one person cell only
+  std::vector<Source> sources;
+
+  // Engine text (code page 1252) in the lexicon's spelling (UTF-8).
+  std::string ToLexicon(const std::string& engineText) const {
+    std::string s = ToUtf8(engineText);
+    for (const auto& [engine, lexicon, both] : letters) {
+      for (std::size_t at = 0; (at = s.find(engine, at)) != std::string::npos;) {
+        s.replace(at, engine.size(), lexicon.front());
+        at += lexicon.front().size();
+      }
+    }
+    return s;
+  }
+
+  // A word of the lexicon (UTF-8) in the engine's notation; false when it has a
+  // letter the engine cannot write.
+  bool FromLexicon(std::string word, std::string& engineText) const {
+    for (const auto& [engine, lexicon, both] : letters) {
+      for (const std::string& l : lexicon) {
+        if (l.empty() || !both) continue;
+        for (std::size_t at = 0; (at = word.find(l, at)) != std::string::npos;) {
+          word.replace(at, l.size(), engine);
+          at += engine.size();
+        }
+      }
+    }
+    return tools_text::Utf8ToCp1252(word, engineText).empty();
+  }
+};
+
+struct Config {
+  std::vector<Language> languages;
+  std::string pivot;
+  std::vector<std::string> dictionaries;
+};
+
+bool ReadConfig(const fs::path& path, Config& config) {
+  std::ifstream in(path);
+  if (!in) return false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto f = Split(line, '\t');
+    if (f[0] == "language" && f.size() >= 9) {
+      Language l;
+      l.langid = std::stoi(f[1]);
+      l.code = f[2];
+      l.iso = f[3];
+      l.endings = Blanks(f[4]);
+      if (f[5] != "-") {
+        for (const std::string& pair : Blanks(f[5])) {
+          const auto eq = pair.find_first_of("=>");
+          l.letters.push_back({pair.substr(0, eq), Split(pair.substr(eq + 1), '|'), pair[eq] == '='});
+          if (l.letters.back().lexicon.empty()) l.letters.back().lexicon.emplace_back();
+        }
+      }
+      if (f[6] != "-") l.share = std::stod(f[6]);
+      if (f[7] != "-")
+        for (const std::string& t : Blanks(f[7])) {
+          l.tenses.push_back(std::stoi(t));
+          if (const auto dot = t.find('.'); dot != std::string::npos) l.persons[l.tenses.back()] = std::stoi(t.substr(dot + 1));
+        }
+      for (const std::string& s : Blanks(f[8])) {
+        const auto colon = s.find(':');
+        l.sources.push_back({s.substr(0, colon), s.substr(colon + 1)});
+      }
+      config.languages.push_back(std::move(l));
+    } else if (f[0] == "pivot" && f.size() >= 2) {
+      config.pivot = f[1];
+    } else if (f[0] == "dictionary" && f.size() >= 2) {
+      config.dictionaries.push_back(f[1]);
+    }
+  }
+  return true;
+}
+
+struct Paths {
+  fs::path root = ".";
+  fs::path hunspell = "/usr/share/hunspell";
+  fs::path dictd = "/usr/share/dictd";
+  fs::path Verbs() const { return root / "data" / "verbs"; }
+  fs::path Dictionary(const std::string& pair) const { return dictd / ("freedict-" + pair); }
+};
+
+bool IsGenerated(const fs::path& p) { return p.filename().string().find(".generated.") != std::string::npos; }
+
+// The verb lists of data/verbs (hand-made, or generated too) and the language list.
+bool ReadVerbLists(const Paths& paths, bool withGenerated, verbdb::Source& source) {
+  std::vector<std::string> errors;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(paths.Verbs()))
+    if (e.path().extension() == ".tsv") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& f : files) {
+    if (IsGenerated(f) && !withGenerated) continue;
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (f.filename() == "languages.tsv") {
+      verbdb::ParseLanguageList(text.str(), f.string(), source, errors);
+    } else {
+      verbdb::ParseVerbList(text.str(), f.string(), source, errors);
+    }
+  }
+  for (const std::string& e : errors) std::cerr << "verblists: " << e << '\n';
+  return errors.empty();
+}
+
+// A verb.db of the verbs given, opened for the engine.
+class TempDatabase {
+ public:
+  explicit TempDatabase(const verbdb::Source& source) {
+    path_ = fs::temp_directory_path() / ("verblists-" + std::to_string(::getpid()) + "-" + std::to_string(next_++) + ".db");
+    std::string image;
+    std::vector<std::string> errors;
+    if (!verbdb::BuildDatabase(source, 0, image, errors)) {
+      for (const std::string& e : errors) std::cerr << "verblists: " << e << '\n';
+      throw std::runtime_error("a verb database cannot be built");
+    }
+    std::ofstream(path_, std::ios::binary).write(image.data(), static_cast<std::streamsize>(image.size()));
+  }
+  ~TempDatabase() {
+    if (open_ == this) {
+      engine::CloseVerbDatabase();
+      open_ = nullptr;
+    }
+    std::error_code ec;
+    fs::remove(path_, ec);
+  }
+  void Open() {
+    engine::OpenVerbDatabase(path_.string());
+    open_ = this;
+  }
+  static void CloseAny() {
+    engine::CloseVerbDatabase();
+    open_ = nullptr;
+  }
+
+ private:
+  fs::path path_;
+  static inline int next_ = 0;
+  static inline TempDatabase* open_ = nullptr;
+};
+
+// The lexicon a language's forms are checked against: spelling dictionaries or
+// word lists.
+class Lexicon {
+ public:
+  bool empty() const { return spellers_.empty() && words_.empty(); }
+  void AddSpeller(const fs::path& base) {
+    spellers_.push_back(
+        std::make_unique<Hunspell>((base.string() + ".aff").c_str(), (base.string() + ".dic").c_str()));
+  }
+  void AddWord(const std::string& w) { words_.insert(w); }
+  bool Accepts(const std::string& word) {
+    if (const auto it = cache_.find(word); it != cache_.end()) return it->second;
+    bool ok = words_.count(word) > 0;
+    for (auto& s : spellers_) ok = ok || s->spell(word);
+    cache_.emplace(word, ok);
+    return ok;
+  }
+
+ private:
+  std::vector<std::unique_ptr<Hunspell>> spellers_;
+  std::set<std::string> words_;
+  std::map<std::string, bool> cache_;
+};
+
+// The single words of the engine's forms of verb in the checked tenses, in the
+// lexicon's spelling.
+std::set<std::string> CheckedForms(const Language& l, const std::string& verb) {
+  std::set<std::string> words;
+  for (const int tense : l.tenses) {
+    const std::string list =
+        engine::InflectVerb(static_cast<std::uint8_t>(l.langid), static_cast<std::uint16_t>(tense), verb, false);
+    const int cells = engine::SlashCount(list);
+    const auto only = l.persons.find(tense);
+    for (int c = 1; c <= cells; ++c) {
+      if (only != l.persons.end() && only->second != c) continue;
+      for (const std::string& alternative : Split(std::string(engine::SlashItemView(list, c)), ';')) {
+        const std::string form = engine::StripMarks(alternative);
+        if (form.empty() || form.find('_') != std::string::npos || form.find('\\') != std::string::npos) continue;
+        for (const std::string& w : Blanks(form)) words.insert(l.ToLexicon(w));
+      }
+    }
+  }
+  return words;
+}
+
+// All forms of the checked tenses, cell by cell, for comparing two verbs.
+std::vector<std::string> Conjugation(const Language& l, const std::string& verb) {
+  std::vector<std::string> out;
+  for (const int tense : l.tenses)
+    out.push_back(
+        engine::InflectVerb(static_cast<std::uint8_t>(l.langid), static_cast<std::uint16_t>(tense), verb, false));
+  return out;
+}
+
+struct Verdict {
+  int accepted = 0, checked = 0;
+  std::vector<std::string> rejected;
+  double Share() const { return checked == 0 ? 0.0 : static_cast<double>(accepted) / checked; }
+};
+
+Verdict Check(Lexicon& lexicon, const std::set<std::string>& forms) {
+  Verdict v;
+  for (const std::string& f : forms) {
+    ++v.checked;
+    if (lexicon.Accepts(f)) {
+      ++v.accepted;
+    } else {
+      v.rejected.push_back(f);
+    }
+  }
+  return v;
+}
+
+struct Candidate {
+  bool evidence = false;   // a source names it as a verb
+  std::set<std::string> sources;
+  int type = 0;
+  std::string base;        // the hand-made verb whose type it takes
+  Verdict verdict;
+};
+
+// Whether verb's forms, every cell, are the base's with the prefix in front.
+bool FormsFollowBase(const std::vector<std::string>& verb, const std::vector<std::string>& base,
+                     const std::string& prefix) {
+  for (std::size_t t = 0; t < verb.size(); ++t) {
+    const int cells = engine::SlashCount(verb[t]);
+    if (cells != engine::SlashCount(base[t])) return false;
+    for (int c = 1; c <= cells; ++c) {
+      const auto v = Split(engine::StripMarks(engine::SlashItemView(verb[t], c)), ';');
+      const auto b = Split(engine::StripMarks(engine::SlashItemView(base[t], c)), ';');
+      if (v.size() != b.size()) return false;
+      for (std::size_t k = 0; k < v.size(); ++k) {
+        if (b[k].find('_') != std::string::npos && v[k].find('_') != std::string::npos) continue;
+        if (Fold(v[k]) != Fold(prefix + b[k])) return false;
+      }
+    }
+  }
+  return true;
+}
+
+std::string FileCode(const Language& l) {
+  char number[8];
+  std::snprintf(number, sizeof number, "%03d", l.langid);
+  return std::string(number) + "_" + l.code;
+}
+
+std::vector<int> DefaultTenses(int langid) {
+  std::vector<int> tenses;
+  for (const int t : rulegen::TenseIds(service::kTenseTrees[langid]))
+    if (t <= 5 || t == 7 || t == 8 || t == 21 || t == 22) tenses.push_back(t);
+  return tenses;
+}
+
+bool IsWordOfLetters(const std::string& utf8) {
+  if (utf8.empty()) return false;
+  for (const char c : utf8) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x80 && !(c >= 'a' && c <= 'z')) return false;  // capitals, digits, blanks, hyphens, apostrophes
+  }
+  return true;
+}
+
+int BuildLists(const Paths& paths, const Config& config, const std::set<int>& only) {
+  verbdb::Source handMade;
+  if (!ReadVerbLists(paths, false, handMade)) return 1;
+  TempDatabase db0(handMade);
+  db0.Open();
+  int status = 0;
+
+  for (const Language& configured : config.languages) {
+    if (!only.empty() && !only.count(configured.langid)) continue;
+    Language l = configured;
+    const auto id = static_cast<std::uint8_t>(l.langid);
+    if (engine::ModuleFor(id) == nullptr) {
+      std::cerr << "verblists: langid " << l.langid << " has no module yet; skipped\n";
+      continue;
+    }
+    if (l.tenses.empty()) l.tenses = DefaultTenses(l.langid);
+    db0.Open();
+
+    std::set<std::string> listed;  // engine text
+    std::map<std::string, int> handTypes;
+    for (const verbdb::Verb& v : handMade.verbs) {
+      if (v.langid != l.langid) continue;
+      listed.insert(v.name);
+      handTypes[v.name] = v.type < 0 ? -v.type : v.type;
+    }
+
+    // Candidates and the evidence that they are verbs.
+    Lexicon lexicon;
+    std::map<std::string, Candidate> candidates;
+    std::map<std::string, std::set<std::string>> formsAlone;  // forms with no verb of the same name in the database
+    const auto consider = [&](const std::string& word, const std::string& source) -> Candidate* {
+      std::string e;
+      if (!IsWordOfLetters(word) || !l.FromLexicon(word, e) || listed.count(e)) return nullptr;
+      if (std::none_of(l.endings.begin(), l.endings.end(), [&](const std::string& end) {
+            return EndsWith(word, end) && word.size() > end.size();
+          }))
+        return nullptr;
+      Candidate& c = candidates[e];
+      c.sources.insert(source);
+      return &c;
+    };
+    const auto formsOf = [&](const std::string& e) -> const std::set<std::string>& {
+      auto it = formsAlone.find(e);
+      if (it == formsAlone.end()) it = formsAlone.emplace(e, CheckedForms(l, e)).first;
+      return it->second;
+    };
+    // The hand-made irregular verb that e is a compound of (its longest
+    // ending that is one, after a prefix of two letters or more), "" when none.
+    const auto baseOf = [&](const std::string& e) -> std::string {
+      for (std::size_t cut = 2; cut + 2 <= e.size(); ++cut) {
+        const auto base = handTypes.find(e.substr(cut));
+        if (base != handTypes.end() && base->second != 0) return base->first;
+      }
+      return {};
+    };
+    // The forms a compound would have if it went as its base.
+    const auto formsAsBase = [&](const std::string& e) {
+      std::set<std::string> forms;
+      const std::string base = baseOf(e);
+      if (base.empty()) return forms;
+      const std::string prefix = l.ToLexicon(e.substr(0, e.size() - base.size()));
+      for (const std::string& w : formsOf(base)) forms.insert(prefix + w);
+      return forms;
+    };
+    std::map<std::string, std::vector<FreedictEntry>> dictionaries;
+    std::map<std::string, std::string> editions;
+    const auto dictionary = [&](const std::string& pair) -> const std::vector<FreedictEntry>& {
+      auto it = dictionaries.find(pair);
+      if (it == dictionaries.end()) {
+        std::vector<FreedictEntry> entries;
+        std::string error;
+        if (!ReadFreedict(paths.Dictionary(pair).string(), entries, editions[pair], error))
+          std::cerr << "verblists: " << error << '\n';
+        it = dictionaries.emplace(pair, std::move(entries)).first;
+      }
+      return it->second;
+    };
+
+    for (const Source& s : l.sources) {
+      if (s.kind == "hunspell") {
+        // "hunspell:fr_FR/po:v": entries whose fields hold "po:v" are verbs.
+        const std::string name = s.name.substr(0, s.name.find('/'));
+        const std::string marker = s.name.find('/') == std::string::npos ? "" : s.name.substr(s.name.find('/') + 1);
+        const fs::path base = paths.hunspell / name;
+        AffixDictionary dic;
+        std::string error;
+        if (!dic.Read(base.string(), error)) {
+          std::cerr << "verblists: " << error << '\n';
+          status = 1;
+          continue;
+        }
+        lexicon.AddSpeller(base);
+        const auto mayEnd = [&](const std::string& w) {
+          return std::any_of(l.endings.begin(), l.endings.end(), [&](const std::string& e) { return EndsWith(w, e); });
+        };
+        // An entry names a candidate as a verb when the forms its flags make
+        // hold several of the candidate's forms. Dictionaries that keep the
+        // irregular forms as entries of their own give the irregular verbs'
+        // infinitives no such forms; those count by their flags: a flag that
+        // mostly stands on entries named as verbs marks a verb.
+        std::map<std::string, std::pair<int, int>> flagUse;  // flag -> entries with a verb, all entries
+        std::vector<std::pair<const DictionaryEntry*, Candidate*>> unproven;
+        for (const DictionaryEntry& entry : dic.entries()) {
+          const std::set<std::string> forms = dic.Expand(entry);
+          for (const std::string& f : forms) {
+            if (!mayEnd(f)) continue;
+            Candidate* c = consider(f, "hunspell:" + name);
+            if (!c) continue;
+            std::string e;
+            l.FromLexicon(f, e);
+            bool verb = !marker.empty() && entry.fields.find(marker) != std::string::npos;
+            for (const std::set<std::string>& engineForms : {formsOf(e), formsAsBase(e)}) {
+              int shared = 0;
+              for (const std::string& w : engineForms)
+                if (w != f && forms.count(w)) ++shared;
+              verb = verb || (shared >= kEntryEvidence && shared * 4 >= static_cast<int>(engineForms.size()));
+            }
+            c->evidence = c->evidence || verb;
+            if (f != entry.word) continue;
+            for (const std::string& flag : entry.flags) {
+              auto& [verbs, all] = flagUse[flag];
+              verbs += verb ? 1 : 0;
+              ++all;
+            }
+            if (!verb) unproven.emplace_back(&entry, c);
+          }
+        }
+        for (const auto& [entry, c] : unproven) {
+          for (const std::string& flag : entry->flags) {
+            const auto [verbs, all] = flagUse[flag];
+            if (all >= kFlagEvidence && verbs * 10 >= all * 9) c->evidence = true;
+          }
+        }
+      } else if (s.kind == "freedict") {
+        const auto langs = Split(s.name, '-');
+        for (const FreedictEntry& entry : dictionary(s.name)) {
+          if (!IsVerbPos(entry.pos)) continue;
+          if (langs[0] == l.iso) {
+            if (Candidate* c = consider(entry.headword, "freedict:" + s.name)) c->evidence = true;
+          } else {
+            for (const std::string& t : entry.translations)
+              if (Candidate* c = consider(t, "freedict:" + s.name)) c->evidence = true;
+          }
+        }
+      } else if (s.kind == "words") {
+        const auto langs = Split(s.name, '-');
+        for (const FreedictEntry& entry : dictionary(s.name)) {
+          if (langs[0] == l.iso) {
+            if (IsWordOfLetters(entry.headword)) lexicon.AddWord(entry.headword);
+            for (const std::string& f : entry.forms)
+              if (IsWordOfLetters(f)) lexicon.AddWord(f);
+          } else {
+            for (const std::string& t : entry.translations)
+              if (IsWordOfLetters(t)) lexicon.AddWord(t);
+          }
+        }
+      }
+    }
+    for (auto it = candidates.begin(); it != candidates.end();) it = it->second.evidence ? std::next(it) : candidates.erase(it);
+    std::cerr << "verblists: langid " << l.langid << ": " << candidates.size() << " candidates named as verbs\n";
+
+    // Verbs that the hand-made list already answers for (through an entry with
+    // a reflexive affix, or a prefix the module strips to find its base) must
+    // conjugate as before once they are listed themselves.
+    std::map<std::string, std::vector<std::string>> answered;
+    for (const auto& [e, c] : candidates) answered[e] = Conjugation(l, e);
+    TempDatabase::CloseAny();
+    for (auto it = answered.begin(); it != answered.end();)
+      it = Conjugation(l, it->first) != it->second ? std::next(it) : answered.erase(it);
+    db0.Open();
+
+    // Compounds of hand-made irregular verbs.
+    std::map<std::string, std::string> prefixOf;
+    for (auto& [e, c] : candidates) {
+      c.base = baseOf(e);
+      if (c.base.empty()) continue;
+      c.type = handTypes[c.base];
+      prefixOf[e] = e.substr(0, e.size() - c.base.size());
+    }
+    verbdb::Source trial = handMade;
+    for (const auto& [e, c] : candidates)
+      if (c.type != 0) trial.verbs.push_back({l.langid, e, c.type, "", "trial"});
+    {
+      TempDatabase db1(trial);
+      db1.Open();
+      std::map<std::string, std::pair<std::vector<std::string>, std::set<std::string>>> typed;
+      for (const auto& [e, c] : candidates)
+        if (c.type != 0) typed[e] = {Conjugation(l, e), CheckedForms(l, e)};
+      db0.Open();
+      for (auto& [e, c] : candidates) {
+        if (c.type == 0) continue;
+        const auto& [cells, forms] = typed[e];
+        const bool follows = FormsFollowBase(cells, Conjugation(l, c.base), prefixOf[e]);
+        const Verdict asBase = Check(lexicon, forms), asZero = Check(lexicon, formsOf(e));
+        if (!follows || asBase.Share() < asZero.Share()) {
+          c.type = 0;
+          c.base.clear();
+        } else {
+          c.verdict = asBase;
+        }
+      }
+    }
+    for (auto& [e, c] : candidates)
+      if (c.type == 0) c.verdict = Check(lexicon, formsOf(e));
+
+    // The lists.
+    std::vector<std::pair<std::string, const Candidate*>> accepted, review;
+    for (const auto& [e, c] : candidates) (c.verdict.Share() >= l.share ? accepted : review).emplace_back(e, &c);
+
+    // Nothing hand-made may conjugate differently with the new verbs beside it,
+    // nor may a verb that the hand-made list answered for.
+    std::map<std::string, std::vector<std::string>> before;
+    for (const std::string& h : listed) before[h] = Conjugation(l, h);
+    int changed = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      verbdb::Source final = handMade;
+      for (const auto& [e, c] : accepted) final.verbs.push_back({l.langid, e, c->type, "", "generated"});
+      TempDatabase db2(final);
+      db2.Open();
+      const auto kept = std::remove_if(accepted.begin(), accepted.end(), [&](const auto& ec) {
+        const auto it = answered.find(ec.first);
+        return it != answered.end() && Conjugation(l, ec.first) != it->second;
+      });
+      changed += static_cast<int>(accepted.end() - kept);
+      accepted.erase(kept, accepted.end());
+      if (pass == 0) continue;
+      for (const std::string& h : listed) {
+        if (Conjugation(l, h) != before[h]) {
+          std::cerr << "verblists: langid " << l.langid << ": the hand-made verb " << ToUtf8(h)
+                    << " conjugates differently beside the generated ones\n";
+          status = 1;
+        }
+      }
+    }
+    db0.Open();
+
+    std::string sourceNames;
+    for (const Source& s : l.sources) sourceNames += " " + s.kind + ":" + s.name;
+    const fs::path out = paths.Verbs() / (FileCode(l) + ".generated.tsv");
+    std::ofstream list(out, std::ios::binary);
+    list << "# Generated by tools/verblists from" << sourceNames << "; do not edit.\n"
+         << "# Columns as in " << FileCode(l) << ".tsv, the hand-made list, which is the authority:\n"
+         << "# a verb listed there is not listed here. Type 0 leaves the verb to the ending\n"
+         << "# rules; a compound of a hand-made irregular verb takes its type.\n";
+    for (const auto& [e, c] : accepted) list << l.langid << '\t' << ToUtf8(e) << '\t' << c->type << '\n';
+
+    fs::create_directories(paths.Verbs() / "review");
+    std::ofstream rev(paths.Verbs() / "review" / (FileCode(l) + ".tsv"), std::ios::binary);
+    rev << "# Verbs that a source names but whose forms the lexicon does not accept well\n"
+        << "# enough (share below " << l.share << "), generated by tools/verblists; not in verb.db.\n"
+        << "# A verb found right goes into the hand-made list with its type.\n"
+        << "# Columns: infinitive, share of forms accepted, the rejected forms (first ten).\n";
+    for (const auto& [e, c] : review) {
+      char share[16];
+      std::snprintf(share, sizeof share, "%.2f", c->verdict.Share());
+      rev << ToUtf8(e) << '\t' << share << '\t';
+      for (std::size_t k = 0; k < c->verdict.rejected.size() && k < 10; ++k) rev << (k ? " " : "") << c->verdict.rejected[k];
+      rev << '\n';
+    }
+
+    // Summary: what the issue note records.
+    long accepted_forms = 0, checked_forms = 0;
+    int compounds = 0;
+    for (const auto& [e, c] : accepted) {
+      accepted_forms += c->verdict.accepted;
+      checked_forms += c->verdict.checked;
+      if (c->type != 0) ++compounds;
+    }
+    std::printf("langid %d %s: hand-made %zu, candidates %zu, listed %zu (%d compounds typed by base), review %zu,"
+                " left out as answered by the hand-made list %d, forms accepted %.1f%%, verbs accepted %.1f%%\n",
+                l.langid, l.code.c_str(), listed.size(), candidates.size(), accepted.size(), compounds, review.size(), changed,
+                checked_forms ? 100.0 * accepted_forms / checked_forms : 0.0,
+                candidates.empty() ? 0.0 : 100.0 * accepted.size() / candidates.size());
+    std::fflush(stdout);
+  }
+  return status;
+}
+
+}  // namespace
+
+int BuildTranslations(const Paths& paths, const Config& config);
+
+int main(int argc, char** argv) {
+  Paths paths;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--root" && i + 1 < argc) {
+      paths.root = argv[++i];
+    } else if (a == "--hunspell" && i + 1 < argc) {
+      paths.hunspell = argv[++i];
+    } else if (a == "--dictd" && i + 1 < argc) {
+      paths.dictd = argv[++i];
+    } else {
+      args.push_back(a);
+    }
+  }
+  Config config;
+  if (!ReadConfig(paths.root / "tools" / "verblists" / "sources.tsv", config)) {
+    std::cerr << "verblists: tools/verblists/sources.tsv cannot be read under " << paths.root << '\n';
+    return 2;
+  }
+  try {
+    if (!args.empty() && args[0] == "lists") {
+      std::set<int> only;
+      for (std::size_t i = 1; i < args.size(); ++i) only.insert(std::stoi(args[i]));
+      return BuildLists(paths, config, only);
+    }
+    if (args.size() == 1 && args[0] == "translations") return BuildTranslations(paths, config);
+  } catch (const std::exception& e) {
+    std::cerr << "verblists: " << e.what() << '\n';
+    return 1;
+  }
+  std::cerr << "usage: verblists [--root DIR] [--hunspell DIR] [--dictd DIR] lists [LANGID...]\n"
+               "       verblists [--root DIR] [--dictd DIR] translations\n";
+  return 2;
+}
+
+namespace {
+
+// Translations of one verb into one language, with the number of dictionary
+// entries (or pivot paths) that give each.
+using Renderings = std::vector<std::pair<std::string, int>>;
+
+void Add(Renderings& r, const std::string& word, int support = 1) {
+  for (auto& [w, n] : r) {
+    if (w == word) {
+      n += support;
+      return;
+    }
+  }
+  r.emplace_back(word, support);
+}
+
+// A dictionary item as one word: "to walk" is the English "walk".
+std::string SingleWord(std::string item, bool pivot) {
+  if (pivot && item.rfind("to ", 0) == 0) item.erase(0, 3);
+  if (const auto paren = item.find(" ("); paren != std::string::npos) item.erase(paren);
+  return IsWordOfLetters(item) ? item : std::string();
+}
+
+// The keys (langid, verb, target) that the hand-made tables translate.
+std::set<std::tuple<int, std::string, int>> HandMadeKeys(const fs::path& folder) {
+  std::set<std::tuple<int, std::string, int>> keys;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".tsv" || IsGenerated(e.path())) continue;
+    std::ifstream in(e.path());
+    std::vector<int> langids;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      const auto cells = Split(line, '\t');
+      if (langids.empty()) {
+        for (const auto& c : cells) langids.push_back(std::stoi(c));
+        continue;
+      }
+      for (std::size_t s = 0; s < cells.size(); ++s)
+        for (const std::string& v : Split(cells[s], '/'))
+          for (std::size_t t = 0; t < cells.size(); ++t)
+            if (t != s && !cells[t].empty() && !v.empty()) keys.emplace(langids[s], v, langids[t]);
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+int BuildTranslations(const Paths& paths, const Config& config) {
+  verbdb::Source all;
+  if (!ReadVerbLists(paths, true, all)) return 1;
+  std::map<std::string, const Language*> byIso;
+  for (const Language& l : config.languages)
+    if (engine::ModuleFor(static_cast<std::uint8_t>(l.langid)) != nullptr) byIso[l.iso] = &l;
+  // The verbs of each language in the dictionaries' spelling, and back.
+  std::map<std::string, std::map<std::string, std::string>> verbs;  // iso -> lexicon spelling -> UTF-8 name
+  for (const verbdb::Verb& v : all.verbs)
+    for (const auto& [iso, l] : byIso)
+      if (l->langid == v.langid) verbs[iso][l->ToLexicon(v.name)] = ToUtf8(v.name);
+
+  // Dictionaries that cite a verb by another form than the lists do (Latin
+  // infinitives beside the first person the lists hold) are read through the
+  // forms that the head lines of the language's sources give.
+  for (const auto& [iso, l] : byIso) {
+    for (const Source& s : l->sources) {
+      if (s.kind != "words" && s.kind != "freedict") continue;
+      if (Split(s.name, '-')[0] != iso) continue;
+      std::vector<FreedictEntry> entries;
+      std::string edition, error;
+      if (!ReadFreedict(paths.Dictionary(s.name).string(), entries, edition, error)) continue;
+      for (const FreedictEntry& e : entries) {
+        const auto verb = verbs[iso].find(e.headword);
+        if (!IsVerbPos(e.pos) || verb == verbs[iso].end()) continue;
+        for (const std::string& f : e.forms) verbs[iso].emplace(f, verb->second);
+      }
+    }
+  }
+
+  // direct[a][b][word of a]: what the dictionary a-b gives; reversed[b][a][word
+  // of b]: the same entries read from the other side.
+  std::map<std::string, std::map<std::string, std::map<std::string, Renderings>>> direct, reversed;
+  std::set<std::pair<std::string, std::string>> have;
+  std::map<std::string, std::string> editions;
+  for (const std::string& pair : config.dictionaries) {
+    const auto langs = Split(pair, '-');
+    const std::string a = langs[0], b = langs[1];
+    const bool aPivot = a == config.pivot, bPivot = b == config.pivot;
+    if ((!aPivot && !byIso.count(a)) || (!bPivot && !byIso.count(b))) continue;
+    std::vector<FreedictEntry> entries;
+    std::string error;
+    if (!ReadFreedict(paths.Dictionary(pair).string(), entries, editions[pair], error)) {
+      std::cerr << "verblists: " << error << '\n';
+      return 1;
+    }
+    have.emplace(a, b);
+    for (const FreedictEntry& e : entries) {
+      if (!e.pos.empty() && !IsVerbPos(e.pos)) continue;
+      const std::string h = SingleWord(e.headword, aPivot);
+      if (h.empty() || (!aPivot && !verbs[a].count(h))) continue;
+      for (const std::string& item : e.translations) {
+        const std::string t = SingleWord(item, bPivot);
+        if (t.empty() || t == h || (!bPivot && !verbs[b].count(t))) continue;
+        const std::string hv = aPivot ? h : verbs[a][h], tv = bPivot ? t : verbs[b][t];
+        Add(direct[a][b][hv], tv);
+        Add(reversed[b][a][tv], hv);
+      }
+    }
+  }
+
+  const auto handMade = HandMadeKeys(paths.root / "data" / "translations");
+  const fs::path outPath = paths.root / "data" / "translations" / "freedict.generated.tsv";
+  std::ofstream out(outPath, std::ios::binary);
+  out << "# Generated by tools/verblists from the freedict dictionaries of\n"
+         "# tools/verblists/sources.tsv; do not edit. Verbs of data/verbs only. Each table\n"
+         "# translates the verbs of its first column (marked \">\") into the second; the\n"
+         "# hand-made tables keep the meanings they translate.\n";
+  int status = 0;
+  for (const auto& [x, lx] : byIso) {
+    for (const auto& [y, ly] : byIso) {
+      if (x == y) continue;
+      std::map<std::string, Renderings> table;
+      std::string how;
+      if (have.count({x, y}) || have.count({y, x})) {
+        // The dictionary of this direction first, then the other one read
+        // backwards.
+        for (const auto& [w, r] : direct[x][y])
+          for (const auto& [t, n] : r) Add(table[w], t, 2 * n);
+        for (const auto& [w, r] : reversed[x][y])
+          for (const auto& [t, n] : r) Add(table[w], t, n);
+        how = have.count({x, y}) ? "dictionary " + x + "-" + y : "";
+        if (have.count({y, x})) how += (how.empty() ? "" : ", and ") + ("dictionary " + y + "-" + x + " read backwards");
+      } else {
+        // Through the pivot: x to the pivot, the pivot to y, each from either
+        // dictionary of the pair.
+        const std::string p = config.pivot;
+        std::map<std::string, Renderings> toPivot = direct[x][p], fromPivot = direct[p][y];
+        for (const auto& [w, r] : reversed[x][p])
+          for (const auto& [t, n] : r) Add(toPivot[w], t, n);
+        for (const auto& [w, r] : reversed[p][y])
+          for (const auto& [t, n] : r) Add(fromPivot[w], t, n);
+        for (const auto& [w, pivots] : toPivot)
+          for (const auto& [e, n] : pivots)
+            if (const auto it = fromPivot.find(e); it != fromPivot.end())
+              for (const auto& [t, m] : it->second) Add(table[w], t);
+        how = "through " + p;
+      }
+      int rows = 0;
+      std::ostringstream section;
+      for (auto& [name, r] : table) {
+        if (handMade.count({lx->langid, name, ly->langid})) continue;
+        std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::string text;
+        std::size_t kept = 0, bytes = 0;
+        for (const auto& [t, n] : r) {
+          std::string cp;
+          tools_text::Utf8ToCp1252(t, cp);
+          if (kept == kMaxTranslations || bytes + cp.size() + 1 > 254) break;
+          text += (kept++ ? "/" : "") + t;
+          bytes += cp.size() + 1;
+        }
+        if (kept == 0) continue;
+        section << name << '\t' << text << '\n';
+        ++rows;
+      }
+      if (rows == 0) continue;
+      out << "\n# " << lx->code << " into " << ly->code << ": " << how << "\n" << lx->langid << ">\t" << ly->langid
+          << '\n'
+          << section.str();
+      std::printf("%s -> %s: %d verbs, %s\n", lx->code.c_str(), ly->code.c_str(), rows, how.c_str());
+    }
+  }
+  for (const auto& [pair, edition] : editions) std::printf("freedict-%s edition %s\n", pair.c_str(), edition.c_str());
+  return status;
+}
