@@ -1,0 +1,68 @@
+// The verb.db and translation files that the build puts beside the library, as
+// a user meets them: the languages' verbs, not a sample, and the translations
+// of the dictionaries beside the hand-made ones.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/state.h"
+#include "service/linked_morpho.h"
+#include "service/morpho.h"
+#include "service/verb.h"
+#include "tests/support/program_folder.h"
+
+namespace service {
+namespace {
+
+class ShippedData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetOptions();
+    SetLibraryFolder(kolvane_test::ProgramFolder());
+    SetMorphoFactory([] { return std::make_unique<LinkedMorpho>(); });
+    verb_ = std::make_unique<Tverb>();
+    ASSERT_TRUE(verb_->DataBaseisopen());
+  }
+  void TearDown() override {
+    verb_.reset();
+    SetMorphoFactory(nullptr);
+  }
+  Tverb& v() { return *verb_; }
+
+ private:
+  std::unique_ptr<Tverb> verb_;
+};
+
+TEST_F(ShippedData, HoldsALearnersDictionaryOfVerbs) {
+  const struct {
+    std::int32_t langid, least;
+  } sizes[] = {{1, 4000}, {2, 4000}, {3, 4000}, {4, 4000}, {5, 2000}, {6, 2000}, {7, 2000}};
+  for (const auto& s : sizes) EXPECT_GE(v().GetVerbCount(s.langid), s.least) << s.langid;
+  EXPECT_TRUE(v().VerbExists(u"caminar", 1));
+  // A form of a listed verb finds it, not the nearest verb of the database.
+  const std::u16string found = v().GetInfinitive(u"caminaban", 1);
+  EXPECT_EQ(found.substr(0, found.find(u"\r\n")), u"caminar[100%]");
+}
+
+TEST_F(ShippedData, CompoundsGoAsTheirBase) {
+  const struct {
+    const char16_t *compound, *base;
+    std::int32_t langid;
+  } pairs[] = {{u"contener", u"tener", 1}, {u"prévenir", u"venir", 3}, {u"ritenere", u"tenere", 4},
+               {u"disdire", u"dire", 4}};
+  for (const auto& p : pairs) {
+    EXPECT_NE(v().GetVerbType(p.base, p.langid), 0);
+    EXPECT_EQ(v().GetVerbType(p.compound, p.langid), v().GetVerbType(p.base, p.langid));
+  }
+  EXPECT_EQ(v().GetInflectionW(u"contener", 1, 4, 1), u"*contuve");
+}
+
+TEST_F(ShippedData, TranslatesFromTheDictionariesAndKeepsTheHandMadeMeanings) {
+  EXPECT_NE(v().GetTranslation(3, 1, u"marcher"), u"");
+  // cantar of the hand-made table: the dictionaries add nothing to it.
+  EXPECT_EQ(v().GetTranslation(1, 3, u"cantar"), u"chanter/");
+}
+
+}  // namespace
+}  // namespace service
