@@ -649,7 +649,7 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
       rev << '\n';
     }
 
-    // Summary: what the issue note records.
+    // Summary of the run.
     long accepted_forms = 0, checked_forms = 0;
     int compounds = 0;
     for (const auto& [e, c] : accepted) {
