@@ -27,6 +27,10 @@ configure_windows() {  # build-dir (needs the native build's tools)
 }
 
 configure_fuzz() {  # build-dir (clang with libFuzzer and the sanitizers)
+  # The suffix-rule generator of a native build, when there is one, spares the
+  # sanitizers a slow run over every verb.
+  local tools=""
+  [ -x "$PWD/build/native/bin/gen_rules" ] && tools="$PWD/build/native/bin"
   CC=clang CXX=clang++ cmake -S . -B "$1" -G Ninja -DKOLVANE_SANITIZE=ON -DKOLVANE_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_HOST_TOOLS_DIR="$tools" >/dev/null
 }
