@@ -2,6 +2,7 @@
 
 #include "engine/toolkit.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/rule_reads.h"
 
 namespace particle {
 
@@ -29,9 +30,25 @@ std::string SameForAllPersons(std::string_view form, std::string_view emptied, i
   return rule_ops::JoinCells(cells, count);
 }
 
+namespace {
+
+// before + word(p) + marker + cell p, for cells 1 to count: one way of putting
+// the words in front, whichever list they come from.
+template <class Word>
+void PutWords(Cells& cells, std::string_view before, std::string_view marker, int count, Word&& word) {
+  for (int p = 1; p <= count; ++p) rule_ops::SetCell(cells[p], {before, word(p), marker, cells[p]});
+}
+
+}  // namespace
+
 void PutPersonWords(Cells& cells, const LanguageTables& tables, int row, std::string_view before,
                     std::string_view marker, int count) {
-  for (int p = 1; p <= count; ++p) rule_ops::SetCell(cells[p], {before, tables.PronounItem(row, p), marker, cells[p]});
+  PutWords(cells, before, marker, count, [&](int p) { return tables.PronounItem(row, p); });
+}
+
+void PutPersonWords(Cells& cells, std::string_view list, std::string_view before, std::string_view marker, int count) {
+  rule_ops::ListItems items(list, '/');
+  PutWords(cells, before, marker, count, [&](int) { return items.Next(); });
 }
 
 void AppendPersonWords(Cells& cells, const LanguageTables& tables, int row, std::string_view marker, int count) {

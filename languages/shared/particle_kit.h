@@ -63,6 +63,10 @@ std::string SameForAllPersons(std::string_view form, std::string_view emptied = 
 // this is called, or what an earlier call put in front of it (ni+na+soma).
 void PutPersonWords(Cells& cells, const LanguageTables& tables, int row, std::string_view before,
                     std::string_view marker, int count = 6);
+// The same with the words of a list the module holds itself, item p of list for
+// person p ("nakàn/kakàn;kikàn/..."); an item with ";" goes in as it stands.
+void PutPersonWords(Cells& cells, std::string_view list, std::string_view before, std::string_view marker,
+                    int count = 6);
 // The word behind the verb instead: cell p := cell p + marker + the word.
 void AppendPersonWords(Cells& cells, const LanguageTables& tables, int row, std::string_view marker,
                        int count = 6);

@@ -56,4 +56,15 @@ TEST(ParticleKit, PersonWordsComeFromThePronounRows) {
             "manjéoon mwen/manjéoon ou/manjéoon i/manjéoon nou/manjéoon zot/manjéoon yo/");
 }
 
+// A list of the module's own in place of a row: items taken in turn, an item
+// with alternatives put in as it stands, missing items empty.
+TEST(ParticleKit, PersonWordsFromAListOfTheModule) {
+  rule_ops::Cells cells;
+  rule_ops::FillCells(cells, "karàntA", 1, 7);
+  particle::PutPersonWords(cells, "naa/kaa;kin/yaa;taa/mun/kun/", "... ", " ", 7);
+  EXPECT_EQ(rule_ops::JoinCells(cells, 7),
+            "... naa karàntA/... kaa;kin karàntA/... yaa;taa karàntA/... mun karàntA/... kun karàntA/"
+            "...  karàntA/...  karàntA/");
+}
+
 }  // namespace
