@@ -1,0 +1,30 @@
+// Shona (langid 48): the module taiv_sho, its table wrappers included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/module.h"
+#include "engine/state.h"
+#include "engine/text.h"
+
+namespace taiv_sho {
+
+// The engine's tables bound to langid 48; the pronoun rows hold the subject
+// prefixes of the present and future (row 0) and of the past (row 1).
+std::string_view TypeRules(int type);
+std::string_view PronounItem(int reflexive, int person);
+// The database lookup (no reflexive affix); the caller's langid is passed through.
+int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
+std::string BuildInfinitive(engine::VerbRecord r);
+std::string BuildPresent(engine::VerbRecord r);
+std::string BuildPast(engine::VerbRecord r);
+std::string BuildFuture(engine::VerbRecord r);
+std::string BuildImperative(engine::VerbRecord r);
+
+extern const engine::LanguageModule kModule;
+
+}  // namespace taiv_sho
