@@ -1,0 +1,35 @@
+// Wolof (langid 69): the module taiv_wol, its table wrappers included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/module.h"
+#include "engine/state.h"
+#include "engine/text.h"
+
+namespace taiv_wol {
+
+// The engine's tables bound to langid 69; the two pronoun rows are the person
+// words put before the verb (dama ...) and after it (naa ...).
+std::string_view TypeRules(int type);
+std::string_view PronounItem(int reflexive, int person);
+// The database lookup (no reflexive affix); the caller's langid is passed through.
+int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
+
+// The imperative singular of a verb by its last letters, for a type without
+// "5b": a consonant takes "al" (demal), a long vowel, i or u takes "l" (xaal),
+// a short a, e, o or y is doubled and takes "l" (fool).
+std::string ImperativeSingular(std::string_view verb);
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
+std::string BuildDictionaryForm(engine::VerbRecord r);
+std::string BuildPresent(engine::VerbRecord r);
+std::string BuildPast(engine::VerbRecord r);
+std::string BuildFuture(engine::VerbRecord r);
+std::string BuildImperative(engine::VerbRecord r);
+
+extern const engine::LanguageModule kModule;
+
+}  // namespace taiv_wol
