@@ -9,8 +9,9 @@
 // share too come from the shared kit: substitution on chosen cells
 // (rule_ops::ApplyRule), own replacement and own alternatives
 // (rule_ops::ReplacePersons, AddPersonAlternatives with seven cells), cell
-// alternatives (rule_ops::AddRuleAlternative) and the ending sets
-// (rule_ops::AppendEndingSet, seven wide).
+// alternatives (rule_ops::AddRuleAlternative), person forms and stem
+// alternatives (rule_ops::SetPersonForms, AddStemAlternatives) and the ending
+// sets (rule_ops::AppendEndingSet, seven wide).
 #pragma once
 
 #include <initializer_list>
@@ -18,6 +19,7 @@
 #include <string_view>
 
 #include "engine/text.h"
+#include "languages/shared/frame.h"
 #include "languages/shared/rule_ops.h"
 #include "languages/shared/rule_reads.h"
 
@@ -45,22 +47,20 @@ struct Rules {
 // key or for a number below 1.
 void AppendEndingSet(Cells& cells, const rule_ops::LanguageTables& tables, const Rules& rules, std::string_view key);
 
-// ReplaceLast(s, from, to) as its three parts: the text before the last from,
-// to, and the text after it (s whole and no to when from does not occur; an
-// empty from appends to). from and to are cut to a cell's size as ReplaceLast
-// cuts them. The parts are views into s and to.
-struct Replaced {
-  std::string_view head, to, tail;
-};
-Replaced ReplacedLast(std::string_view s, std::string_view from, std::string_view to);
+// The shared steps under the names the two modules use, seven cells wide.
+using rule_ops::Replaced;
+using rule_ops::ReplacedLast;
 
-// Person forms: cell j := every ";" alternative a of item j turned into
-// ReplaceLast(stem, from, a), joined with ";"; an empty item gives an empty cell.
-void SetPersonForms(Cells& cells, std::string_view stem, const Rule& rule);
+// Person forms: an empty item gives an empty cell (rule_ops::SetPersonForms).
+inline void SetPersonForms(Cells& cells, std::string_view stem, const Rule& rule) {
+  rule_ops::SetPersonForms(cells, stem, rule, kPersons);
+}
 
-// Stem alternatives: cell j := cell j + ";" + ReplaceLast(stem, from, item j),
-// the item taken whole, for the persons 1 to count whose item is not empty.
-void AddStemAlternatives(Cells& cells, std::string_view stem, const Rule& rule, int count = kPersons);
+// Stem alternatives for the persons whose item is not empty
+// (rule_ops::AddStemAlternatives, which also takes fewer cells).
+inline void AddStemAlternatives(Cells& cells, std::string_view stem, const Rule& rule) {
+  rule_ops::AddStemAlternatives(cells, stem, rule, kPersons);
+}
 
 // Person substitution: cell j := ReplaceLast(cell j, from, item j) for every
 // person whose item is not empty.

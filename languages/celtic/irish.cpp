@@ -141,8 +141,8 @@ void ImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) 
       rule_ops::SetCell(c[j], {f.head, f.to, f.tail});
     }
   }
-  celtic::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
-  celtic::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
+  rule_ops::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
+  rule_ops::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
 }
 
 }  // namespace

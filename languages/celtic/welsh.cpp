@@ -245,8 +245,8 @@ std::string BuildImperative(VerbRecord r) {
     c[2] = third;
     rule_ops::ApplyRule(c, "234567", rules.Type("6a"));
   }
-  celtic::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
-  celtic::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
+  rule_ops::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
+  rule_ops::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
   rule_ops::ReplacePersons(c, rules.Own("6m"), kPersons);
   rule_ops::AddPersonAlternatives(c, rules.Own("6M"), kPersons);
   c[1].clear();

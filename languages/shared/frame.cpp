@@ -39,6 +39,49 @@ void AddPersonAlternatives(Cells& cells, const Rule& rule, int count) {
       SetCell(cells[p], {cells[p], ";", rule.from, item});
 }
 
+Replaced ReplacedLast(std::string_view s, std::string_view from, std::string_view to) {
+  from = from.substr(0, engine::kCellCap);
+  to = to.substr(0, engine::kCellCap);
+  const std::size_t at = from.empty() ? s.size() : engine::FindLast(s, from);
+  if (at == std::string_view::npos) return {s, {}, {}};
+  return {s.substr(0, at), to, s.substr(at + from.size())};
+}
+
+void AddStemAlternatives(Cells& cells, std::string_view stem, const Rule& rule, int count) {
+  if (!rule) return;
+  ListItems items(rule.to, '/');
+  for (int p = 1; p <= count; ++p) {
+    const std::string_view item = items.Next();
+    if (item.empty()) continue;
+    const Replaced r = ReplacedLast(stem, rule.from, item);
+    cells[p] += ';';
+    cells[p] += r.head;
+    cells[p] += r.to;
+    cells[p] += r.tail;
+  }
+}
+
+void SetPersonForms(Cells& cells, std::string_view stem, const Rule& rule, int count) {
+  if (!rule) return;
+  ListItems items(rule.to, '/');
+  for (int p = 1; p <= count; ++p) {
+    const std::string_view item = items.Next();
+    SStr<engine::kCellCap> cell;
+    if (!item.empty()) {
+      bool first = true;
+      ForEachAlternative(item, [&](std::string_view a) {
+        if (!first) cell += ';';
+        first = false;
+        const Replaced r = ReplacedLast(stem, rule.from, a);
+        cell += r.head;
+        cell += r.to;
+        cell += r.tail;
+      });
+    }
+    cells[p] = cell;
+  }
+}
+
 std::string PersonItemForm(std::string_view base, std::string_view from, std::string_view list, int p) {
   return engine::ReplaceLast(base, from, ListItem(list, p));
 }

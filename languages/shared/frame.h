@@ -49,6 +49,26 @@ void ReplacePersons(Cells& cells, const Rule& rule, int count = 6);
 // non-empty item among cells 1 to count.
 void AddPersonAlternatives(Cells& cells, const Rule& rule, int count = 6);
 
+// Stem alternatives: cell i := cell + ";" + ReplaceLast(stem, from, item i),
+// the item taken whole, for every non-empty item among cells 1 to count. Where
+// AddPersonAlternatives puts the item after the from-text, this puts it in the
+// stem.
+void AddStemAlternatives(Cells& cells, std::string_view stem, const Rule& rule, int count);
+
+// Person forms: cell i := every ";" alternative a of item i turned into
+// ReplaceLast(stem, from, a), joined with ";", for cells 1 to count; an empty
+// item (or one past the list's end) empties its cell. Nothing without the rule.
+void SetPersonForms(Cells& cells, std::string_view stem, const Rule& rule, int count);
+
+// ReplaceLast(s, from, to) as its three parts: the text before the last from,
+// to, and the text after it (s whole and no to when from does not occur; an
+// empty from appends to). from and to are cut to a cell's size as ReplaceLast
+// cuts them. The parts are views into s and to.
+struct Replaced {
+  std::string_view head, to, tail;
+};
+Replaced ReplacedLast(std::string_view s, std::string_view from, std::string_view to);
+
 // ReplaceLast(base, from, item p of list), the item taken whole, ";" and all
 // (rule_ops::PersonListCell works alternative by alternative instead).
 std::string PersonItemForm(std::string_view base, std::string_view from, std::string_view list, int p);

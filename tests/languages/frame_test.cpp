@@ -66,6 +66,33 @@ TEST(Frame, PersonKeysTouchOnlyTheGivenPersons) {
   EXPECT_EQ(JoinCells(cells), "x/x/x/x/x/x/");
 }
 
+TEST(Frame, StemAlternativesPutTheItemInTheStem) {
+  Cells cells = Filled("es*");
+  cells[2] = "x;y";
+  AddStemAlternatives(cells, "ess", FindRule("1m", "1m{ess>/*sia//son*;sun*///}"), 6);
+  // Empty items leave their person alone; an item goes whole, ";" and all, in
+  // place of from in the stem, not after the from-text as AddPersonAlternatives
+  // has it; cells past the count are left alone.
+  EXPECT_EQ(JoinCells(cells, 7), "es*/x;y;*sia/es*/es*;son*;sun*/es*/es*/es*/");
+  cells = Filled("a");
+  AddStemAlternatives(cells, "stem", FindRule("6b", "6b{>b/b/b/b/b/b/b/}"), 7);
+  EXPECT_EQ(JoinCells(cells, 8), "a;stemb/a;stemb/a;stemb/a;stemb/a;stemb/a;stemb/a;stemb/a/");
+  cells = Filled("a");
+  AddStemAlternatives(cells, "stem", FindRule("1m", ""), 6);
+  EXPECT_EQ(JoinCells(cells), "a/a/a/a/a/a/");
+}
+
+TEST(Frame, PersonFormsEmptyTheCellsOfEmptyItems) {
+  Cells cells = Filled("x");
+  SetPersonForms(cells, "ten", FindRule("2s", "2s{en>*uve;*uvi//*uvo/}"), 6);
+  // Each alternative replaces from in the stem; an empty item, or one past the
+  // list's end, gives "", not the stem without from.
+  EXPECT_EQ(JoinCells(cells, 7), "t*uve;t*uvi//t*uvo////x/");
+  cells = Filled("x");
+  SetPersonForms(cells, "ten", FindRule("1s", ""), 6);
+  EXPECT_EQ(JoinCells(cells), "x/x/x/x/x/x/");
+}
+
 TEST(Frame, PersonItemsAreTakenWhole) {
   EXPECT_EQ(PersonItemForm("haben", "ben", "be;n*/st/t/", 1), "habe;n*");
   EXPECT_EQ(PersonItemForm("haben", "ben", "be;n*/st/t/", 3), "hat");
