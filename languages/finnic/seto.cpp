@@ -1,0 +1,270 @@
+// Seto (langid 11).
+//
+// The analyser leaves in Stem the infinitive without its "ma" or "mä" (kirota for
+// kirotama, süü for süümä) and notes a front verb (one in "mä") in ClassFlag. A
+// verb the list lacks takes the type its ending gives.
+//
+// Nearly everything is in the type's rule string; the module resolves its
+// notation and applies the keys in a fixed order. In the type's texts the
+// capitals "A", "U", "O" stand for the vowel the verb's harmony asks for (ä or a,
+// ü or u, ö or o), and the digits "1" to "4" for the stem's last, second-to-last
+// ... letter ("0d{1>*21?}" on stem i gives *i?). The digit names the tense (0 the
+// infinitive and the nominal forms, 1 the present, 3 the past) and the letter
+// what changes:
+//   type rules  "0a" the infinitive's stem, "0g" text in front of it; "0d", "0e",
+//               "0f" the stem of the da-infinitive, the nud- and the
+//               tud-participle, "0h", "0i", "0j" text in front of them; "1a" /
+//               "3a" the present / past stem, "1b" / "3b" its persons 1, 2, 4,
+//               5 and "1c" / "3c" its persons 3 and 6, "1s" / "3s" every
+//               person from a list of six, "1p" / "3p" the ending set (1 and 4
+//               without), "1i" / "3g" text in front of every person, "3h" of
+//               persons 3 and 6, "3i" of the others.
+//   own rules   "0x" a respelling of the infinitive; "0a" the infinitive's stem,
+//               "0A" the infinitive itself, "0b" a further infinitive; "0d",
+//               "0e", "0f" the nominal stems in place of the type's, "0D", "0E",
+//               "0F" the forms after their endings; "1a" / "3a" every person
+//               from the stem; "1h" persons 3 and 6 of the present from the
+//               stem, "3c" persons 3 and 6 of the past.
+// The verb's own rules are written plainly: no capitals, no placeholders.
+//
+// Marks come from the data: "*" before an irregular part, "+" where the seam
+// changed, "?" the glottal stop, the grave accent and "´" as Seto writes them.
+#include "languages/finnic/seto.h"
+
+#include "engine/toolkit.h"
+#include "languages/shared/frame.h"
+#include "languages/shared/rule_reads.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using rule_ops::Cells;
+using rule_ops::FindRule;
+using rule_ops::Rule;
+using rule_ops::RuleKeys;
+
+namespace taiv_set {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{11, ""};
+
+using Cell = SStr<engine::kCellCap>;
+using Stem = SStr<engine::kStemCap>;
+
+// The vowels of the harmony capitals, back and front: A, U, O.
+constexpr std::string_view kCapitals = "AUO";
+constexpr std::string_view kBackVowels = "auo";
+constexpr std::string_view kFrontVowels = "äüö";
+
+// The infinitive's ending, and the endings of the nominal forms a type leaves
+// to the module: the da-infinitive (a?) and the nud-participle (nu?); the
+// tud-participle takes "t" either way.
+struct Harmonic {
+  std::string_view back;
+  std::string_view front;
+  std::string_view of(bool isFront) const { return isFront ? front : back; }
+};
+constexpr Harmonic kInfinitive{"ma", "mä"};
+constexpr Harmonic kDaInfinitive{"a?", "ä?"};
+constexpr Harmonic kNudParticiple{"nu?", "nü?"};
+constexpr std::string_view kTudParticiple = "t";
+
+// Every harmony capital of text resolved.
+void ResolveCapitals(Cell& text, bool front) {
+  const std::string_view vowels = front ? kFrontVowels : kBackVowels;
+  Cell out;
+  for (char c : text.view()) {
+    const std::size_t k = kCapitals.find(c);
+    out += k == std::string_view::npos ? c : vowels[k];
+  }
+  text = out;
+}
+
+// text with the first of each placeholder "1" to "4" resolved against word.
+Cell ResolvePlaceholders(std::string_view text, std::string_view word) {
+  Cell out;
+  bool done[4] = {};
+  for (char c : text) {
+    if (c < '1' || c > '4' || done[c - '1']) {
+      out += c;
+      continue;
+    }
+    done[c - '1'] = true;
+    // A word shorter than the count has no such letter: the digit stands for nothing.
+    const std::size_t back = static_cast<std::size_t>(c - '0');
+    if (back <= word.size()) out += word[word.size() - back];
+  }
+  return out;
+}
+
+Rule HarmonicRule(const RuleKeys& rules, std::string_view key, bool front) {
+  Rule rule = rules.Find(key);
+  if (rule) {
+    ResolveCapitals(rule.from, front);
+    ResolveCapitals(rule.to, front);
+  }
+  return rule;
+}
+
+// ApplyNumberedRule with a rule's texts.
+std::string Numbered(std::string_view word, const Rule& rule) { return ApplyNumberedRule(word, rule.from, rule.to); }
+
+// The keys of a finite tense, in the order they are applied.
+struct FiniteKeys {
+  std::string_view stem;          // type, numbered: the stem before the cells are made
+  std::string_view pairs;         // type, numbered: persons 1, 2, 4, 5
+  std::string_view thirds;        // type, numbered: persons 3 and 6
+  std::string_view ownThirds;     // own, plain: persons 3 and 6 changed in their cells
+  std::string_view ownThirdsFromStem;  // own, plain: persons 3 and 6 from the stem, two items
+  std::string_view ownAll;        // own, plain: every person from the stem
+  std::string_view perPerson;     // type, plain: every person from a list of six
+  char setDigit;                  // the ending-set key's digit
+  int defaultSet;                 // the set without the key, or with a number below 1
+  std::string_view prefixAll;     // type, harmonic: text in front of every person
+  std::string_view prefixThirds;  // ... of persons 3 and 6
+  std::string_view prefixPairs;   // ... of persons 1, 2, 4 and 5
+};
+
+constexpr FiniteKeys kPresent{"1a", "1b", "1c", "", "1h", "1a", "1s", '1', 1, "1i", "", ""};
+constexpr FiniteKeys kPast{"3a", "3b", "3c", "3c", "", "3a", "3s", '3', 4, "3g", "3h", "3i"};
+
+void SetPersons(Cells& c, std::string_view persons, std::string_view form) {
+  const Cell cell(form);
+  rule_ops::ForPersons(persons, [&](int p) { c[p] = cell; });
+}
+
+void Prefix(Cells& c, std::string_view persons, const Rule& rule) {
+  if (rule) rule_ops::ForPersons(persons, [&](int p) { rule_ops::SetCell(c[p], {rule.to, c[p]}); });
+}
+
+std::string Finite(const VerbRecord& r, const FiniteKeys& k) {
+  const std::string_view typeRules = TypeRules(r.VerbType);
+  const RuleKeys tr(typeRules);
+  const std::string_view own = r.OwnRules;
+  const bool front = r.ClassFlag == 1;
+
+  Stem stem = r.Stem;
+  if (const Rule rule = HarmonicRule(tr, k.stem, front)) stem = Numbered(stem, rule);
+  Cells c;
+  rule_ops::FillCells(c, stem);
+  // Every cell still holds the stem here: each change is made once.
+  if (const Rule rule = HarmonicRule(tr, k.pairs, front)) SetPersons(c, "1245", Numbered(stem, rule));
+  if (const Rule rule = HarmonicRule(tr, k.thirds, front)) SetPersons(c, "36", Numbered(stem, rule));
+  if (!k.ownThirds.empty()) rule_ops::ApplyRule(c, "36", FindRule(k.ownThirds, own));
+  if (!k.ownThirdsFromStem.empty()) {
+    if (const Rule rule = FindRule(k.ownThirdsFromStem, own)) {
+      c[3] = engine::ReplaceLast(stem, rule.from, rule_ops::ListItem(rule.to, 1));
+      c[6] = engine::ReplaceLast(stem, rule.from, rule_ops::ListItem(rule.to, 2));
+    }
+  }
+  if (const Rule rule = FindRule(k.ownAll, own)) rule_ops::FillCells(c, rule.ApplyTo(stem));
+
+  if (const Rule rule = tr.Find(k.perPerson)) {
+    rule_ops::ListItems items(rule.to, '/');
+    for (int p = 1; p <= 6; ++p) c[p] = engine::ReplaceLast(c[p], rule.from, items.Next());
+  } else {
+    const int n = rule_ops::EndingSet(k.setDigit, typeRules, k.defaultSet);
+    rule_ops::AppendEndingSet(c, kTables, n >= 1 ? n : k.defaultSet);
+  }
+
+  Prefix(c, "123456", HarmonicRule(tr, k.prefixAll, front));
+  if (!k.prefixThirds.empty()) Prefix(c, "36", HarmonicRule(tr, k.prefixThirds, front));
+  if (!k.prefixPairs.empty()) Prefix(c, "1245", HarmonicRule(tr, k.prefixPairs, front));
+  return rule_ops::JoinCells(c);
+}
+
+// The infinitive, without its closing "/": cut to a stem's size after every step.
+Stem Infinitive(const VerbRecord& r) {
+  const RuleKeys tr(TypeRules(r.VerbType));
+  const std::string_view own = r.OwnRules;
+  const bool front = r.ClassFlag == 1;
+  Stem s = r.Stem;
+  if (const Rule rule = FindRule("0a", own)) s = rule.ApplyTo(s);
+  if (const Rule rule = tr.Find("0a")) s = rule.ApplyTo(s);
+  s += kInfinitive.of(front);
+  if (const Rule rule = HarmonicRule(tr, "0g", front)) s = rule_ops::Cat({rule.to, s});
+  if (const Rule rule = FindRule("0A", own)) s = rule.ApplyTo(s);
+  if (const Rule rule = FindRule("0b", own)) s = rule_ops::Cat({s, ";", rule.to});
+  return s;
+}
+
+// One nominal form: the verb's own stem change, else the type's (numbered),
+// else the stem and the form's ending; then the own change after the ending and
+// the type's text in front.
+struct NominalKeys {
+  std::string_view change;      // own plain, else type numbered
+  std::string_view ownAfter;    // own, plain
+  std::string_view prefix;      // type
+  Harmonic ending;
+};
+
+Cell Nominal(const VerbRecord& r, const RuleKeys& tr, const NominalKeys& k) {
+  const std::string_view own = r.OwnRules;
+  const bool front = r.ClassFlag == 1;
+  Cell cell(r.Stem.view());
+  if (const Rule rule = FindRule(k.change, own))
+    cell = rule.ApplyTo(cell);
+  else if (const Rule typeRule = HarmonicRule(tr, k.change, front))
+    cell = Numbered(cell, typeRule);
+  else
+    cell += k.ending.of(front);
+  if (const Rule rule = FindRule(k.ownAfter, own)) cell = rule.ApplyTo(cell);
+  if (const Rule rule = tr.Find(k.prefix)) rule_ops::SetCell(cell, {rule.to, cell});
+  return cell;
+}
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+Rule GetHarmonicRule(std::string_view key, std::string_view rules, bool front) {
+  return HarmonicRule(RuleKeys(rules), key, front);
+}
+
+std::string ApplyNumberedRule(std::string_view word, std::string_view from, std::string_view to) {
+  return engine::ReplaceLast(word, ResolvePlaceholders(from, word), ResolvePlaceholders(to, word));
+}
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.ClassFlag = engine::EndsWith(r.Stem, kInfinitive.front) ? 1 : 0;
+  r.Reflexive = 0;
+  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) {
+    r.ConjClass = 0;
+    return;
+  }
+  r.ConjClass = 1;
+  rule_ops::RespellStem(r.Stem, r.OwnRules);
+  r.Stem = engine::DropLast(r.Stem, 2);
+}
+
+std::string BuildInfinitive(VerbRecord r) { return rule_ops::Cat({Infinitive(r), "/"}); }
+
+std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
+
+std::string BuildPast(VerbRecord r) { return Finite(r, kPast); }
+
+std::string BuildNominalForms(VerbRecord r) {
+  const RuleKeys tr(TypeRules(r.VerbType));
+  Cells c;
+  c[1] = Infinitive(r);
+  c[2] = Nominal(r, tr, {"0d", "0D", "0h", kDaInfinitive});
+  c[3] = Nominal(r, tr, {"0e", "0E", "0i", kNudParticiple});
+  c[4] = Nominal(r, tr, {"0f", "0F", "0j", {kTudParticiple, kTudParticiple}});
+  return rule_ops::JoinCells(c, 4);
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildNominalForms = BuildNominalForms,
+};
+
+}  // namespace taiv_set
