@@ -1,0 +1,124 @@
+#include "languages/romance/sardinian_asturian.h"
+
+#include "engine/toolkit.h"
+#include "languages/shared/frame.h"
+
+using engine::VerbRecord;
+using rule_ops::FindRule;
+using rule_ops::Rule;
+
+namespace sardinian_asturian {
+namespace {
+
+// The present's cells: six a row, 36 characters each.
+constexpr int kPresentCap = 36;
+
+}  // namespace
+
+std::string_view EndingOf(const ClassEndings& endings, int cls) {
+  return cls >= 1 && cls <= 3 ? endings[static_cast<std::size_t>(cls - 1)] : std::string_view();
+}
+
+int VerbClass(std::string_view infinitive, const ClassEndings& infinitives) {
+  for (int cls = 1; cls <= 3; ++cls)
+    if (engine::EndsWith(infinitive, EndingOf(infinitives, cls))) return cls;
+  return 0;
+}
+
+bool Analyse(std::uint8_t langid, std::string_view verb, VerbRecord& r, const rule_ops::LanguageTables& tables,
+             const ClassEndings& infinitives) {
+  r.Stem = verb;
+  r.VerbType = 0;
+  r.Reflexive = 0;
+  r.VerbType = static_cast<std::uint8_t>(tables.LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) return false;
+  rule_ops::RespellStem(r.Stem, r.OwnRules);
+  r.ConjClass = static_cast<std::uint8_t>(VerbClass(r.Stem, infinitives));
+  const int cut = static_cast<int>(infinitives[0].size());
+  if (r.Stem.size() >= cut) r.Stem.cut(r.Stem.size() - cut);
+  return true;
+}
+
+std::string BuildInfinitive(const VerbRecord& r, const ClassEndings& infinitives) {
+  // The frame's ruled form with no type rule: the own "0a", then the own "0b".
+  return rule_ops::Cat(
+      {rule_ops::RuledForm(rule_ops::Cat({r.Stem, EndingOf(infinitives, r.ConjClass)}), {}, r.OwnRules), "/"});
+}
+
+void AppendItems(Cells& cells, const rule_ops::LanguageTables& tables, int first) {
+  // Every range begins after a multiple of six: it is an ending set.
+  if (first >= 0) rule_ops::AppendEndingSet(cells, tables, first / 6 + 1);
+}
+
+int FirstItem(const std::array<int, 3>& firsts, int cls) {
+  return cls >= 1 && cls <= 3 ? firsts[static_cast<std::size_t>(cls - 1)] : -1;
+}
+
+rule_ops::PresentRows PresentRows(const VerbRecord& r, const rule_ops::LanguageTables& tables,
+                                  std::span<const rule_ops::RowKey> keys, rule_ops::Rows asked) {
+  const std::string_view typeRules = tables.TypeRules(r.VerbType);
+  rule_ops::PresentRows rows(kPresentCap);
+  rows.Fill(r.Stem);
+  rule_ops::ApplyRowKeys(rows, keys, typeRules);
+  const int cls = r.ConjClass;
+  const int first = cls >= 1 && cls <= 3 ? 6 * (cls - 1) : -1;
+  if (rule_ops::Wants(asked, rule_ops::Rows::Indicative)) {
+    if (const Rule forms = FindRule("1s", typeRules))
+      rule_ops::SetPersonForms(rows.ind, r.Stem, forms, 6);
+    else
+      AppendItems(rows.ind, tables, first);
+  }
+  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) {
+    if (const Rule forms = FindRule("1t", typeRules))
+      rule_ops::SetPersonForms(rows.subj, r.Stem, forms, 6);
+    else
+      AppendItems(rows.subj, tables, first < 0 ? -1 : 18 + first);
+  }
+  rows.Clip();
+  return rows;
+}
+
+std::string BuildPresent(const VerbRecord& r, const rule_ops::LanguageTables& tables,
+                         std::span<const rule_ops::RowKey> keys) {
+  rule_ops::PresentRows rows = PresentRows(r, tables, keys, rule_ops::RowOf(r.Mood));
+  return rule_ops::JoinCells(r.Mood == 1 ? rows.subj : rows.ind);
+}
+
+std::string BuildGerund(const VerbRecord& r, std::string_view typeRules, const std::array<GerundEnding, 3>& endings) {
+  std::string g;
+  if (const Rule rule = FindRule("6a", typeRules)) {
+    g = rule.ApplyTo(r.Stem);
+  } else {
+    g = r.Stem.view();
+    if (r.ConjClass >= 1 && r.ConjClass <= 3) {
+      const GerundEnding& e = endings[static_cast<std::size_t>(r.ConjClass - 1)];
+      g = engine::Cut(rule_ops::Cat({g, e.ending}), e.cap);
+    }
+  }
+  if (const Rule rule = FindRule("6m", typeRules)) g = rule_ops::Cat({g, ";", rule.ApplyTo(g)});
+  g += '/';
+  return g;
+}
+
+std::string BuildParticiple(const VerbRecord& r, std::string_view typeRules, const ClassEndings& endings, bool atKey) {
+  const std::string_view own = r.OwnRules;
+  std::string p;
+  const Rule typeStem = FindRule("4a", typeRules);
+  const Rule ownStem = FindRule("4a", own);
+  if (typeStem || ownStem) {
+    // Each from the stem: the verb's own wins.
+    if (typeStem) p = typeStem.ApplyTo(r.Stem);
+    if (ownStem) p = ownStem.ApplyTo(r.Stem);
+  } else {
+    p = rule_ops::Cat({r.Stem, EndingOf(endings, r.ConjClass)});
+  }
+  if (const Rule rule = FindRule("4b", typeRules)) p = rule_ops::Cat({p, ";", rule.ApplyTo(r.Stem)});
+  if (const Rule rule = FindRule("4b", own)) p = rule_ops::Cat({p, ";", rule.to});
+  if (atKey) {
+    if (const Rule rule = FindRule("8a", typeRules)) p = engine::ReplaceLast(p, rule.from, rule_ops::Cat({"at", rule.to}));
+  }
+  p += '/';
+  return p;
+}
+
+}  // namespace sardinian_asturian
