@@ -40,7 +40,6 @@ using engine::VerbRecord;
 using rule_ops::Cells;
 using rule_ops::FindRule;
 using rule_ops::Rule;
-using rule_ops::RuleKeys;
 
 namespace taiv_set {
 namespace {
@@ -49,11 +48,6 @@ constexpr rule_ops::LanguageTables kTables{11, ""};
 
 using Cell = SStr<engine::kCellCap>;
 using Stem = SStr<engine::kStemCap>;
-
-// The vowels of the harmony capitals, back and front: A, U, O.
-constexpr std::string_view kCapitals = "AUO";
-constexpr std::string_view kBackVowels = "auo";
-constexpr std::string_view kFrontVowels = "äüö";
 
 // The infinitive's ending, and the endings of the nominal forms a type leaves
 // to the module: the da-infinitive (a?) and the nud-participle (nu?); the
@@ -68,14 +62,29 @@ constexpr Harmonic kDaInfinitive{"a?", "ä?"};
 constexpr Harmonic kNudParticiple{"nu?", "nü?"};
 constexpr std::string_view kTudParticiple = "t";
 
-// Every harmony capital of text resolved.
-void ResolveCapitals(Cell& text, bool front) {
-  const std::string_view vowels = front ? kFrontVowels : kBackVowels;
-  Cell out;
-  for (char c : text.view()) {
-    const std::size_t k = kCapitals.find(c);
-    out += k == std::string_view::npos ? c : vowels[k];
+// A harmony capital's vowel, back or front; any other letter as it is.
+char Resolved(char c, bool front) {
+  switch (c) {
+    case 'A':
+      return front ? 'ä' : 'a';
+    case 'U':
+      return front ? 'ü' : 'u';
+    case 'O':
+      return front ? 'ö' : 'o';
+    default:
+      return c;
   }
+}
+
+// Every harmony capital of text resolved. Most texts hold none, and are left
+// as they are.
+void ResolveCapitals(Cell& text, bool front) {
+  const std::string_view in = text;
+  std::size_t first = 0;
+  while (first < in.size() && Resolved(in[first], front) == in[first]) ++first;
+  if (first == in.size()) return;
+  Cell out(in.substr(0, first));
+  for (char c : in.substr(first)) out += Resolved(c, front);
   text = out;
 }
 
@@ -96,17 +105,72 @@ Cell ResolvePlaceholders(std::string_view text, std::string_view word) {
   return out;
 }
 
-Rule HarmonicRule(const RuleKeys& rules, std::string_view key, bool front) {
-  Rule rule = rules.Find(key);
-  if (rule) {
-    ResolveCapitals(rule.from, front);
-    ResolveCapitals(rule.to, front);
+// A type's rules read once for every key a builder asks: each entry's key (its
+// first two letters) and where it begins. A key's texts are read from its first
+// entry as GetRule reads them; the type table holds no key inside the text of
+// an earlier entry, so they are the texts GetRule finds (a test walks every
+// type). Keys are looked up without searching the rule string again.
+class TypeEntries {
+ public:
+  explicit TypeEntries(std::string_view rules) : rules_(rules) {
+    for (std::size_t start = 0; start < rules.size() && count_ < kMaxEntries;) {
+      if (start + 1 < rules.size()) entries_[count_++] = {rules[start], rules[start + 1], start};
+      std::size_t slash = start;
+      while (slash < rules.size() && rules[slash] != '/') ++slash;  // a few letters: no library search
+      start = slash + 1;
+    }
   }
-  return rule;
-}
 
-// ApplyNumberedRule with a rule's texts.
-std::string Numbered(std::string_view word, const Rule& rule) { return ApplyNumberedRule(word, rule.from, rule.to); }
+  // The entry of a two-letter key: its texts, or no entry.
+  Rule Find(std::string_view key) const {
+    Rule rule;
+    for (int i = 0; i < count_; ++i) {
+      const Entry& e = entries_[i];
+      if (e.first != key[0] || e.second != key[1]) continue;
+      // After the key and its brace: from up to ">", to up to "}".
+      std::string_view rest = rules_.substr(std::min(rules_.size(), e.start + 3));
+      if (const std::size_t gt = rest.find('>'); gt != std::string_view::npos) {
+        rule.from = rest.substr(0, gt);
+        rest.remove_prefix(gt + 1);
+      }
+      if (const std::size_t brace = rest.find('}'); brace != std::string_view::npos) rule.to = rest.substr(0, brace);
+      rule.value = 0;
+      break;
+    }
+    return rule;
+  }
+
+  // The entry of a key with its harmony capitals resolved.
+  Rule Harmonic(std::string_view key, bool front) const {
+    Rule rule = Find(key);
+    if (rule) {
+      ResolveCapitals(rule.from, front);
+      ResolveCapitals(rule.to, front);
+    }
+    return rule;
+  }
+
+ private:
+  static constexpr int kMaxEntries = 64;
+  struct Entry {
+    char first, second;
+    std::size_t start;
+  };
+  std::string_view rules_;
+  Entry entries_[kMaxEntries];
+  int count_ = 0;
+};
+
+// ApplyNumberedRule with a rule's texts, put together in a cell.
+Cell Numbered(std::string_view word, const Rule& rule) {
+  const Cell from = ResolvePlaceholders(rule.from, word);
+  const Cell to = ResolvePlaceholders(rule.to, word);
+  const rule_ops::Replaced r = rule_ops::ReplacedLast(word, from, to);
+  Cell out(r.head);
+  out += r.to;
+  out += r.tail;
+  return out;
+}
 
 // The keys of a finite tense, in the order they are applied.
 struct FiniteKeys {
@@ -138,17 +202,17 @@ void Prefix(Cells& c, std::string_view persons, const Rule& rule) {
 
 std::string Finite(const VerbRecord& r, const FiniteKeys& k) {
   const std::string_view typeRules = TypeRules(r.VerbType);
-  const RuleKeys tr(typeRules);
+  const TypeEntries tr(typeRules);
   const std::string_view own = r.OwnRules;
   const bool front = r.ClassFlag == 1;
 
   Stem stem = r.Stem;
-  if (const Rule rule = HarmonicRule(tr, k.stem, front)) stem = Numbered(stem, rule);
+  if (const Rule rule = tr.Harmonic(k.stem, front)) stem = Numbered(stem, rule);
   Cells c;
   rule_ops::FillCells(c, stem);
   // Every cell still holds the stem here: each change is made once.
-  if (const Rule rule = HarmonicRule(tr, k.pairs, front)) SetPersons(c, "1245", Numbered(stem, rule));
-  if (const Rule rule = HarmonicRule(tr, k.thirds, front)) SetPersons(c, "36", Numbered(stem, rule));
+  if (const Rule rule = tr.Harmonic(k.pairs, front)) SetPersons(c, "1245", Numbered(stem, rule));
+  if (const Rule rule = tr.Harmonic(k.thirds, front)) SetPersons(c, "36", Numbered(stem, rule));
   if (!k.ownThirds.empty()) rule_ops::ApplyRule(c, "36", FindRule(k.ownThirds, own));
   if (!k.ownThirdsFromStem.empty()) {
     if (const Rule rule = FindRule(k.ownThirdsFromStem, own)) {
@@ -166,22 +230,21 @@ std::string Finite(const VerbRecord& r, const FiniteKeys& k) {
     rule_ops::AppendEndingSet(c, kTables, n >= 1 ? n : k.defaultSet);
   }
 
-  Prefix(c, "123456", HarmonicRule(tr, k.prefixAll, front));
-  if (!k.prefixThirds.empty()) Prefix(c, "36", HarmonicRule(tr, k.prefixThirds, front));
-  if (!k.prefixPairs.empty()) Prefix(c, "1245", HarmonicRule(tr, k.prefixPairs, front));
+  Prefix(c, "123456", tr.Harmonic(k.prefixAll, front));
+  if (!k.prefixThirds.empty()) Prefix(c, "36", tr.Harmonic(k.prefixThirds, front));
+  if (!k.prefixPairs.empty()) Prefix(c, "1245", tr.Harmonic(k.prefixPairs, front));
   return rule_ops::JoinCells(c);
 }
 
 // The infinitive, without its closing "/": cut to a stem's size after every step.
-Stem Infinitive(const VerbRecord& r) {
-  const RuleKeys tr(TypeRules(r.VerbType));
+Stem Infinitive(const VerbRecord& r, const TypeEntries& tr) {
   const std::string_view own = r.OwnRules;
   const bool front = r.ClassFlag == 1;
   Stem s = r.Stem;
   if (const Rule rule = FindRule("0a", own)) s = rule.ApplyTo(s);
   if (const Rule rule = tr.Find("0a")) s = rule.ApplyTo(s);
   s += kInfinitive.of(front);
-  if (const Rule rule = HarmonicRule(tr, "0g", front)) s = rule_ops::Cat({rule.to, s});
+  if (const Rule rule = tr.Harmonic("0g", front)) s = rule_ops::Cat({rule.to, s});
   if (const Rule rule = FindRule("0A", own)) s = rule.ApplyTo(s);
   if (const Rule rule = FindRule("0b", own)) s = rule_ops::Cat({s, ";", rule.to});
   return s;
@@ -197,13 +260,13 @@ struct NominalKeys {
   Harmonic ending;
 };
 
-Cell Nominal(const VerbRecord& r, const RuleKeys& tr, const NominalKeys& k) {
+Cell Nominal(const VerbRecord& r, const TypeEntries& tr, const NominalKeys& k) {
   const std::string_view own = r.OwnRules;
   const bool front = r.ClassFlag == 1;
   Cell cell(r.Stem.view());
   if (const Rule rule = FindRule(k.change, own))
     cell = rule.ApplyTo(cell);
-  else if (const Rule typeRule = HarmonicRule(tr, k.change, front))
+  else if (const Rule typeRule = tr.Harmonic(k.change, front))
     cell = Numbered(cell, typeRule);
   else
     cell += k.ending.of(front);
@@ -221,7 +284,7 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 }
 
 Rule GetHarmonicRule(std::string_view key, std::string_view rules, bool front) {
-  return HarmonicRule(RuleKeys(rules), key, front);
+  return TypeEntries(rules).Harmonic(key, front);
 }
 
 std::string ApplyNumberedRule(std::string_view word, std::string_view from, std::string_view to) {
@@ -242,16 +305,18 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.Stem = engine::DropLast(r.Stem, 2);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return rule_ops::Cat({Infinitive(r), "/"}); }
+std::string BuildInfinitive(VerbRecord r) {
+  return rule_ops::Cat({Infinitive(r, TypeEntries(TypeRules(r.VerbType))), "/"});
+}
 
 std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
 
 std::string BuildPast(VerbRecord r) { return Finite(r, kPast); }
 
 std::string BuildNominalForms(VerbRecord r) {
-  const RuleKeys tr(TypeRules(r.VerbType));
+  const TypeEntries tr(TypeRules(r.VerbType));
   Cells c;
-  c[1] = Infinitive(r);
+  c[1] = Infinitive(r, tr);
   c[2] = Nominal(r, tr, {"0d", "0D", "0h", kDaInfinitive});
   c[3] = Nominal(r, tr, {"0e", "0E", "0i", kNudParticiple});
   c[4] = Nominal(r, tr, {"0f", "0F", "0j", {kTudParticiple, kTudParticiple}});

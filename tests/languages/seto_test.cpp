@@ -45,6 +45,27 @@ TEST(SetoNotation, EveryHarmonyCapitalIsResolved) {
   EXPECT_FALSE(taiv_set::GetHarmonicRule("0f", rules, true));
 }
 
+TEST(SetoNotation, EveryTypeReadsAsTheRuleStringIsRead) {
+  // The module reads each type's entries once; what it finds for a key must be
+  // what the frame's reading of the string finds.
+  const auto back = [](std::string_view text) {
+    std::string r(text);
+    for (char& c : r) c = c == 'A' ? 'a' : c == 'U' ? 'u' : c == 'O' ? 'o' : c;
+    return r;
+  };
+  for (int type = 0; type <= 50; ++type) {
+    const std::string_view rules = taiv_set::TypeRules(type);
+    for (std::string_view key : {"0a", "0d", "0e", "0f", "0g", "0h", "0i", "0j", "1a", "1b", "1c", "1i", "1s", "3a",
+                                 "3b", "3c", "3g", "3h", "3i", "3s"}) {
+      const rule_ops::Rule want = rule_ops::FindRule(key, rules);
+      const rule_ops::Rule got = taiv_set::GetHarmonicRule(key, rules, false);
+      EXPECT_EQ(got.found(), want.found()) << type << " " << key;
+      EXPECT_EQ(got.from.view(), back(want.from)) << type << " " << key;
+      EXPECT_EQ(got.to.view(), back(want.to)) << type << " " << key;
+    }
+  }
+}
+
 const std::vector<FixtureVerb> kVerbs = {
     {11, "süümä", 1, ""},
     {11, "olõma", 5, "1h{lõ>*m/*mma?/}"},
