@@ -31,6 +31,8 @@
 // changed, "?" the glottal stop, the grave accent and "´" as Seto writes them.
 #include "languages/finnic/seto.h"
 
+#include <array>
+
 #include "engine/toolkit.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
@@ -49,18 +51,17 @@ constexpr rule_ops::LanguageTables kTables{11, ""};
 using Cell = SStr<engine::kCellCap>;
 using Stem = SStr<engine::kStemCap>;
 
+// An ending as a back and as a front verb writes it.
+using BackFront = std::array<std::string_view, 2>;
+std::string_view Spelt(const BackFront& ending, bool front) { return ending[front ? 1 : 0]; }
+
 // The infinitive's ending, and the endings of the nominal forms a type leaves
 // to the module: the da-infinitive (a?) and the nud-participle (nu?); the
 // tud-participle takes "t" either way.
-struct Harmonic {
-  std::string_view back;
-  std::string_view front;
-  std::string_view of(bool isFront) const { return isFront ? front : back; }
-};
-constexpr Harmonic kInfinitive{"ma", "mä"};
-constexpr Harmonic kDaInfinitive{"a?", "ä?"};
-constexpr Harmonic kNudParticiple{"nu?", "nü?"};
-constexpr std::string_view kTudParticiple = "t";
+constexpr BackFront kInfinitive{"ma", "mä"};
+constexpr BackFront kDaInfinitive{"a?", "ä?"};
+constexpr BackFront kNudParticiple{"nu?", "nü?"};
+constexpr BackFront kTudParticiple{"t", "t"};
 
 // A harmony capital's vowel, back or front; any other letter as it is.
 char Resolved(char c, bool front) {
@@ -243,7 +244,7 @@ Stem Infinitive(const VerbRecord& r, const TypeEntries& tr) {
   Stem s = r.Stem;
   if (const Rule rule = FindRule("0a", own)) s = rule.ApplyTo(s);
   if (const Rule rule = tr.Find("0a")) s = rule.ApplyTo(s);
-  s += kInfinitive.of(front);
+  s += Spelt(kInfinitive, front);
   if (const Rule rule = tr.Harmonic("0g", front)) s = rule_ops::Cat({rule.to, s});
   if (const Rule rule = FindRule("0A", own)) s = rule.ApplyTo(s);
   if (const Rule rule = FindRule("0b", own)) s = rule_ops::Cat({s, ";", rule.to});
@@ -257,7 +258,7 @@ struct NominalKeys {
   std::string_view change;      // own plain, else type numbered
   std::string_view ownAfter;    // own, plain
   std::string_view prefix;      // type
-  Harmonic ending;
+  BackFront ending;
 };
 
 Cell Nominal(const VerbRecord& r, const TypeEntries& tr, const NominalKeys& k) {
@@ -269,7 +270,7 @@ Cell Nominal(const VerbRecord& r, const TypeEntries& tr, const NominalKeys& k) {
   else if (const Rule typeRule = tr.Harmonic(k.change, front))
     cell = Numbered(cell, typeRule);
   else
-    cell += k.ending.of(front);
+    cell += Spelt(k.ending, front);
   if (const Rule rule = FindRule(k.ownAfter, own)) cell = rule.ApplyTo(cell);
   if (const Rule rule = tr.Find(k.prefix)) rule_ops::SetCell(cell, {rule.to, cell});
   return cell;
@@ -293,7 +294,7 @@ std::string ApplyNumberedRule(std::string_view word, std::string_view from, std:
 
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
   r.Stem = infinitive;
-  r.ClassFlag = engine::EndsWith(r.Stem, kInfinitive.front) ? 1 : 0;
+  r.ClassFlag = engine::EndsWith(r.Stem, Spelt(kInfinitive, true)) ? 1 : 0;
   r.Reflexive = 0;
   r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) {
@@ -319,7 +320,7 @@ std::string BuildNominalForms(VerbRecord r) {
   c[1] = Infinitive(r, tr);
   c[2] = Nominal(r, tr, {"0d", "0D", "0h", kDaInfinitive});
   c[3] = Nominal(r, tr, {"0e", "0E", "0i", kNudParticiple});
-  c[4] = Nominal(r, tr, {"0f", "0F", "0j", {kTudParticiple, kTudParticiple}});
+  c[4] = Nominal(r, tr, {"0f", "0F", "0j", kTudParticiple});
   return rule_ops::JoinCells(c, 4);
 }
 

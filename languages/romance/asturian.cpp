@@ -107,15 +107,9 @@ std::string BuildPast(VerbRecord r) {
   ChangeAll(c, tr.Find("3a"));
   if (r.Mood == 1) {
     ChangeAll(c, tr.Find("8a"));
-    if (const Rule forms = tr.Find("3t"))
-      rule_ops::SetPersonForms(c, r.Stem, forms, 6);
-    else
-      shared::AppendItems(c, kTables, shared::FirstItem(kPastSubjunctiveItems, r.ConjClass));
+    shared::FormsOrEndings(c, r.Stem, tr.Find("3t"), kTables, kPastSubjunctiveItems, r.ConjClass);
   } else {
-    if (const Rule forms = tr.Find("3s"))
-      rule_ops::SetPersonForms(c, r.Stem, forms, 6);
-    else
-      shared::AppendItems(c, kTables, shared::FirstItem(kImperfectItems, r.ConjClass));
+    shared::FormsOrEndings(c, r.Stem, tr.Find("3s"), kTables, kImperfectItems, r.ConjClass);
   }
   return rule_ops::JoinCells(c);
 }
@@ -125,7 +119,7 @@ std::string BuildPluperfect(VerbRecord r) {
   rule_ops::FillCells(c, r.Stem);
   ChangeAll(c, FindRule("8a", Rules(r)));
   ChangeAll(c, FindRule("8a", r.OwnRules));
-  shared::AppendItems(c, kTables, shared::FirstItem(kPluperfectItems, r.ConjClass));
+  shared::AppendClassEndings(c, kTables, kPluperfectItems, r.ConjClass);
   return rule_ops::JoinCells(c);
 }
 
@@ -136,10 +130,7 @@ std::string BuildPreterite(VerbRecord r) {
   if (const Rule rule = FindRule("2a", r.OwnRules)) stem = rule.ApplyTo(stem);
   Cells c;
   rule_ops::FillCells(c, stem);
-  if (const Rule forms = tr.Find("2s"))
-    rule_ops::SetPersonForms(c, stem, forms, 6);
-  else
-    shared::AppendItems(c, kTables, shared::FirstItem(kPreteriteItems, r.ConjClass));
+  shared::FormsOrEndings(c, stem, tr.Find("2s"), kTables, kPreteriteItems, r.ConjClass);
   return rule_ops::JoinCells(c);
 }
 

@@ -122,17 +122,10 @@ std::string BuildPast(VerbRecord r) {
   Cells c;
   rule_ops::FillCells(c, r.Stem);
   ChangeAll(c, tr.Find("3a"));
-  if (r.Mood == 1) {
-    if (const Rule forms = tr.Find("3t"))
-      rule_ops::SetPersonForms(c, r.Stem, forms, 6);
-    else
-      shared::AppendItems(c, kTables, shared::FirstItem(kPastSubjunctiveItems, r.ConjClass));
-  } else {
-    if (const Rule forms = tr.Find("3s"))
-      rule_ops::SetPersonForms(c, r.Stem, forms, 6);
-    else
-      shared::AppendItems(c, kTables, shared::FirstItem(kPastItems, r.ConjClass));
-  }
+  if (r.Mood == 1)
+    shared::FormsOrEndings(c, r.Stem, tr.Find("3t"), kTables, kPastSubjunctiveItems, r.ConjClass);
+  else
+    shared::FormsOrEndings(c, r.Stem, tr.Find("3s"), kTables, kPastItems, r.ConjClass);
   if (r.VerbType == kAere && r.Compound == 0) {
     if (r.Mood == 0) {  // aia;aia-o, aiamus;a*imus
       rule_ops::SetCell(c[1], {c[1], ";", c[1], "-o"});
@@ -151,7 +144,7 @@ std::string BuildPreterite(VerbRecord r) {
   rule_ops::FillCells(c, r.Stem);
   ChangeAll(c, FindRule("2a", Rules(r)));
   ChangeAll(c, FindRule("2a", r.OwnRules));
-  shared::AppendItems(c, kTables, shared::FirstItem(kPreteriteItems, r.ConjClass));
+  shared::AppendClassEndings(c, kTables, kPreteriteItems, r.ConjClass);
   return rule_ops::JoinCells(c);
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 // The present's cells: six a row, 36 characters each.
 constexpr int kPresentCap = 36;
+// The first item of each class's present endings, indicative and subjunctive.
+constexpr std::array<int, 3> kPresentItems{0, 6, 12};
+constexpr std::array<int, 3> kPresentSubjunctiveItems{18, 24, 30};
 
 }  // namespace
 
@@ -47,11 +50,20 @@ std::string BuildInfinitive(const VerbRecord& r, const ClassEndings& infinitives
 
 void AppendItems(Cells& cells, const rule_ops::LanguageTables& tables, int first) {
   // Every range begins after a multiple of six: it is an ending set.
-  if (first >= 0) rule_ops::AppendEndingSet(cells, tables, first / 6 + 1);
+  rule_ops::AppendEndingSet(cells, tables, first / 6 + 1);
 }
 
-int FirstItem(const std::array<int, 3>& firsts, int cls) {
-  return cls >= 1 && cls <= 3 ? firsts[static_cast<std::size_t>(cls - 1)] : -1;
+void AppendClassEndings(Cells& cells, const rule_ops::LanguageTables& tables, const std::array<int, 3>& firsts,
+                        int cls) {
+  if (cls >= 1 && cls <= 3) AppendItems(cells, tables, firsts[static_cast<std::size_t>(cls - 1)]);
+}
+
+void FormsOrEndings(Cells& cells, std::string_view stem, const Rule& forms, const rule_ops::LanguageTables& tables,
+                    const std::array<int, 3>& firsts, int cls) {
+  if (forms)
+    rule_ops::SetPersonForms(cells, stem, forms, 6);
+  else
+    AppendClassEndings(cells, tables, firsts, cls);
 }
 
 rule_ops::PresentRows PresentRows(const VerbRecord& r, const rule_ops::LanguageTables& tables,
@@ -60,20 +72,10 @@ rule_ops::PresentRows PresentRows(const VerbRecord& r, const rule_ops::LanguageT
   rule_ops::PresentRows rows(kPresentCap);
   rows.Fill(r.Stem);
   rule_ops::ApplyRowKeys(rows, keys, typeRules);
-  const int cls = r.ConjClass;
-  const int first = cls >= 1 && cls <= 3 ? 6 * (cls - 1) : -1;
-  if (rule_ops::Wants(asked, rule_ops::Rows::Indicative)) {
-    if (const Rule forms = FindRule("1s", typeRules))
-      rule_ops::SetPersonForms(rows.ind, r.Stem, forms, 6);
-    else
-      AppendItems(rows.ind, tables, first);
-  }
-  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) {
-    if (const Rule forms = FindRule("1t", typeRules))
-      rule_ops::SetPersonForms(rows.subj, r.Stem, forms, 6);
-    else
-      AppendItems(rows.subj, tables, first < 0 ? -1 : 18 + first);
-  }
+  if (rule_ops::Wants(asked, rule_ops::Rows::Indicative))
+    FormsOrEndings(rows.ind, r.Stem, FindRule("1s", typeRules), tables, kPresentItems, r.ConjClass);
+  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive))
+    FormsOrEndings(rows.subj, r.Stem, FindRule("1t", typeRules), tables, kPresentSubjunctiveItems, r.ConjClass);
   rows.Clip();
   return rows;
 }

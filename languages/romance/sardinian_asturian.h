@@ -44,9 +44,14 @@ std::string BuildInfinitive(const engine::VerbRecord& r, const ClassEndings& inf
 // Cells 1 to 6 get items first + 1 to first + 6 of the ending list.
 void AppendItems(Cells& cells, const rule_ops::LanguageTables& tables, int first);
 
-// The first item of the endings of a class: the class's own six items at
-// firsts[class - 1]; -1 (no endings) for class 0.
-int FirstItem(const std::array<int, 3>& firsts, int cls);
+// The endings of a class: items firsts[class - 1] + 1 to + 6; none for class 0.
+void AppendClassEndings(Cells& cells, const rule_ops::LanguageTables& tables, const std::array<int, 3>& firsts,
+                        int cls);
+
+// The type's person forms where it has the rule (on stem), else the class's
+// endings from the first item of firsts: how every finite tense ends.
+void FormsOrEndings(Cells& cells, std::string_view stem, const rule_ops::Rule& forms,
+                    const rule_ops::LanguageTables& tables, const std::array<int, 3>& firsts, int cls);
 
 // The present's two rows, indicative and subjunctive, each cell at most 36
 // characters: both start as the stem; the type's row keys change them in
