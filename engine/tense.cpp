@@ -156,7 +156,10 @@ std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid) {
     case 15: return ConjugateFuture(set(0, 1));
     case 16: return ConjugateFuture(set(1, 1));
     case 17: return ConjugateConditional(set(0, 1));
-    case 18: return ConjugatePersonalInfinitive(set(0, 0));
+    case 18:
+      // Yiddish offers 18 as the imperative of its second series.
+      if (langid == 96) return ConjugateImperative(set(0, 1));
+      return ConjugatePersonalInfinitive(set(0, 0));
     case 19:
       switch (State().CurrentLangId) {
         case 2: case 9: return ConjugatePluperfect(set(0, 1));

@@ -442,7 +442,7 @@ Target TargetOf(int l, int t) {
     case 15: return {Future, 0, 1};
     case 16: return {Future, 1, 1};
     case 17: return {Conditional, 0, 1};
-    case 18: return {PersonalInfinitive, 0, 0};
+    case 18: return l == 96 ? Target{Imperative, 0, 1} : Target{PersonalInfinitive, 0, 0};
     case 19:
       if (l == 2 || l == 9) return {Pluperfect, 0, 1};
       if (l == 10) return {PersonalInfinitive, 1, 0};
@@ -602,6 +602,7 @@ TEST_F(ModulesView, GothicAndTheSecondSeriesLanguages) {
   EXPECT_EQ(Run(83, 33), (std::vector<std::string>{Tag(83, "BuildPresentParticiple", "M0F0C1")}));
   EXPECT_TRUE(Run(87, 23).empty());
   EXPECT_EQ(Run(96, 15), (std::vector<std::string>{Tag(96, "BuildFuture", "M0F1C1")}));
+  EXPECT_EQ(Run(96, 18), (std::vector<std::string>{Tag(96, "BuildImperative", "M0F0C1")}));
 }
 
 TEST_F(ModulesView, GermanicGroup) {
