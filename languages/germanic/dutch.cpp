@@ -1,0 +1,299 @@
+// Dutch (langid 24).
+//
+// The analyser takes the infinitive as it is asked (no reflexive particle, no
+// change of case) and leaves it without its ending in Stem: two letters (werk
+// for werken), or as many as the type's "0d" from-text has (zi for zijn, sla
+// for slaan). A prefix stays part of Stem (opbell); the prefix codes of the
+// verb's own rules ("0c" separable, "0d" inseparable, "0e" both, see the
+// Germanic kit) say what the builders do with it: bel op, opgebeld, begonnen.
+//
+// The keys of a type: "1a" and "3a" respell the stem of the whole present and
+// past (3a{ij>*ee}: bleef); "1b" cells 1 and 2 of the present (blijf), "1c"
+// cell 3, "1d" cell 5; "3b" cells 1 to 3 of the past, "3c" cells 4 to 6
+// (bleef, bleven). "1u" and "3u" n write the seam: 1 the last letter becomes
+// "+" (bell: bel+), 2 the last vowel is written long (lop: l+oop), on cells 1
+// to 3; in the past 3 and 4 do the same on all six cells. "1s" and "3s" give
+// the cells person by person (*ben, *bent, *is); "1p" and "3p" n name the
+// ending set of the Dutch ending list, set 1 when none is named. As further
+// alternatives: "1h" cell 1, "1e" cell 2, "1f" cells 2 and 3, "1g" cells 1 to
+// 3; "3f" a second past on the stem as it came (vroeg;vraagde). The
+// participle takes "ge", "4u" n its seam as "1u" does, "4c" and "4a" its
+// changes, "4b" a second form; the imperative is "5b" on the stem, else the
+// present's 1st singular, or with "5p" n person n less its last letter. Own
+// rules may respell the stem ("0x") and the infinitive ("0a"), name the
+// auxiliary ("E" zijn, "A" hebben, a bare "2" both), give a second past or
+// participle ("1h", "3f", "4a", "4b") and keep some alternatives of the past
+// only ("3X" and a mask of 0 and 1: "3X{>01}" keeps every second form).
+//
+// Marks come from the rules as they are written ("*" an irregular part, "½"
+// an archaic form) and from the seam: "+" where a letter was dropped (zwem+,
+// zet+ for zett) or a vowel written twice (l+oop).
+#include "languages/germanic/dutch.h"
+
+#include <algorithm>
+
+#include "engine/listkit.h"
+#include "engine/toolkit.h"
+#include "languages/germanic/germanic_kit.h"
+#include "languages/shared/frame.h"
+#include "languages/shared/rule_ops.h"
+#include "languages/shared/rule_reads.h"
+
+using engine::SStr;
+using engine::VerbRecord;
+using germanic::Cell;
+using rule_ops::Cells;
+using rule_ops::Rule;
+using rule_ops::RuleKeys;
+
+namespace taiv_ned {
+namespace {
+
+constexpr rule_ops::LanguageTables kTables{24, ""};
+
+// The auxiliary of the future and of the conditional, person by person.
+constexpr std::string_view kFuture = "zal/zult/zal/zullen/zullen/zullen/";
+constexpr std::string_view kConditional = "zou/zou/zou/zouden/zouden/zouden/";
+// The participle prefix (gewerkt) and the present participle's ending (lopend).
+constexpr std::string_view kParticiplePrefix = "ge";
+constexpr std::string_view kPresentParticiple = "d";
+// The auxiliary of a verb whose rules name none: hebben.
+constexpr std::uint8_t kHebben = 1;
+
+// The last vowel written long, in place (lop: l+oop).
+template <int N>
+void DoubleLastVowelIn(SStr<N>& word) {
+  const std::string_view w = word;
+  for (std::size_t i = w.size(); i-- > 0;) {
+    if (!engine::IsVowel(w[i])) continue;
+    SStr<N> out(w.substr(0, i));
+    out += '+';
+    out += w[i];
+    out += w[i];
+    out += w.substr(i + 1);
+    word = out;
+    return;
+  }
+}
+
+// The last letter becomes "+": the second of a doubled consonant dropped
+// (bell: bel+).
+void DropLastLetter(Cell& cell) {
+  cell.cut(cell.size() - 1);
+  cell += '+';
+}
+
+// The seam a "1u" or "4u" value asks for: 1 the last letter dropped, 2 the last
+// vowel written long; any other value leaves the form as it is.
+void WriteSeam(Cell& cell, int value) {
+  if (value == 1) DropLastLetter(cell);
+  if (value == 2) DoubleLastVowelIn(cell);
+}
+
+// The seam of "3u" n and the persons it is written on: the singular for 1 and
+// 2, every person for 3 and 4.
+struct PastSeam {
+  int seam;
+  int last;
+};
+constexpr PastSeam kPastSeams[] = {{0, 0}, {1, 3}, {2, 3}, {1, 6}, {2, 6}};
+
+// cell + ending, with a "t" ending after a stem in "t" written "+".
+void AppendEnding(Cell& cell, std::string_view ending) {
+  if (ending == "t" && !cell.empty() && cell.view().back() == 't') {
+    cell += '+';
+    return;
+  }
+  cell += ending;
+}
+
+// The persons of a type's list in place of endings (*ben/*bent/*is), each item
+// taken whole; true when the type has such a list.
+bool SetPersonList(Cells& c, const RuleKeys& tr, std::string_view key) {
+  const Rule persons = tr.Find(key);
+  if (!persons) return false;
+  for (int p = 1; p <= 6; ++p) c[p] = rule_ops::PersonItemForm(c[p], persons.from, persons.to, p);
+  return true;
+}
+
+// Ending set n of the Dutch list, n from the key, set 1 when it names none or
+// one below 1.
+int SetOf(const RuleKeys& tr, std::string_view key) { return std::max(tr.Value(key), 1); }
+
+// A second past on the stem as it came into the builder, one alternative for
+// each person, the list's item taken whole (z*oer;zweerde).
+void AddSecondPast(Cells& c, const Rule& rule, std::string_view unchanged) {
+  if (!rule) return;
+  for (int p = 1; p <= 6; ++p)
+    rule_ops::SetCell(c[p], {c[p], ";", rule_ops::PersonItemForm(unchanged, rule.from, rule.to, p)});
+}
+
+// Of the cell's alternatives, those whose place holds "1" in the mask.
+void KeepMasked(Cell& cell, std::string_view mask) {
+  Cell kept;
+  std::size_t j = 0;
+  rule_ops::ForEachAlternative(cell, [&](std::string_view a) {
+    if (j < mask.size() && mask[j] == '1') {
+      kept += a;
+      kept += ';';
+    }
+    ++j;
+  });
+  if (!kept.empty() && kept.view().back() == ';') kept.cut(kept.size() - 1);
+  cell = kept;
+}
+
+// The infinitive without its closing "/".
+Cell Infinitive(VerbRecord& r) {
+  if (const Rule own = rule_ops::FindRule("0a", r.OwnRules)) r.Stem = own.ApplyTo(r.Stem);
+  Cell form(r.Stem.view());
+  form += germanic::InfinitiveEnding(TypeRules(r.VerbType));
+  return form;
+}
+
+std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
+}
+
+std::string DoubleLastVowel(std::string_view word) {
+  SStr<engine::kTextCap> w(word);
+  DoubleLastVowelIn(w);
+  return w.str();
+}
+
+std::string AddEnding(std::string_view stem, std::string_view ending) {
+  Cell cell(stem);
+  AppendEnding(cell, ending);
+  return cell.str();
+}
+
+void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
+  r.Stem = infinitive;
+  r.Reflexive = 0;
+  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) {
+    r.ConjClass = 0;
+    return;
+  }
+  r.ConjClass = 1;
+  const std::string_view typeRules = TypeRules(r.VerbType);
+  germanic::CutInfinitiveEnding(r.Stem, typeRules);
+  rule_ops::RespellStem(r.Stem, r.OwnRules);
+  r.AuxChoice = germanic::AuxChoice(typeRules, r.OwnRules, kHebben);
+}
+
+std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
+
+std::string BuildPresent(VerbRecord r) {
+  const RuleKeys tr(TypeRules(r.VerbType));
+  if (const Rule rule = tr.Find("1a")) r.Stem = rule.ApplyTo(r.Stem);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem);
+  rule_ops::ApplyRule(c, "12", tr.Find("1b"));
+  rule_ops::ApplyRule(c, "3", tr.Find("1c"));
+  const int seam = tr.Value("1u");
+  for (int p = 1; p <= 3; ++p) WriteSeam(c[p], seam);
+  rule_ops::ApplyRule(c, "5", tr.Find("1d"));
+  if (!SetPersonList(c, tr, "1s")) {
+    const int first = 6 * (SetOf(tr, "1p") - 1);
+    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], SuffixItem(first + p));
+  }
+  rule_ops::AddRuleAlternative(c, "1", tr.Find("1h"));
+  rule_ops::AddRuleAlternative(c, "1", rule_ops::FindRule("1h", r.OwnRules));
+  rule_ops::AddRuleAlternative(c, "2", tr.Find("1e"));
+  if (const Rule rule = tr.Find("1f")) {
+    // Cells 2 and 3 with items 1 and 2 of the list.
+    for (int k = 1; k <= 2; ++k)
+      rule_ops::SetCell(c[k + 1], {c[k + 1], ";", rule_ops::PersonItemForm(c[k + 1], rule.from, rule.to, k)});
+  }
+  rule_ops::AddRuleAlternative(c, "123", tr.Find("1g"));
+  germanic::PutPrefixesBehind(c, germanic::ReadPrefixCodes(r.OwnRules));
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildPast(VerbRecord r) {
+  const RuleKeys tr(TypeRules(r.VerbType));
+  const SStr<20> unchanged(r.Stem.view());
+  if (const Rule rule = tr.Find("3a")) r.Stem = rule.ApplyTo(r.Stem);
+  Cells c;
+  rule_ops::FillCells(c, r.Stem);
+  rule_ops::ApplyRule(c, "123", tr.Find("3b"));
+  rule_ops::ApplyRule(c, "456", tr.Find("3c"));
+  if (const int n = tr.Value("3u"); n >= 1 && n <= 4)
+    for (int p = 1; p <= kPastSeams[n].last; ++p) WriteSeam(c[p], kPastSeams[n].seam);
+  if (!SetPersonList(c, tr, "3s")) rule_ops::AppendEndingSet(c, kTables, SetOf(tr, "3p"));
+  AddSecondPast(c, rule_ops::FindRule("3f", r.OwnRules), unchanged);
+  AddSecondPast(c, tr.Find("3f"), unchanged);
+  germanic::PutPrefixesBehind(c, germanic::ReadPrefixCodes(r.OwnRules));
+  if (const Rule mask = rule_ops::FindRule("3X", r.OwnRules))
+    for (int p = 1; p <= 6; ++p) KeepMasked(c[p], mask.to);
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildFuture(VerbRecord r) {
+  const Cell infinitive = Infinitive(r);
+  rule_ops::ListItems auxiliary(r.FutureSelector == 1 ? kFuture : kConditional, '/');
+  Cells c;
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {auxiliary.Next(), " ", infinitive});
+  return rule_ops::JoinCells(c);
+}
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+  const RuleKeys tr(TypeRules(r.VerbType));
+  const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
+  const germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, kParticiplePrefix);
+  Cell participle;
+  rule_ops::SetCell(participle, {start.front, start.stem});
+  // The seam is written before the separable prefix comes in front: opgebel+d.
+  WriteSeam(participle, tr.Value("4u"));
+  germanic::PutSeparableInFront(participle, codes);
+  if (const Rule rule = tr.Find("4c")) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
+  if (const Rule rule = rule_ops::FindRule("4a", r.OwnRules)) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
+  if (Rule rule = tr.Find("4a")) {
+    // A "t" ending after a stem in "t" is written "+": gezet+, not gezett.
+    if (!rule.to.empty() && rule.to.view().front() == 't' && !participle.empty() && participle.view().back() == 't')
+      rule.to = rule_ops::Cat({"+", rule.to.view().substr(1)});
+    rule_ops::ReplaceInCell(participle, rule.from, rule.to);
+  }
+  germanic::AddBothWaysForm(participle, codes, kParticiplePrefix);
+  germanic::AddParticipleAlternative(participle, TypeRules(r.VerbType), r.OwnRules);
+  return OneCell(participle);
+}
+
+std::string BuildPresentParticiple(VerbRecord r) {
+  const Cell infinitive = Infinitive(r);
+  std::string form = rule_ops::MapAlternatives(
+      infinitive, [](std::string_view a) { return rule_ops::Cat({a, kPresentParticiple}); });
+  form += '/';
+  return form;
+}
+
+std::string BuildImperative(VerbRecord r) {
+  r.Mood = 0;
+  const std::string_view typeRules = TypeRules(r.VerbType);
+  // The present is read only where the form comes from it.
+  const std::string present = rule_ops::Has("5b", typeRules) ? std::string() : BuildPresent(r);
+  Cells c;
+  c[2] = germanic::ImperativeForm(r.Stem, typeRules, germanic::ReadPrefixCodes(r.OwnRules), present);
+  return rule_ops::JoinCells(c);
+}
+
+extern const engine::LanguageModule kModule;
+const engine::LanguageModule kModule{
+    .AnalyseVerb = AnalyseVerb,
+    .BuildInfinitive = BuildInfinitive,
+    .BuildPresent = BuildPresent,
+    .BuildPast = BuildPast,
+    .BuildFuture = BuildFuture,
+    .BuildImperative = BuildImperative,
+    .BuildParticiple = BuildParticiple,
+    .BuildPresentParticiple = BuildPresentParticiple,
+};
+
+}  // namespace taiv_ned
