@@ -245,24 +245,26 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys tr(TypeRules(r.VerbType));
+  // Each key is read plainly: the participle asks too few of them to repay a
+  // table of the keys.
+  const std::string_view typeRules = TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   const germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, kParticiplePrefix);
   Cell participle;
   rule_ops::SetCell(participle, {start.front, start.stem});
   // The seam is written before the separable prefix comes in front: opgebel+d.
-  WriteSeam(participle, tr.Value("4u"));
+  WriteSeam(participle, engine::RuleValue("4u", typeRules));
   germanic::PutSeparableInFront(participle, codes);
-  if (const Rule rule = tr.Find("4c")) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
+  if (const Rule rule = rule_ops::FindRule("4c", typeRules)) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
   if (const Rule rule = rule_ops::FindRule("4a", r.OwnRules)) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
-  if (Rule rule = tr.Find("4a")) {
+  if (Rule rule = rule_ops::FindRule("4a", typeRules)) {
     // A "t" ending after a stem in "t" is written "+": gezet+, not gezett.
     if (!rule.to.empty() && rule.to.view().front() == 't' && !participle.empty() && participle.view().back() == 't')
       rule.to = rule_ops::Cat({"+", rule.to.view().substr(1)});
     rule_ops::ReplaceInCell(participle, rule.from, rule.to);
   }
   germanic::AddBothWaysForm(participle, codes, kParticiplePrefix);
-  germanic::AddParticipleAlternative(participle, TypeRules(r.VerbType), r.OwnRules);
+  germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
   return OneCell(participle);
 }
 
