@@ -16,14 +16,15 @@
 // the cells person by person (*ben, *bent, *is); "1p" and "3p" n name the
 // ending set of the Dutch ending list, set 1 when none is named. As further
 // alternatives: "1h" cell 1, "1e" cell 2, "1f" cells 2 and 3, "1g" cells 1 to
-// 3; "3f" a second past on the stem as it came (vroeg;vraagde). The
+// 3; "3f" a second past on the stem as it came (dorst;durfde). The
 // participle takes "ge", "4u" n its seam as "1u" does, "4c" and "4a" its
 // changes, "4b" a second form; the imperative is "5b" on the stem, else the
 // present's 1st singular, or with "5p" n person n less its last letter. Own
 // rules may respell the stem ("0x") and the infinitive ("0a"), name the
-// auxiliary ("E" zijn, "A" hebben, a bare "2" both), give a second past or
-// participle ("1h", "3f", "4a", "4b") and keep some alternatives of the past
-// only ("3X" and a mask of 0 and 1: "3X{>01}" keeps every second form).
+// auxiliary ("E" zijn, "A" hebben, a bare "2" both), give further forms ("1h"
+// a 1st singular, "3f" a past, "4b" a participle), change the participle
+// ("4a") and keep some alternatives of the past only ("3X" and a mask of 0
+// and 1: "3X{>01}" keeps the second form of each cell and no other).
 //
 // Marks come from the rules as they are written ("*" an irregular part, "½"
 // an archaic form) and from the seam: "+" where a letter was dropped (zwem+,
