@@ -197,6 +197,33 @@ std::u16string Scan(const Row& row, std::string_view t) {
   return r;
 }
 
+std::u16string Convert(const Row& row, std::string_view text) {
+  std::string t = row.rewrite.empty() ? std::string(text) : engine::ApplyVRules(text, row.rewrite);
+  if (row.stressPass) t = StressPass(std::move(t));
+  return Scan(row, t);
+}
+
+// The Urdu native series holds the codes of a display font, not romanised
+// text: a cell that begins with the series marker reaches the client byte for
+// byte, each code the character of its number. The other cells (the romanised
+// series, an empty pronoun cell) take the placeholder rules.
+constexpr std::int32_t kUrdu = 49;
+constexpr std::string_view kSeriesMarker = "\\\\";
+
+std::u16string ConvertUrdu(const Row& row, std::string_view text) {
+  static const Row glyphCodes{};
+  std::u16string r;
+  r.reserve(text.size());
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t slash = std::min(text.find('/', start), text.size());
+    const std::string_view cell = text.substr(start, slash - start);
+    r += engine::StartsWith(cell, kSeriesMarker) ? Scan(glyphCodes, cell) : Convert(row, cell);
+    if (slash < text.size()) r += u'/';
+    start = slash + 1;
+  }
+  return r;
+}
+
 }  // namespace
 
 std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
@@ -206,9 +233,8 @@ std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
     r.resize(std::min(r.size(), r.find(u'\0')));
     return r;
   }
-  std::string t = row->rewrite.empty() ? std::string(text) : engine::ApplyVRules(text, row->rewrite);
-  if (row->stressPass) t = StressPass(std::move(t));
-  return Scan(*row, t);
+  if (langid == kUrdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(*row, text);
+  return Convert(*row, text);
 }
 
 }  // namespace service

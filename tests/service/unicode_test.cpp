@@ -52,6 +52,23 @@ TEST(ToUnicode, PlaceholderLettersOfEachLanguage) {
   }
 }
 
+// The cells of the Urdu native series are font codes: each byte the character
+// of its number, "A", "E", "I", "N", "U" and "aa" included. Romanised cells of
+// the same text, and the Hindi series, take the placeholder rules.
+TEST(ToUnicode, UrduFontCodesByteForByte) {
+  const Case cases[] = {
+      {49, "\\\\AEINUwaaç", u"\\\\AEINUwaa\u00E7"},
+      {49, "\\\\AN/\\\\/\\\\aa/", u"\\\\AN/\\\\/\\\\aa/"},
+      {49, "/\\\\UN///\\\\M//", u"/\\\\UN///\\\\M//"},  // a pronoun column with empty cells
+      {49, "aaN/\\\\aaN", u"\u0101\u0303/\\\\aaN"},
+      {49, "a\\\\aa", u"a\\\\\u0101"},                    // the marker opens a cell or is no marker
+      {47, "\\\\aaN/", u"\\\\\u0101\u0303/"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUnicode(c.langid, c.text), c.want) << "langid " << c.langid << " text " << c.text;
+  }
+}
+
 TEST(ToUnicode, OtherLanguagesUseCodePage1252AndLatin1RowsDoNot) {
   EXPECT_EQ(ToUnicode(1, "\x80"), u"\u20AC");
   EXPECT_EQ(ToUnicode(5, "\x80"), u"\u0080");
