@@ -141,7 +141,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 
   Cell text(r.Stem);
   if (const Rule change = type.Find("4x")) rule_ops::ReplaceInCell(text, change.from, change.to);
-  if (typeRules.find("4a") == std::string_view::npos && own.find("4a") == std::string_view::npos) text += "et";
+  norwegian_common::AddRegularEnding(text, typeRules, own);
   if (const Rule change = FindRule("4a", own)) rule_ops::ReplaceInCell(text, change.from, change.to);
   if (const Rule change = type.Find("4a")) rule_ops::ReplaceInCell(text, change.from, change.to);
   norwegian_common::AddParticipleAlternative(text, own, type);

@@ -122,7 +122,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   if (const Rule change = type.Find("4x")) rule_ops::ReplaceInCell(text, change.from, change.to);
   if (r.ClassFlag == 1)
     if (const Rule anew = type.Find("4r")) text = anew.ApplyTo(r.Stem);
-  if (typeRules.find("4a") == std::string_view::npos && own.find("4a") == std::string_view::npos) text += "et";
+  norwegian_common::AddRegularEnding(text, typeRules, own);
   if (const Rule ending = type.Find("4a")) rule_ops::ReplaceInCell(text, ending.from, ending.to);
   // The s-form: kastet gives kastes, kjøp+t kjøp+es.
   if (r.ClassFlag == 1 && !text.empty()) {

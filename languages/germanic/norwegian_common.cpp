@@ -139,6 +139,10 @@ void ReplaceByStemForm(Cells& c, std::string_view entry, const Rule& rule) {
   rule_ops::FillCells(c, rule.ApplyTo(entry));
 }
 
+void AddRegularEnding(Cell& text, std::string_view typeRules, std::string_view ownRules) {
+  if (typeRules.find("4a") == std::string_view::npos && ownRules.find("4a") == std::string_view::npos) text += "et";
+}
+
 void AddParticipleAlternative(Cell& text, std::string_view own, const RuleKeys& type) {
   if (const Rule second = FindRule("4b", own)) {
     SetCell(text, {text, ";", second.to});

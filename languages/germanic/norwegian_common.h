@@ -99,6 +99,10 @@ void ReplaceByStemForm(Cells& c, std::string_view entry, const Rule& rule);
 
 // --- participle ------------------------------------------------------------------------
 
+// The participle of a verb whose rule strings name no ending ("4a" nowhere in
+// them, not even in a braced text) is the stem with "et": text gets it then.
+void AddRegularEnding(Cell& text, std::string_view typeRules, std::string_view ownRules);
+
 // The participle's second form: the own "4b" to-text, else the type's "4b"
 // change of the participle, after ";".
 void AddParticipleAlternative(Cell& text, std::string_view own, const RuleKeys& type);
