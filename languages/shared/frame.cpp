@@ -1,5 +1,7 @@
 #include "languages/shared/frame.h"
 
+#include <charconv>
+
 #include "engine/toolkit.h"
 #include "languages/shared/rule_reads.h"
 
@@ -91,9 +93,12 @@ void MarkSeries(Cells& cells, int count) {
 }
 
 SStr<8> SubTenseKey(int subTense, char letter) {
-  SStr<8> key(std::to_string(subTense));
-  key += std::string_view(&letter, 1);
-  return key;
+  // Asked for several keys on every request of these languages: written in
+  // place, without a string in between.
+  char text[16];
+  char* end = std::to_chars(text, text + sizeof text - 1, subTense).ptr;
+  *end++ = letter;
+  return SStr<8>(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules,
