@@ -1,0 +1,28 @@
+#include "languages/constructed/constructed_kit.h"
+
+#include "languages/shared/frame.h"
+
+namespace constructed {
+
+bool OnlyLetters(std::string_view word, const LetterSet& letters) {
+  for (char c : word)
+    if (!letters[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
+std::string SameForm(std::string_view base, const rule_ops::LanguageTables& tables, int set, bool emptyFirst) {
+  rule_ops::Cells cells;
+  rule_ops::FillCells(cells, base);
+  rule_ops::AppendEndingSet(cells, tables, set);
+  if (emptyFirst) cells[1].clear();
+  return rule_ops::JoinCells(cells);
+}
+
+std::string OneCell(std::string_view form) {
+  const Cell cell(form);
+  std::string list(cell.view());
+  list += '/';
+  return list;
+}
+
+}  // namespace constructed
