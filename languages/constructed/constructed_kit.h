@@ -1,6 +1,6 @@
 // The shape that the constructed-language modules share: Ido (langid 70) and
-// the modules of langids 72, 73, 74 and 119, with Volapük (71) for the letter
-// test. Their verbs do not agree with the person: a finite tense is one form,
+// the modules of langids 72, 73, 74 and 119, with Volapük (71) for the
+// analysis. Their verbs do not agree with the person: a finite tense is one form,
 // a particle, the stem and a suffix, written into all six cells, with one of
 // the language's ending sets appended where the type names one; the imperative
 // leaves the 1st singular empty; a nominal form is one cell. The analysers that
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/state.h"
 #include "engine/text.h"
 #include "languages/shared/rule_ops.h"
 
@@ -31,6 +32,13 @@ constexpr LetterSet Letters(std::string_view letters) {
 
 // Whether every letter of word is one of the set (an empty word is).
 bool OnlyLetters(std::string_view word, const LetterSet& letters);
+
+// The analysis of a language whose every verb ends in ending (Ido -ar, Volapük
+// -ön): Stem := the verb, cut to its size, less that ending, and VerbType 1; 0
+// when it does not end so or the rest holds a letter outside letters.
+// ConjClass and Reflexive 0.
+void AnalyseByEnding(std::string_view verb, std::string_view ending, const LetterSet& letters,
+                     engine::VerbRecord& r);
 
 // --- the forms --------------------------------------------------------------------
 

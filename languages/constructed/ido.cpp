@@ -38,15 +38,7 @@ constexpr Finite kFuture{'4', "esos "};
 constexpr Finite kConditional{'5', "esos "};
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, VerbRecord& r) {
-  r.Stem = verb;
-  r.ConjClass = 0;
-  r.Reflexive = 0;
-  if (!engine::EndsWith(r.Stem, "ar")) {
-    r.VerbType = 0;
-    return;
-  }
-  r.Stem.cut(r.Stem.size() - 2);
-  r.VerbType = constructed::OnlyLetters(r.Stem, kLetters) ? 1 : 0;
+  constructed::AnalyseByEnding(verb, "ar", kLetters, r);
 }
 
 std::string BuildFinite(const VerbRecord& r, const Finite& tense) {

@@ -46,15 +46,7 @@ constexpr std::array<std::array<std::string_view, 4>, 6> kPersonEndings{{
 }};
 
 void AnalyseVerb(std::uint8_t, std::string_view verb, VerbRecord& r) {
-  r.Stem = verb;
-  r.ConjClass = 0;
-  r.Reflexive = 0;
-  if (!engine::EndsWith(r.Stem, "ön")) {
-    r.VerbType = 0;
-    return;
-  }
-  r.Stem.cut(r.Stem.size() - 2);
-  r.VerbType = constructed::OnlyLetters(r.Stem, kLetters) ? 1 : 0;
+  constructed::AnalyseByEnding(verb, "ön", kLetters, r);
 }
 
 // Sub-tenses below 0 (tenseids below 41) have a negative unit digit and tens
