@@ -18,12 +18,12 @@ ensure_packages() {
 }
 
 configure_native() {  # build-dir
-  cmake -S . -B "$1" -G Ninja >/dev/null
+  cmake -S . -B "$1" -G Ninja -DKOLVANE_UNITY_BUILD=ON >/dev/null
 }
 
 configure_windows() {  # build-dir (needs the native build's tools)
   cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/bin" >/dev/null
+    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/bin" -DKOLVANE_UNITY_BUILD=ON >/dev/null
 }
 
 configure_fuzz() {  # build-dir (clang with libFuzzer and the sanitizers)
@@ -32,5 +32,5 @@ configure_fuzz() {  # build-dir (clang with libFuzzer and the sanitizers)
   local tools=""
   [ -x "$PWD/build/native/bin/gen_rules" ] && tools="$PWD/build/native/bin"
   CC=clang CXX=clang++ cmake -S . -B "$1" -G Ninja -DKOLVANE_SANITIZE=ON -DKOLVANE_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_HOST_TOOLS_DIR="$tools" >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_HOST_TOOLS_DIR="$tools" -DKOLVANE_UNITY_BUILD=ON >/dev/null
 }
