@@ -1,0 +1,32 @@
+// Mongolian (langid 120): the module taiv_mon, its table wrappers included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/module.h"
+#include "engine/state.h"
+#include "engine/text.h"
+
+namespace taiv_mon {
+
+// The engine's tables bound to langid 120.
+std::string_view TypeRules(int type);
+// The database lookup (no reflexive affix); the caller's langid is passed through.
+int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
+
+// cell with every suffix placeholder written out for the harmony class: "<a>"
+// a or ë, "<A>" a or e, "<g>" g or ch (back for frontVowels false).
+void ResolveHarmony(engine::SStr<engine::kCellCap>& cell, bool frontVowels);
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
+// The dictionary form: the first cell of sub-tense 0.
+std::string BuildInfinitive(engine::VerbRecord r);
+// Sub-tense 0 (the dictionary form, one cell), 1 to 7 and 9 (one form in six
+// cells), 8 (three participles) or 10 (eight gerunds); "" for any other.
+std::string BuildTense(engine::VerbRecord r, int subTense);
+
+extern const engine::LanguageModule kModule;
+
+}  // namespace taiv_mon
