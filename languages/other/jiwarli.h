@@ -1,0 +1,36 @@
+// Jiwarli (langid 46): the module taiv_jiw, its table wrappers included.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/module.h"
+#include "engine/state.h"
+#include "engine/text.h"
+
+namespace taiv_jiw {
+
+// The engine's tables bound to langid 46.
+std::string_view TypeRules(int type);
+std::string_view SuffixItem(int n);
+// The database lookup (no reflexive affix); the caller's langid is passed through.
+int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
+
+// The conjugation class a verbaliser gives a verb the database lacks:
+// "tharri" 5; "lparri", "arri", "rri" 4; "rni", "ma", "mi" 1; 0 (no verb) for
+// any other ending.
+int ClassByVerbaliser(std::string_view verb);
+// Ending n of the language's list as the inflections add it.
+std::string_view Ending(int n);
+
+void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
+// The root, one cell; with OptLJiw_hyphen it ends in "-".
+std::string BuildRoot(engine::VerbRecord r);
+// The six main-clause inflections (Mood 0) or the eight dependent-clause ones
+// (Mood 1), with OptLJiw_hyphen's boundaries and OptLJiw_suffix's clitic.
+std::string BuildClauseInflections(engine::VerbRecord r);
+
+extern const engine::LanguageModule kModule;
+
+}  // namespace taiv_jiw
