@@ -56,6 +56,9 @@ constexpr std::string_view kMisspeltItemMended = "rninyjaparnti";
 // The clitics of OptLJiw_suffix 1 to 3; any other value appends none.
 constexpr std::array<std::string_view, 3> kClitics = {"rni", "rru", "manta"};
 
+// Ending n of the list as the inflections add it.
+std::string_view Ending(int n) { return n == kMisspeltItem ? kMisspeltItemMended : kTables.SuffixItem(n); }
+
 std::string_view Hyphen() { return engine::Opt().OptLJiw_hyphen != 0 ? "-" : ""; }
 
 std::string_view Clitic() {
@@ -75,8 +78,6 @@ int ClassByVerbaliser(std::string_view verb) {
   const auto* v = rule_ops::FirstMatchingEnding(verb, kVerbalisers);
   return v != nullptr ? v->cls : 0;
 }
-
-std::string_view Ending(int n) { return n == kMisspeltItem ? kMisspeltItemMended : SuffixItem(n); }
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;

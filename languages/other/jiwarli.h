@@ -21,8 +21,6 @@ int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRule
 // "tharri" 5; "lparri", "arri", "rri" 4; "rni", "ma", "mi" 1; 0 (no verb) for
 // any other ending.
 int ClassByVerbaliser(std::string_view verb);
-// Ending n of the language's list as the inflections add it.
-std::string_view Ending(int n);
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 // The root, one cell; with OptLJiw_hyphen it ends in "-".

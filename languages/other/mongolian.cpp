@@ -59,17 +59,7 @@ constexpr std::string_view kParticipleSuffixes[] = {"<a>ss", "sen", "t<A>k"};
 // Sub-tense 10, the gerunds in cell order: ire|et, iress, iretel, irehe ...
 constexpr std::string_view kGerundSuffixes[] = {"|<A>t", "ss", "t<A>l", "h<A>", "b<A>ss", "l<A>r", "s<A>r", "m<A>r"};
 
-constexpr int kDictionaryForm = 0;
-constexpr int kParticiples = 8;
-constexpr int kGerunds = 10;
-
-}  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
+// cell with every placeholder written out for the harmony class.
 void ResolveHarmony(Cell& cell, bool frontVowels) {
   if (cell.view().find('<') == std::string_view::npos) return;
   for (const Placeholder& p : kPlaceholders) {
@@ -80,6 +70,17 @@ void ResolveHarmony(Cell& cell, bool frontVowels) {
       rule_ops::SetCell(cell, {text.substr(0, at), letters, text.substr(at + p.mark.size())});
     }
   }
+}
+
+constexpr int kDictionaryForm = 0;
+constexpr int kParticiples = 8;
+constexpr int kGerunds = 10;
+
+}  // namespace
+
+std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
+int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
+  return kTables.LookupVerbType(langid, verb, rules);
 }
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {

@@ -16,10 +16,6 @@ std::string_view TypeRules(int type);
 // The database lookup (no reflexive affix); the caller's langid is passed through.
 int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
-// cell with every suffix placeholder written out for the harmony class: "<a>"
-// a or ë, "<A>" a or e, "<g>" g or ch (back for frontVowels false).
-void ResolveHarmony(engine::SStr<engine::kCellCap>& cell, bool frontVowels);
-
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 // The dictionary form: the first cell of sub-tense 0.
 std::string BuildInfinitive(engine::VerbRecord r);
