@@ -95,6 +95,9 @@ struct EngineState {
   std::uint8_t CurrentLangId = 0;
   // The stressed vowel that the Catalan and Occitan analyses leave for their builders.
   char StressedVowel = 0;
+  // The last three letters that the analysis of langid 44 cuts off a verb
+  // without a class ending; its infinitive gives them back.
+  SStr<3> CitedEnding;
   // This request's copy of the option block.
   Options Opt;
   int requestDepth = 0;
