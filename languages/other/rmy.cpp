@@ -46,7 +46,6 @@ int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& r
 namespace taiv_rmy {
 namespace {
 
-constexpr rule_ops::LanguageTables kTables{65, ""};
 constexpr std::string_view kAll = "123456";
 
 using Cell = SStr<engine::kCellCap>;
@@ -64,7 +63,7 @@ void Conjugate(Cells& c, const VerbRecord& r, const RuleKeys& type, std::string_
   if (const Rule list = type.Find(forms))
     rule_ops::SetPersonList(c, kAll, r.Stem, list);
   else
-    rule_ops::AppendEndingSet(c, kTables, type.Value(set));
+    rule_ops::AppendEndingSet(c, conj_rmy::kTables, type.Value(set));
 }
 
 // The participle stem without marks, which the passive and the pasts start from.

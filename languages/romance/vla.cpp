@@ -55,7 +55,6 @@ int VerbClass(std::string_view infinitive) {
 namespace taiv_vla {
 namespace {
 
-constexpr rule_ops::LanguageTables kTables{44, ""};
 constexpr std::string_view kAll = "123456";
 // The cells of the present, indicative and subjunctive.
 constexpr int kPresentCell = 36;
@@ -91,7 +90,7 @@ void Conjugate(Cells& c, const VerbRecord& r, const Series& s) {
     return;
   }
   if (!s.stem.empty()) rule_ops::ApplyRule(c, "1236", type.Find(s.stem));
-  rule_ops::AppendEndingSet(c, kTables, EndingSetOf(type, s, r.VerbType));
+  rule_ops::AppendEndingSet(c, conj_vla::kTables, EndingSetOf(type, s, r.VerbType));
 }
 
 const Series& OfMood(const Series (&series)[2], std::uint8_t mood) { return series[mood == 1 ? 1 : 0]; }
