@@ -264,21 +264,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   rule_ops::RespellStem(r.Stem, r.OwnRules);
 
   const std::string_view type = conj_rha::TypeRules(r.VerbType);
-  const std::string_view own = r.OwnRules;
-  // The type's choice first, then the verb's; "I" alone also means be-type.
-  if (rule_ops::Has("E", type))
-    r.AuxChoice = 2;
-  else if (rule_ops::Has("A", type))
-    r.AuxChoice = 1;
-  else if (rule_ops::Has("E", own))
-    r.AuxChoice = 2;
-  else if (rule_ops::Has("A", own))
-    r.AuxChoice = 1;
-  else if (rule_ops::Has("I", own))
-    r.AuxChoice = 3;
-  else
-    r.AuxChoice = 1;
-
+  r.AuxChoice = romance_type::AuxiliaryChoice(type, r.OwnRules);
   r.ConjClass = static_cast<std::uint8_t>(conj_rha::VerbClass(r.Stem));
   if (const int cls = engine::RuleValue("0j", type); cls > 0) r.ConjClass = static_cast<std::uint8_t>(cls);
   r.Stem.cut(r.Stem.size() - 2);

@@ -47,6 +47,15 @@ Cell Participle(std::string_view stem, std::string_view typeRules, std::string_v
   return text;
 }
 
+std::uint8_t AuxiliaryChoice(std::string_view typeRules, std::string_view ownRules) {
+  if (rule_ops::Has("E", typeRules)) return 2;
+  if (rule_ops::Has("A", typeRules)) return 1;
+  if (rule_ops::Has("E", ownRules)) return 2;
+  if (rule_ops::Has("A", ownRules)) return 1;
+  if (rule_ops::Has("I", ownRules)) return 3;
+  return 1;
+}
+
 Cell RespelledInfinitive(std::string_view text, std::string_view typeRules, std::string_view ownRules) {
   Cell form(text);
   for (std::string_view rules : {typeRules, ownRules}) {

@@ -1,10 +1,13 @@
 // What the Romance-type modules of langids 44, 55 and 56 share beside the
-// frame: the participle read from "4a"/"4b", the type's pair and then the
-// verb's own (55, 56); the infinitive respelled by "0a" with the own "0b" as a
-// further form (55, 56); and the imperative whose forms are cells of the
-// present (44, 56; 55 picks its cells from both moods itself).
+// frame, and Sardinian with them: the participle read from "4a"/"4b", the
+// type's pair and then the verb's own (55, 56, and Sardinian and Asturian
+// through their own kit); the auxiliary chosen by "E", "A" and "I" (56,
+// Sardinian); the infinitive respelled by "0a" with the own "0b" as a further
+// form (55, 56); and the imperative whose forms are cells of the present (44,
+// 56; 55 picks its cells from both moods itself).
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/text.h"
@@ -21,6 +24,11 @@ using Cell = engine::SStr<engine::kCellCap>;
 // forms. No closing "/".
 Cell Participle(std::string_view stem, std::string_view typeRules, std::string_view ownRules,
                 std::string_view fallback);
+
+// The auxiliary of the compound tenses: 2 (be-type) where the type has "E",
+// 1 (have-type) where it has "A"; failing both the verb's own "E" (2), "A" (1)
+// or "I" (3, which the builders take as be-type); 1 otherwise.
+std::uint8_t AuxiliaryChoice(std::string_view typeRules, std::string_view ownRules);
 
 // An infinitive text respelled: the type's "0a" (pass "" for a language whose
 // types do not respell it), then the verb's own "0a", each on the last

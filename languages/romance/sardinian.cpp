@@ -28,6 +28,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_type_kit.h"
 #include "languages/romance/sardinian_asturian.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
@@ -97,20 +98,7 @@ void ChangeAll(Cells& c, const Rule& rule) { rule_ops::ApplyRule(c, "123456", ru
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   if (!shared::Analyse(langid, verb, r, kTables, kInfinitives)) return;
-  const std::string_view typeRules = Rules(r);
-  const std::string_view own = r.OwnRules;
-  if (rule_ops::Has("E", typeRules))
-    r.AuxChoice = 2;
-  else if (rule_ops::Has("A", typeRules))
-    r.AuxChoice = 1;
-  else if (rule_ops::Has("E", own))
-    r.AuxChoice = 2;
-  else if (rule_ops::Has("A", own))
-    r.AuxChoice = 1;
-  else if (rule_ops::Has("I", own))
-    r.AuxChoice = 3;
-  else
-    r.AuxChoice = 1;
+  r.AuxChoice = romance_type::AuxiliaryChoice(Rules(r), r.OwnRules);
 }
 
 std::string BuildInfinitive(VerbRecord r) { return shared::BuildInfinitive(r, kInfinitives); }

@@ -1,6 +1,7 @@
 #include "languages/romance/sardinian_asturian.h"
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_type_kit.h"
 #include "languages/shared/frame.h"
 
 using engine::VerbRecord;
@@ -103,19 +104,8 @@ std::string BuildGerund(const VerbRecord& r, std::string_view typeRules, const s
 }
 
 std::string BuildParticiple(const VerbRecord& r, std::string_view typeRules, const ClassEndings& endings, bool atKey) {
-  const std::string_view own = r.OwnRules;
-  std::string p;
-  const Rule typeStem = FindRule("4a", typeRules);
-  const Rule ownStem = FindRule("4a", own);
-  if (typeStem || ownStem) {
-    // Each from the stem: the verb's own wins.
-    if (typeStem) p = typeStem.ApplyTo(r.Stem);
-    if (ownStem) p = ownStem.ApplyTo(r.Stem);
-  } else {
-    p = rule_ops::Cat({r.Stem, EndingOf(endings, r.ConjClass)});
-  }
-  if (const Rule rule = FindRule("4b", typeRules)) p = rule_ops::Cat({p, ";", rule.ApplyTo(r.Stem)});
-  if (const Rule rule = FindRule("4b", own)) p = rule_ops::Cat({p, ";", rule.to});
+  const rule_ops::SStr<engine::kCellCap> regular(rule_ops::Cat({r.Stem, EndingOf(endings, r.ConjClass)}));
+  std::string p(romance_type::Participle(r.Stem, typeRules, r.OwnRules, regular));
   if (atKey) {
     if (const Rule rule = FindRule("8a", typeRules)) p = engine::ReplaceLast(p, rule.from, rule_ops::Cat({"at", rule.to}));
   }
