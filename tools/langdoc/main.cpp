@@ -1,17 +1,16 @@
 // langdoc: docs/languages.md from the built library, so that the table of
 // languages cannot drift from what a client gets.
 //
-//   langdoc --remarks tools/langdoc/remarks.tsv --out docs/languages.md
-//   langdoc --remarks tools/langdoc/remarks.tsv --check docs/languages.md
+//   langdoc --folder build/native/bin --remarks tools/langdoc/remarks.tsv --out docs/languages.md
+//   langdoc --folder build/native/bin --remarks tools/langdoc/remarks.tsv --check docs/languages.md
 //
 // One row for every langid that languages.def registers, asked of the verb
-// class as a client would ask it, with the verb.db beside this program: the
+// class as a client would ask it, with the verb.db of the folder given: the
 // language name, the tense-name tree, the option properties that change an
 // answer for one of its verbs, the number of its verbs, and what it does not
 // do (no module yet, no verbs, tense ids of its tree that give no form for any
 // of its verbs, and the hand-written remarks of the remarks file). --check
 // compares instead of writing and exits 1 when the file differs.
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <filesystem>
@@ -27,36 +26,17 @@
 #include "engine/state.h"
 #include "service/utf.h"
 #include "service/verb.h"
+#include "tools/rulegen/rule_database.h"
 
 namespace fs = std::filesystem;
 using service::Tverb;
 
 namespace {
 
-constexpr const char* kUsage = "usage: langdoc --remarks FILE (--out FILE | --check FILE)\n";
+constexpr const char* kUsage = "usage: langdoc --folder DIR --remarks FILE (--out FILE | --check FILE)\n";
 constexpr const char* kRegenerate = "cmake --build build/native --target languages_doc";
 
 std::string Utf8(const std::u16string& s) { return service::Utf16ToUtf8(s); }
-
-// The tense ids a tree offers, in the order it names them ("||" holds none).
-std::vector<int> TreeIds(std::string_view tree) {
-  std::vector<int> ids;
-  bool inside = false;
-  int value = -1;
-  for (const char c : tree) {
-    if (c == '(') {
-      inside = true;
-      value = -1;
-    } else if (inside && std::isdigit(static_cast<unsigned char>(c))) {
-      value = (value < 0 ? 0 : value * 10) + (c - '0');
-    } else if (inside && (c == '|' || c == ')')) {
-      if (value >= 0 && std::find(ids.begin(), ids.end(), value) == ids.end()) ids.push_back(value);
-      value = -1;
-      inside = c == '|';
-    }
-  }
-  return ids;
-}
 
 // Whether a form list holds a form: an alternative that is neither empty nor
 // marked "_" (not used), behind the series marker of a cell.
@@ -203,7 +183,7 @@ std::string Row(Tverb& verb, int langid, const std::vector<std::string>& remarks
   const std::string code(engine::LanguageCode(id));
   const std::string name = Utf8(verb.GetLanguageName(langid));
   const std::string tree = Utf8(verb.GetTenseNames(langid));
-  const std::vector<int> tenses = TreeIds(tree);
+  const std::vector<int> tenses = rulegen::TenseIds(tree);
   const int count = verb.GetVerbCount(langid);
 
   std::vector<std::string> options, inert, lacks;
@@ -291,19 +271,15 @@ std::string Document(const std::map<int, std::vector<std::string>>& remarks) {
   return doc.str();
 }
 
-std::filesystem::path ProgramFolder() {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : self.parent_path();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path remarksPath, out, check;
+  fs::path folder, remarksPath, out, check;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string_view flag = argv[i];
-    if (flag == "--remarks") {
+    if (flag == "--folder") {
+      folder = argv[i + 1];
+    } else if (flag == "--remarks") {
       remarksPath = argv[i + 1];
     } else if (flag == "--out") {
       out = argv[i + 1];
@@ -314,7 +290,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (argc % 2 == 0 || remarksPath.empty() || out.empty() == check.empty()) {
+  if (argc % 2 == 0 || folder.empty() || remarksPath.empty() || out.empty() == check.empty()) {
     std::cerr << kUsage;
     return 2;
   }
@@ -323,7 +299,7 @@ int main(int argc, char** argv) {
     if (!fs::exists(remarksPath)) std::cerr << remarksPath.string() << ": cannot be read\n";
     return 1;
   }
-  service::SetLibraryFolder(ProgramFolder());
+  service::SetLibraryFolder(folder);
   const std::string doc = Document(remarks);
   if (!out.empty()) {
     std::ofstream f(out, std::ios::binary);
