@@ -117,12 +117,13 @@ std::string BuildTense(VerbRecord r, int subTense) {
     }
     return rule_ops::JoinCells(cells, p);
   }
-  // One form for every person, cut like a stem before its placeholders are
-  // resolved; the dictionary form and the imperative are the stem itself.
-  if (subTense >= 1 && subTense <= 7) stem += kFiniteSuffixes[subTense];
+  // One form for every person, cut like a stem once its placeholders are
+  // resolved (a cut through a placeholder would leave half of it in the
+  // answer); the dictionary form and the imperative are the stem itself.
   Cell form(stem);
+  if (subTense >= 1 && subTense <= 7) form += kFiniteSuffixes[subTense];
   ResolveHarmony(form, front);
-  rule_ops::FillCells(cells, form);
+  rule_ops::FillCells(cells, Stem(form.view()));
   return rule_ops::JoinCells(cells, subTense == kDictionaryForm ? 1 : 6);
 }
 

@@ -104,6 +104,10 @@ TEST_F(Mongolian, FiniteFormsAreCutToThirtyLetters) {
   ASSERT_EQ(stem.size(), 27u);
   EXPECT_EQ(Inflect(stem + "h'u", 102), Six(stem + "ss "));
   EXPECT_EQ(Inflect(stem + "h'u", 100), stem + "h'u/");
+  // The cut comes after the harmony letters are in: no half placeholder.
+  EXPECT_EQ(Inflect(stem + "h'u", 101), Six(stem + "na"));
+  EXPECT_EQ(Inflect(stem + "h'u", 106), Six(stem + "ga"));
+  EXPECT_EQ(Inflect("ireireireireireireireireire" "hü", 106), Six("ireireireireireireireireireche"));
   // The participles and gerunds are cells: not cut.
   EXPECT_EQ(InflectCell(stem + "h'u", 110, 5), stem + "bass");
 }
