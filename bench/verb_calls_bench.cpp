@@ -1,0 +1,127 @@
+// What a C++ client pays for one call of the verb class: GetInflectionW,
+// GetVerbType and DataBaseisopen through the method table (early-bound) and
+// through IDispatch, each call asking GetIDsOfNames for the name and then
+// Invoke (late-bound, as a script host calls). Windows build; run it under
+// Wine from the folder of conjugator.dll and verb.db:
+//
+//   wine verb_calls_bench.exe [calls]
+//
+// The class is taken from conjugator.dll's own class factory, so nothing needs
+// to be registered. Each line is the best and the median of five runs of
+// `calls` calls (default 100,000), in microseconds per call.
+#include <windows.h>
+#include <oaidl.h>
+#include <oleauto.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "com/conjugator/iverb.h"
+
+namespace {
+
+// args: the arguments last first, as IDispatch takes them.
+HRESULT LateGet(IDispatch* d, const wchar_t* name, VARIANT* args, UINT count, VARIANT* result) {
+  DISPID id = 0;
+  LPOLESTR names[] = {const_cast<LPOLESTR>(name)};
+  HRESULT hr = d->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id);
+  if (FAILED(hr)) return hr;
+  DISPPARAMS params{args, nullptr, count, 0};
+  return d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &params, result, nullptr, nullptr);
+}
+
+VARIANT Long(LONG n) {
+  VARIANT v;
+  V_VT(&v) = VT_I4;
+  V_I4(&v) = n;
+  return v;
+}
+
+template <typename Call>
+void Measure(const char* label, int calls, Call&& call) {
+  std::vector<double> runs;
+  for (int r = 0; r < 5; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < calls; ++i) {
+      if (FAILED(call())) {
+        std::printf("%s: a call failed\n", label);
+        std::exit(1);
+      }
+    }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    runs.push_back(spent.count() / calls);
+  }
+  std::sort(runs.begin(), runs.end());
+  std::printf("%-36s %8.2f us per call (median %.2f, %d calls x 5)\n", label, runs[0], runs[2], calls);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int calls = argc > 1 ? std::atoi(argv[1]) : 100000;
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return 1;
+  const HMODULE dll = LoadLibraryW(L"conjugator.dll");
+  const auto getClassObject = reinterpret_cast<HRESULT(STDAPICALLTYPE*)(REFCLSID, REFIID, void**)>(
+      reinterpret_cast<void*>(GetProcAddress(dll, "DllGetClassObject")));
+  IClassFactory* factory = nullptr;
+  Iverb* verb = nullptr;
+  if (!getClassObject || FAILED(getClassObject(CLSID_verb, IID_IClassFactory, reinterpret_cast<void**>(&factory))) ||
+      FAILED(factory->CreateInstance(nullptr, IID_Iverb, reinterpret_cast<void**>(&verb)))) {
+    std::printf("conjugator.dll not found or not usable here\n");
+    return 1;
+  }
+  VARIANT_BOOL open = VARIANT_FALSE;
+  verb->get_DataBaseisopen(&open);
+  std::printf("verb.db %s\n", open ? "open" : "missing");
+
+  const BSTR cantar = SysAllocString(L"cantar");
+  Measure("early GetInflectionW(cantar,1,0,1)", calls, [&] {
+    BSTR s = nullptr;
+    const HRESULT hr = verb->get_GetInflectionW(cantar, 1, 0, 1, &s);
+    SysFreeString(s);
+    return hr;
+  });
+  Measure("early GetVerbType(cantar,1)", calls, [&] {
+    LONG type = 0;
+    return verb->get_GetVerbType(cantar, 1, &type);
+  });
+  Measure("early DataBaseisopen", calls, [&] {
+    VARIANT_BOOL b = VARIANT_FALSE;
+    return verb->get_DataBaseisopen(&b);
+  });
+
+  Measure("late GetInflectionW(cantar,1,0,1)", calls, [&] {
+    VARIANT text;
+    V_VT(&text) = VT_BSTR;
+    V_BSTR(&text) = cantar;
+    VARIANT args[] = {Long(1), Long(0), Long(1), text};
+    VARIANT result;
+    VariantInit(&result);
+    const HRESULT hr = LateGet(verb, L"GetInflectionW", args, 4, &result);
+    VariantClear(&result);
+    return hr;
+  });
+  Measure("late GetVerbType(cantar,1)", calls, [&] {
+    VARIANT text;
+    V_VT(&text) = VT_BSTR;
+    V_BSTR(&text) = cantar;
+    VARIANT args[] = {Long(1), text};
+    VARIANT result;
+    VariantInit(&result);
+    return LateGet(verb, L"GetVerbType", args, 2, &result);
+  });
+  Measure("late DataBaseisopen", calls, [&] {
+    VARIANT result;
+    VariantInit(&result);
+    return LateGet(verb, L"DataBaseisopen", nullptr, 0, &result);
+  });
+
+  SysFreeString(cantar);
+  verb->Release();
+  factory->Release();
+  CoUninitialize();
+  return 0;
+}
