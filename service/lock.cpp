@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <objbase.h>
 #include <windows.h>
+
+#include <atomic>
 #else
 #include <mutex>
 #endif
@@ -13,9 +15,17 @@ namespace service {
 
 namespace {
 
-HANDLE TheMutex() {
-  static const HANDLE mutex = CreateMutexW(nullptr, FALSE, nullptr);
-  return mutex;
+// The holder's thread id (0: free), how often it has entered, and how many
+// threads wait. Only the holder touches the depth. A kernel mutex would cost a
+// round trip to the system (under Wine, to its server) on every call.
+std::atomic<DWORD> g_owner{0};
+unsigned g_depth = 0;
+std::atomic<long> g_waiters{0};
+
+// Set when the holder lets go while threads wait; wakes one of them.
+HANDLE Released() {
+  static const HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  return event;
 }
 
 bool InSingleThreadedApartment() {
@@ -24,18 +34,60 @@ bool InSingleThreadedApartment() {
   return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) && (type == APTTYPE_STA || type == APTTYPE_MAINSTA);
 }
 
+bool TryTake(DWORD from, DWORD me) {
+  if (!g_owner.compare_exchange_strong(from, me, std::memory_order_acquire)) return false;
+  g_depth = 1;
+  return true;
+}
+
+// Waits until the lock is released or its holder's thread has ended, and takes
+// it. A thread of a single-threaded apartment serves incoming calls meanwhile.
+void Wait(DWORD me) {
+  const bool pump = InSingleThreadedApartment();
+  const HANDLE released = Released();
+  g_waiters.fetch_add(1);
+  for (;;) {
+    const DWORD holder = g_owner.load();
+    if (holder == 0) {
+      if (TryTake(0, me)) break;
+      continue;
+    }
+    const HANDLE holderThread = OpenThread(SYNCHRONIZE, FALSE, holder);
+    if (!holderThread && GetLastError() == ERROR_INVALID_PARAMETER) {
+      // No thread has that id any more: it let go since, or ended holding the lock.
+      if (TryTake(holder, me)) break;
+      continue;
+    }
+    // Without a handle of the holder (the system short of handles) only its
+    // release can wake this thread.
+    const HANDLE handles[] = {released, holderThread};
+    const DWORD count = holderThread ? 2 : 1;
+    DWORD index = 0;
+    if (!pump || CoWaitForMultipleHandles(0, INFINITE, count, const_cast<HANDLE*>(handles), &index) != S_OK) {
+      index = WaitForMultipleObjects(count, handles, FALSE, INFINITE) - WAIT_OBJECT_0;
+    }
+    if (holderThread) CloseHandle(holderThread);
+    if (index == 1 && TryTake(holder, me)) break;  // the holder ended without letting go
+  }
+  g_waiters.fetch_sub(1);
+}
+
 }  // namespace
 
 CallLock::CallLock() {
-  HANDLE mutex = TheMutex();
-  if (InSingleThreadedApartment()) {
-    DWORD index;
-    if (CoWaitForMultipleHandles(0, INFINITE, 1, &mutex, &index) == S_OK) return;
+  const DWORD me = GetCurrentThreadId();
+  if (g_owner.load(std::memory_order_relaxed) == me) {
+    ++g_depth;
+    return;
   }
-  WaitForSingleObject(mutex, INFINITE);  // an abandoned mutex is ours as well
+  if (!TryTake(0, me)) Wait(me);
 }
 
-CallLock::~CallLock() { ReleaseMutex(TheMutex()); }
+CallLock::~CallLock() {
+  if (--g_depth > 0) return;
+  g_owner.store(0);
+  if (g_waiters.load() > 0) SetEvent(Released());
+}
 
 #else
 
