@@ -1,11 +1,32 @@
 #include "com/common/dispatch.h"
 
-#include <map>
-#include <mutex>
+#include <algorithm>
 
 #include "com/common/module.h"
 
 namespace com {
+namespace {
+
+wchar_t Capital(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+std::wstring Capitals(const OLECHAR* name) {
+  std::wstring s(name);
+  for (wchar_t& c : s) c = Capital(c);
+  return s;
+}
+
+// Compares a name in capitals with a name as a client writes it: <0, 0, >0.
+int Compare(const std::wstring& capitals, const OLECHAR* name) {
+  std::size_t i = 0;
+  for (; i < capitals.size() && name[i]; ++i) {
+    const wchar_t c = Capital(name[i]);
+    if (capitals[i] != c) return capitals[i] < c ? -1 : 1;
+  }
+  if (i < capitals.size()) return 1;
+  return name[i] ? -1 : 0;
+}
+
+}  // namespace
 
 ITypeLib* OwnTypeLib() {
   static ITypeLib* lib = [] {
@@ -16,18 +37,34 @@ ITypeLib* OwnTypeLib() {
   return lib;
 }
 
-ITypeInfo* TypeInfoOf(REFIID iid) {
-  static std::mutex mutex;
-  static std::map<GUID, ITypeInfo*, bool (*)(const GUID&, const GUID&)> infos(
-      [](const GUID& a, const GUID& b) { return memcmp(&a, &b, sizeof(GUID)) < 0; });
-  const std::lock_guard<std::mutex> lock(mutex);
-  auto at = infos.find(iid);
-  if (at != infos.end()) return at->second;
+DispatchTable::DispatchTable(REFIID iid) {
   ITypeLib* lib = OwnTypeLib();
-  ITypeInfo* info = nullptr;
-  if (!lib || FAILED(lib->GetTypeInfoOfGuid(iid, &info))) return nullptr;
-  infos.emplace(iid, info);
-  return info;
+  if (!lib || FAILED(lib->GetTypeInfoOfGuid(iid, &info_))) {
+    info_ = nullptr;
+    return;
+  }
+  TYPEATTR* attr = nullptr;
+  if (FAILED(info_->GetTypeAttr(&attr))) return;
+  for (UINT i = 0; i < attr->cFuncs; ++i) {
+    FUNCDESC* f = nullptr;
+    if (FAILED(info_->GetFuncDesc(i, &f))) continue;
+    BSTR name = nullptr;
+    UINT n = 0;
+    if (SUCCEEDED(info_->GetNames(f->memid, &name, 1, &n)) && n == 1 && name) {
+      members_.emplace_back(Capitals(name), f->memid);
+    }
+    SysFreeString(name);
+    info_->ReleaseFuncDesc(f);
+  }
+  info_->ReleaseTypeAttr(attr);
+  std::sort(members_.begin(), members_.end());
+}
+
+DISPID DispatchTable::Find(const OLECHAR* name) const {
+  if (!name) return DISPID_UNKNOWN;
+  const auto at = std::lower_bound(members_.begin(), members_.end(), name,
+                                   [](const std::pair<std::wstring, DISPID>& m, const OLECHAR* n) { return Compare(m.first, n) < 0; });
+  return at != members_.end() && Compare(at->first, name) == 0 ? at->second : DISPID_UNKNOWN;
 }
 
 }  // namespace com

@@ -301,6 +301,31 @@ TEST(VerbClient, TypeLibraryNamesEveryMemberAndParameter) {
   MEMBERID id;
   EXPECT_NE(info->GetIDsOfNames(&none, 1, &id), S_OK);
 
+  // The object's own IDispatch finds the same ids, for a name in any case, with
+  // its parameters or alone; a name that is no member's, or only the start or
+  // a longer form of one, is unknown.
+  const ComPtr<Iverb> v = NewVerb();
+  for (const Member& m : members) {
+    for (const auto change : {CharUpperW, CharLowerW}) {
+      std::vector<std::wstring> spelt(m.names.begin(), m.names.end());
+      std::vector<LPOLESTR> names;
+      for (std::wstring& n : spelt) names.push_back(change(n.data()));
+      std::vector<DISPID> ids(names.size());
+      ASSERT_EQ(v->GetIDsOfNames(IID_NULL, names.data(), static_cast<UINT>(names.size()), LOCALE_USER_DEFAULT, ids.data()),
+                S_OK)
+          << Narrow(names[0]);
+      EXPECT_EQ(ids[0], m.id) << Narrow(names[0]);
+      for (std::size_t p = 1; p < ids.size(); ++p) EXPECT_EQ(ids[p], static_cast<DISPID>(p - 1)) << Narrow(names[p]);
+      ASSERT_EQ(v->GetIDsOfNames(IID_NULL, names.data(), 1, LOCALE_USER_DEFAULT, ids.data()), S_OK);
+      EXPECT_EQ(ids[0], m.id) << Narrow(names[0]);
+    }
+  }
+  for (const wchar_t* unknown : {L"GetNothing", L"GetInflectionWW", L"GetInflectio", L"", L"DataBaseisopen "}) {
+    LPOLESTR name = const_cast<LPOLESTR>(unknown);
+    DISPID got = 0;
+    EXPECT_EQ(v->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &got), DISP_E_UNKNOWNNAME) << Narrow(unknown);
+  }
+
   BSTR doc = nullptr;
   ASSERT_EQ(info->GetDocumentation(MEMBERID_NIL, nullptr, &doc, nullptr, nullptr), S_OK);
   EXPECT_EQ(Take(doc), L"Dispatch interface for kolvane Object");
