@@ -84,9 +84,7 @@ class Lines {
 }  // namespace
 
 std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected) {
-  morpho.SetLanguage(langid);
-  morpho.SetInflectedForm(Cp1252ToWide(inflected));
-  return WideToCp1252(morpho.ReadInfinitiveRaw());
+  return WideToCp1252(morpho.Query(langid, Cp1252ToWide(inflected)));
 }
 
 bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item) {

@@ -25,6 +25,14 @@ class Tmorpho {
   virtual void SetInflectedForm(std::u16string_view text) = 0;
   // The candidate list of the form set last, for the language set last.
   virtual std::u16string ReadInfinitiveRaw() = 0;
+  // The three steps of one query in a row: the language, the form, the
+  // candidate list. A client whose every step pays for reaching the evaluator
+  // pays once.
+  virtual std::u16string Query(std::int32_t langid, std::u16string_view text) {
+    SetLanguage(langid);
+    SetInflectedForm(text);
+    return ReadInfinitiveRaw();
+  }
 };
 
 // Makes a client; may throw or return null when there is no evaluator.

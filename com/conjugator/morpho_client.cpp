@@ -32,55 +32,11 @@ void Check(HRESULT hr) {
   if (FAILED(hr)) throw service::Error(com::TakeErrorDescription(hr), hr);
 }
 
-ComPtr<IGlobalInterfaceTable> Table() {
-  ComPtr<IGlobalInterfaceTable> git;
-  Check(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&git)));
-  return git;
-}
-
 Imorpho* Methods(const ComPtr<IDispatch>& d) { return static_cast<Imorpho*>(d.Get()); }
 
-}  // namespace
+void PutLanguage(const ComPtr<IDispatch>& morpho, std::int32_t langid) { Check(Methods(morpho)->put_language(langid)); }
 
-MorphoClient::~MorphoClient() {
-  if (!cookie_) return;
-  try {
-    Table()->RevokeInterfaceFromGlobal(cookie_);
-  } catch (const service::Error&) {
-    // Nothing more can be done at release.
-  }
-}
-
-ComPtr<IDispatch> MorphoClient::Interface() {
-  if (!direct_) {
-    ComPtr<IUnknown> server;
-    if (FAILED(GetActiveObject(kClsidMorpho, nullptr, &server))) {
-      Check(CoCreateInstance(kClsidMorpho, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
-                             reinterpret_cast<void**>(server.GetAddressOf())));
-    }
-    ComPtr<IDispatch> morpho;
-    Check(server->QueryInterface(kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
-    direct_ = morpho;
-    owner_ = GetCurrentThreadId();
-    // Other apartments reach it through the table; an interface that cannot be
-    // marshalled serves the connecting thread only.
-    ComPtr<IGlobalInterfaceTable> git;
-    if (SUCCEEDED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&git))) &&
-        FAILED(git->RegisterInterfaceInGlobal(direct_.Get(), kIidMorpho, &cookie_))) {
-      cookie_ = 0;
-    }
-  }
-  if (GetCurrentThreadId() == owner_) return direct_;
-  if (!cookie_) Check(RPC_E_WRONG_THREAD);
-  ComPtr<IDispatch> morpho;
-  Check(Table()->GetInterfaceFromGlobal(cookie_, kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
-  return morpho;
-}
-
-void MorphoClient::SetLanguage(std::int32_t langid) { Check(Methods(Interface())->put_language(langid)); }
-
-void MorphoClient::SetInflectedForm(std::u16string_view text) {
-  const ComPtr<IDispatch> morpho = Interface();
+void PutInflectedForm(const ComPtr<IDispatch>& morpho, std::u16string_view text) {
   OLECHAR name[] = L"inflectedform";
   LPOLESTR names[] = {name};
   DISPID id = 0;
@@ -107,12 +63,57 @@ void MorphoClient::SetInflectedForm(std::u16string_view text) {
   Check(hr);
 }
 
-std::u16string MorphoClient::ReadInfinitiveRaw() {
+std::u16string ReadRaw(const ComPtr<IDispatch>& morpho) {
   BSTR raw = nullptr;
-  Check(Methods(Interface())->get_getinfinitiveraw(&raw));
+  Check(Methods(morpho)->get_getinfinitiveraw(&raw));
   std::u16string r(com::View(raw));
   SysFreeString(raw);
   return r;
+}
+
+}  // namespace
+
+MorphoClient::~MorphoClient() {
+  if (cookie_) table_->RevokeInterfaceFromGlobal(cookie_);
+}
+
+ComPtr<IDispatch> MorphoClient::Interface() {
+  if (!direct_) {
+    ComPtr<IUnknown> server;
+    if (FAILED(GetActiveObject(kClsidMorpho, nullptr, &server))) {
+      Check(CoCreateInstance(kClsidMorpho, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+                             reinterpret_cast<void**>(server.GetAddressOf())));
+    }
+    ComPtr<IDispatch> morpho;
+    Check(server->QueryInterface(kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
+    direct_ = morpho;
+    owner_ = GetCurrentThreadId();
+    // Other apartments reach it through the table (which serves every
+    // apartment, so it is asked for once); an interface that cannot be
+    // marshalled serves the connecting thread only.
+    if (FAILED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&table_))) ||
+        FAILED(table_->RegisterInterfaceInGlobal(direct_.Get(), kIidMorpho, &cookie_))) {
+      cookie_ = 0;
+    }
+  }
+  if (GetCurrentThreadId() == owner_) return direct_;
+  if (!cookie_) Check(RPC_E_WRONG_THREAD);
+  ComPtr<IDispatch> morpho;
+  Check(table_->GetInterfaceFromGlobal(cookie_, kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
+  return morpho;
+}
+
+void MorphoClient::SetLanguage(std::int32_t langid) { PutLanguage(Interface(), langid); }
+
+void MorphoClient::SetInflectedForm(std::u16string_view text) { PutInflectedForm(Interface(), text); }
+
+std::u16string MorphoClient::ReadInfinitiveRaw() { return ReadRaw(Interface()); }
+
+std::u16string MorphoClient::Query(std::int32_t langid, std::u16string_view text) {
+  const ComPtr<IDispatch> morpho = Interface();
+  PutLanguage(morpho, langid);
+  PutInflectedForm(morpho, text);
+  return ReadRaw(morpho);
 }
 
 }  // namespace conjugator

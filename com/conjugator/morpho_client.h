@@ -5,7 +5,10 @@
 // class id, else to a new one (in-process or local server). The thread that
 // connected calls the interface directly; the interface is also kept in the
 // process's global interface table, so the one client of the process serves
-// every apartment (COM marshals the calls to the apartment of the object).
+// every apartment (COM marshals the calls to the apartment of the object). Each
+// interface taken from the table is a new proxy, which costs a round trip to
+// the evaluator's apartment to make and another to release: a query takes one
+// for its three steps.
 #pragma once
 
 #include <windows.h>
@@ -30,6 +33,7 @@ class MorphoClient final : public service::Tmorpho {
   void SetInflectedForm(std::u16string_view text) override;
   // getinfinitiveraw, through the method table.
   std::u16string ReadInfinitiveRaw() override;
+  std::u16string Query(std::int32_t langid, std::u16string_view text) override;
 
  private:
   // The connected interface, for the calling thread.
@@ -37,6 +41,7 @@ class MorphoClient final : public service::Tmorpho {
 
   Microsoft::WRL::ComPtr<IDispatch> direct_;  // null: not connected
   DWORD owner_ = 0;                           // the thread that connected
+  Microsoft::WRL::ComPtr<IGlobalInterfaceTable> table_;
   DWORD cookie_ = 0;                          // in the global interface table; 0: not there
 };
 
