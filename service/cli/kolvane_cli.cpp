@@ -30,10 +30,12 @@ namespace {
 
 using service::Tverb;
 
-// Arguments of one call, read in order.
+// Arguments of one call, read in order where they stand on the command line
+// (from `at` on): a command line of many calls is read once, not once per call.
 class Args {
  public:
-  Args(std::vector<std::string_view> words, std::string_view member) : words_(std::move(words)), member_(member) {}
+  Args(const std::vector<std::string_view>& words, std::size_t at, std::string_view member)
+      : words_(words), member_(member), next_(at) {}
 
   std::u16string Text() { return service::Utf8ToUtf16(Next("text")); }
   std::int32_t Int() {
@@ -47,7 +49,8 @@ class Args {
     throw std::invalid_argument(std::string(member_) + ": \"" + std::string(w) + "\" is no 32-bit integer");
   }
 
-  std::size_t used() const { return next_; }
+  // Where the words after this call's arguments start.
+  std::size_t next() const { return next_; }
 
  private:
   std::string_view Next(const char* what) {
@@ -55,9 +58,9 @@ class Args {
     return words_[next_++];
   }
 
-  std::vector<std::string_view> words_;
+  const std::vector<std::string_view>& words_;
   std::string_view member_;
-  std::size_t next_ = 0;
+  std::size_t next_;
 };
 
 struct Member {
@@ -146,9 +149,9 @@ int main(int argc, char** argv) {
         if (m.name == name) member = &m;
       }
       if (!member) throw std::invalid_argument("no member \"" + std::string(name) + "\" (see --help)");
-      Args args(std::vector<std::string_view>(words.begin() + static_cast<std::ptrdiff_t>(at), words.end()), name);
+      Args args(words, at, name);
       const std::string answer = member->call(verb, args);
-      at += args.used();
+      at = args.next();
       if (!member->isOption) std::cout << answer << (answer.ends_with('\n') ? "" : "\n");
     }
   } catch (const service::Error& e) {
