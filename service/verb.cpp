@@ -42,7 +42,8 @@ std::string Inflect(std::u16string_view verb, std::int32_t langid, std::int32_t 
                     bool pronoun) {
   std::string forms = backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tenseid),
                                            Narrow(verb), pronoun);
-  return personid > 0 ? engine::SlashItem(forms, personid) : forms;
+  if (personid > 0) return engine::SlashItem(forms, personid);
+  return forms;
 }
 
 }  // namespace
