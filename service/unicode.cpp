@@ -1,6 +1,7 @@
 #include "service/unicode.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "engine/toolkit.h"
@@ -145,19 +146,6 @@ const Row* RowOf(std::int32_t langid) {
   }
 }
 
-// The stress mark moves behind the letter it marks; ":" in front of "æ" (a long
-// æ) becomes "Æ".
-std::string StressPass(std::string t) {
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '"' && i + 1 < t.size()) {
-      std::swap(t[i], t[i + 1]);
-      ++i;
-    }
-    if (t[i] == ':' && i + 1 < t.size() && t[i + 1] == 'æ') t.replace(i, 2, "Æ");
-  }
-  return t;
-}
-
 bool Applies(const Single& s, std::string_view t, std::size_t i) {
   switch (s.when) {
     case When::Always: return true;
@@ -167,40 +155,96 @@ bool Applies(const Single& s, std::string_view t, std::size_t i) {
   return false;
 }
 
+// The stress pass goes with the scan, letter by letter: it never looks at more
+// than two letters, and the rows that have it convert single letters wherever
+// they stand.
+static_assert(std::all_of(std::begin(kStressed), std::end(kStressed),
+                          [](const Single& s) { return s.when == When::Always; }));
+
 std::u16string Scan(const Row& row, std::string_view t) {
-  std::u16string r;
-  r.reserve(t.size());
+  // Most letters are none of the row's: those are copied without a look at the
+  // row's rules. For the others the row's last single rule of the letter is
+  // found at once (1 + its place, 0: none). The answer is written into room for
+  // the longest replacement of every letter, and cut to what was written.
+  std::uint8_t lastSingle[256] = {};
+  bool startsPair[256] = {};
+  std::size_t widest = 1;
+  for (const Pair& p : row.pairs) {
+    startsPair[static_cast<unsigned char>(p.first)] = true;
+    widest = std::max(widest, (p.out.size() + 1) / 2);
+  }
+  for (std::size_t k = 0; k < row.singles.size(); ++k) {
+    lastSingle[static_cast<unsigned char>(row.singles[k].c)] = static_cast<std::uint8_t>(k + 1);
+    widest = std::max(widest, row.singles[k].out.size());
+  }
+  std::u16string r(t.size() * widest, u'\0');
+  char16_t* out = r.data();
+  // A letter of a row with the stress pass, by its single rule.
+  const auto put = [&](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if (lastSingle[b]) {
+      const std::u16string_view s = row.singles[lastSingle[b] - 1].out;
+      out = std::copy(s.begin(), s.end(), out);
+    } else {
+      *out++ = b;
+    }
+  };
   for (std::size_t i = 0; i < t.size();) {
     const char c = t[i];
+    if (row.stressPass && i + 1 < t.size()) {
+      // The stress mark moves behind the letter it marks; ":" in front of "æ"
+      // (a long æ) becomes "Æ".
+      if (c == '"') {
+        put(t[i + 1]);
+        put('"');
+        i += 2;
+        continue;
+      }
+      if (c == ':' && t[i + 1] == 'æ') {
+        put('Æ');
+        i += 2;
+        continue;
+      }
+    }
+    const auto b = static_cast<unsigned char>(c);
+    if (!lastSingle[b] && !startsPair[b]) {
+      *out++ = b;
+      ++i;
+      continue;
+    }
     const Pair* pair = nullptr;
-    if (i + 1 < t.size()) {
+    if (startsPair[b] && i + 1 < t.size()) {
       for (const Pair& p : row.pairs) {
         if (p.first == c && p.second == t[i + 1]) pair = &p;
       }
     }
     if (pair) {
-      r += pair->out;
+      out = std::copy(pair->out.begin(), pair->out.end(), out);
       i += 2;
       continue;
     }
-    const Single* single = nullptr;
-    for (const Single& s : row.singles) {
-      if (s.c == c && Applies(s, t, i)) single = &s;
+    const Single* single = lastSingle[b] ? &row.singles[lastSingle[b] - 1] : nullptr;
+    if (single && !Applies(*single, t, i)) {
+      // An earlier rule of the letter may apply where the last does not.
+      single = nullptr;
+      for (const Single& s : row.singles) {
+        if (s.c == c && Applies(s, t, i)) single = &s;
+      }
     }
     if (single) {
-      r += single->out;
+      out = std::copy(single->out.begin(), single->out.end(), out);
     } else {
-      r += static_cast<char16_t>(static_cast<unsigned char>(c));
+      *out++ = b;
     }
     ++i;
   }
+  r.resize(static_cast<std::size_t>(out - r.data()));
   return r;
 }
 
 std::u16string Convert(const Row& row, std::string_view text) {
-  std::string t = row.rewrite.empty() ? std::string(text) : engine::ApplyVRules(text, row.rewrite);
-  if (row.stressPass) t = StressPass(std::move(t));
-  return Scan(row, t);
+  if (row.rewrite.empty()) return Scan(row, text);
+  return Scan(row, engine::ApplyVRules(text, row.rewrite));
 }
 
 // The Urdu native series holds the codes of a display font, not romanised
@@ -228,11 +272,7 @@ std::u16string ConvertUrdu(const Row& row, std::string_view text) {
 
 std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
   const Row* row = RowOf(langid);
-  if (!row) {
-    std::u16string r = Cp1252ToWide(text);
-    r.resize(std::min(r.size(), r.find(u'\0')));
-    return r;
-  }
+  if (!row) return Cp1252ToWide(text.substr(0, text.find('\0')));
   if (langid == kUrdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(*row, text);
   return Convert(*row, text);
 }
