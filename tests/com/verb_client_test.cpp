@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "com/conjugator/iverb.h"
+#include "tests/support/refusing_class_factory.h"
 
 namespace {
 
@@ -554,28 +555,8 @@ TEST(VerbClient, InfinitivesComeFromTheRunningEvaluatorAndAreConfirmed) {
   morpho.Revoke();
 }
 
-// A class factory of morpho's class that makes nothing.
-class NoMorphoFactory final : public IClassFactory {
- public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
-      *out = this;
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown*, REFIID, void** out) override {
-    *out = nullptr;
-    return E_OUTOFMEMORY;
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
-
 TEST(VerbClient, WithoutAnEvaluatorThereIsNoMorphologyAndNoMessage) {
-  NoMorphoFactory factory;
+  kolvane_test::RefusingClassFactory factory(E_OUTOFMEMORY);  // morpho's class, making nothing
   DWORD cookie = 0;
   ASSERT_EQ(CoRegisterClassObject(kClsidMorpho, &factory, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
                                   REGCLS_MULTIPLEUSE, &cookie),

@@ -12,6 +12,8 @@
 #ifdef _WIN32
 #include <objbase.h>
 #include <windows.h>
+
+#include "tests/support/refusing_class_factory.h"
 #endif
 
 namespace service {
@@ -40,36 +42,12 @@ TEST(CallLock, OneHolderAtATimeEnteringAgainOnItsThread) {
 
 #ifdef _WIN32
 
-// A class factory that notes the thread a call of CreateInstance reaches it on
-// and makes nothing. Lives on the test's stack.
-class ThreadNotingFactory final : public IClassFactory {
- public:
-  DWORD calledOn = 0;
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IClassFactory)) {
-      *out = static_cast<IClassFactory*>(this);
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
-  ULONG STDMETHODCALLTYPE Release() override { return 1; }
-  HRESULT STDMETHODCALLTYPE CreateInstance(IUnknown*, REFIID, void** out) override {
-    calledOn = GetCurrentThreadId();
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
-};
-
 TEST(CallLock, AWaitingSingleThreadedApartmentServesTheHoldersCallsIntoIt) {
   // The holder calls an object of the apartment that waits for the lock: the
   // call is served only if that apartment's thread serves calls while it waits.
   const HANDLE holding = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   const HANDLE marshalled = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  ThreadNotingFactory object;
+  kolvane_test::RefusingClassFactory object(E_NOINTERFACE);
   IStream* stream = nullptr;
   DWORD apartmentThread = 0;
   bool waiterHeldDuringTheCall = true, waiterEntered = false;
