@@ -11,70 +11,58 @@
 ' microseconds per call. Timer counts in steps of a few milliseconds: keep a
 ' run well above a tenth of a second.
 Option Explicit
-Dim calls, v, d, best, r, i, start, spent, x
+Dim calls, v, d
 
 calls = 100000
 If WScript.Arguments.Count > 0 Then calls = CLng(WScript.Arguments(0))
 Set v = CreateObject("kolvane.verb")
 Set d = CreateObject("Scripting.Dictionary")
 
-Sub Report(label)
+' The seconds one run of a loop takes. Each loop is written out and reads local
+' variables only, so that the script host's only extra work is the loop itself.
+Function Spent(kind)
+  Dim i, n, start, x, verb, dictionary
+  n = calls
+  Set verb = v
+  Set dictionary = d
+  start = Timer
+  Select Case kind
+    Case 0
+      For i = 1 To n
+      Next
+    Case 1
+      For i = 1 To n
+        x = dictionary.Count
+      Next
+    Case 2
+      For i = 1 To n
+        x = verb.GetInflectionW("cantar", 1, 0, 1)
+      Next
+    Case 3
+      For i = 1 To n
+        x = verb.GetVerbType("cantar", 1)
+      Next
+    Case 4
+      For i = 1 To n
+        x = verb.DataBaseisopen
+      Next
+  End Select
+  Spent = Timer - start
+End Function
+
+Sub Report(label, kind)
+  Dim best, r, s
+  best = Spent(kind)
+  For r = 2 To 3
+    s = Spent(kind)
+    If s < best Then best = s
+  Next
   WScript.Echo Left(label & Space(36), 36) & Right(Space(8) & FormatNumber(best * 1000000 / calls, 2), 8) & _
                " us per call (" & calls & " calls x 3)"
 End Sub
 
-' One measurement per member: the loop is written out for each, so that the
-' script host's only extra work is the loop itself.
-best = 1E+30
-For r = 1 To 3
-  start = Timer
-  For i = 1 To calls
-  Next
-  spent = Timer - start
-  If spent < best Then best = spent
-Next
-Report "empty loop"
-
-best = 1E+30
-For r = 1 To 3
-  start = Timer
-  For i = 1 To calls
-    x = d.Count
-  Next
-  spent = Timer - start
-  If spent < best Then best = spent
-Next
-Report "Scripting.Dictionary.Count"
-
-best = 1E+30
-For r = 1 To 3
-  start = Timer
-  For i = 1 To calls
-    x = v.GetInflectionW("cantar", 1, 0, 1)
-  Next
-  spent = Timer - start
-  If spent < best Then best = spent
-Next
-Report "GetInflectionW(""cantar"", 1, 0, 1)"
-
-best = 1E+30
-For r = 1 To 3
-  start = Timer
-  For i = 1 To calls
-    x = v.GetVerbType("cantar", 1)
-  Next
-  spent = Timer - start
-  If spent < best Then best = spent
-Next
-Report "GetVerbType(""cantar"", 1)"
-
-best = 1E+30
-For r = 1 To 3
-  start = Timer
-  For i = 1 To calls
-    x = v.DataBaseisopen
-  Next
-  spent = Timer - start
-  If spent < best Then best = spent
-Next
-Report "DataBaseisopen"
+Report "empty loop", 0
+Report "Scripting.Dictionary.Count", 1
+Report "GetInflectionW(""cantar"", 1, 0, 1)", 2
+Report "GetVerbType(""cantar"", 1)", 3
+Report "DataBaseisopen", 4
