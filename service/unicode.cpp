@@ -30,6 +30,44 @@ struct Single {
   When when = When::Always;
 };
 
+// What the scan looks up for each letter, worked out once from a row's rules:
+// the character the letter becomes wherever it stands (the one character of
+// its rule, or its own), unless it needs a look at the rules (a pair starts with
+// it, its rule writes more than one character or looks at the neighbours, or
+// the stress pass moves it); the row's last single rule of the letter (1 + its
+// place, 0: none); and the most characters one letter can become.
+struct Lookup {
+  char16_t to[256] = {};
+  bool ruled[256] = {};
+  std::uint8_t lastSingle[256] = {};
+  std::size_t widest = 1;
+};
+
+Lookup LookupOf(std::span<const Pair> pairs, std::span<const Single> singles, bool stressPass) {
+  Lookup l;
+  for (int b = 0; b < 256; ++b) l.to[b] = static_cast<char16_t>(b);
+  for (const Pair& p : pairs) {
+    l.ruled[static_cast<unsigned char>(p.first)] = true;
+    l.widest = std::max(l.widest, (p.out.size() + 1) / 2);
+  }
+  for (std::size_t k = 0; k < singles.size(); ++k) {
+    l.lastSingle[static_cast<unsigned char>(singles[k].c)] = static_cast<std::uint8_t>(k + 1);
+    l.widest = std::max(l.widest, singles[k].out.size());
+  }
+  for (int b = 0; b < 256; ++b) {
+    if (!l.lastSingle[b]) continue;
+    // The last rule of a letter is the one that counts where it applies.
+    const Single& s = singles[l.lastSingle[b] - 1];
+    if (s.when == When::Always && s.out.size() == 1) {
+      l.to[b] = s.out[0];
+    } else {
+      l.ruled[b] = true;
+    }
+  }
+  if (stressPass) l.ruled[static_cast<unsigned char>('"')] = l.ruled[static_cast<unsigned char>(':')] = true;
+  return l;
+}
+
 // One language's conversion: an optional respelling of the whole text, the
 // stress pass of the languages that write a stress mark in front of its vowel,
 // then a left-to-right scan (pairs first).
@@ -38,6 +76,7 @@ struct Row {
   bool stressPass = false;
   std::span<const Pair> pairs{};
   std::span<const Single> singles{};
+  Lookup lookup = LookupOf(pairs, singles, stressPass);
 };
 
 constexpr Single kRomanian[] = {{'S', u"\u015F"}, {'T', u"\u0163"}, {'å', u"\u0103"}};
@@ -162,28 +201,16 @@ static_assert(std::all_of(std::begin(kStressed), std::end(kStressed),
                           [](const Single& s) { return s.when == When::Always; }));
 
 std::u16string Scan(const Row& row, std::string_view t) {
-  // Most letters are none of the row's: those are copied without a look at the
-  // row's rules. For the others the row's last single rule of the letter is
-  // found at once (1 + its place, 0: none). The answer is written into room for
-  // the longest replacement of every letter, and cut to what was written.
-  std::uint8_t lastSingle[256] = {};
-  bool startsPair[256] = {};
-  std::size_t widest = 1;
-  for (const Pair& p : row.pairs) {
-    startsPair[static_cast<unsigned char>(p.first)] = true;
-    widest = std::max(widest, (p.out.size() + 1) / 2);
-  }
-  for (std::size_t k = 0; k < row.singles.size(); ++k) {
-    lastSingle[static_cast<unsigned char>(row.singles[k].c)] = static_cast<std::uint8_t>(k + 1);
-    widest = std::max(widest, row.singles[k].out.size());
-  }
-  std::u16string r(t.size() * widest, u'\0');
+  // The answer is written into room for the longest replacement of every
+  // letter, and cut to what was written.
+  const Lookup& l = row.lookup;
+  std::u16string r(t.size() * l.widest, u'\0');
   char16_t* out = r.data();
   // A letter of a row with the stress pass, by its single rule.
   const auto put = [&](char c) {
     const auto b = static_cast<unsigned char>(c);
-    if (lastSingle[b]) {
-      const std::u16string_view s = row.singles[lastSingle[b] - 1].out;
+    if (l.lastSingle[b]) {
+      const std::u16string_view s = row.singles[l.lastSingle[b] - 1].out;
       out = std::copy(s.begin(), s.end(), out);
     } else {
       *out++ = b;
@@ -191,6 +218,12 @@ std::u16string Scan(const Row& row, std::string_view t) {
   };
   for (std::size_t i = 0; i < t.size();) {
     const char c = t[i];
+    const auto b = static_cast<unsigned char>(c);
+    if (!l.ruled[b]) {
+      *out++ = l.to[b];
+      ++i;
+      continue;
+    }
     if (row.stressPass && i + 1 < t.size()) {
       // The stress mark moves behind the letter it marks; ":" in front of "æ"
       // (a long æ) becomes "Æ".
@@ -206,14 +239,8 @@ std::u16string Scan(const Row& row, std::string_view t) {
         continue;
       }
     }
-    const auto b = static_cast<unsigned char>(c);
-    if (!lastSingle[b] && !startsPair[b]) {
-      *out++ = b;
-      ++i;
-      continue;
-    }
     const Pair* pair = nullptr;
-    if (startsPair[b] && i + 1 < t.size()) {
+    if (i + 1 < t.size()) {
       for (const Pair& p : row.pairs) {
         if (p.first == c && p.second == t[i + 1]) pair = &p;
       }
@@ -223,7 +250,7 @@ std::u16string Scan(const Row& row, std::string_view t) {
       i += 2;
       continue;
     }
-    const Single* single = lastSingle[b] ? &row.singles[lastSingle[b] - 1] : nullptr;
+    const Single* single = l.lastSingle[b] ? &row.singles[l.lastSingle[b] - 1] : nullptr;
     if (single && !Applies(*single, t, i)) {
       // An earlier rule of the letter may apply where the last does not.
       single = nullptr;
