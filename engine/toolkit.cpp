@@ -211,6 +211,20 @@ std::string DropArchaicAlternatives(std::string_view cell) {
   return r;
 }
 
+namespace {
+
+// The last start of what in s at or before pos; npos when there is none. The
+// whole of what is compared only where its first letter stands.
+std::size_t LastOccurrence(std::string_view s, std::string_view what, std::size_t pos) {
+  if (what.size() > s.size()) return std::string::npos;
+  for (std::size_t i = std::min(pos, s.size() - what.size()) + 1; i-- > 0;) {
+    if (s[i] == what[0] && s.substr(i, what.size()) == what) return i;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 std::string ApplyVRules(std::string_view s, std::string_view rules) {
   // A rule whose replacement brings back what it replaces would never finish;
   // such rules are outside the notation's domain, and the bounds below make
@@ -224,11 +238,16 @@ std::string ApplyVRules(std::string_view s, std::string_view rules) {
     const auto end = std::min(rules.find('/', start), rules.size());
     const std::string_view item = rules.substr(start, end - start);
     start = end + 1;
-    if (!GetRule("v", item, from, to) || from.empty()) continue;
+    if (!GetRule("v", item, from, to) || from.empty() || r.find(from.view()) == std::string::npos) continue;
+    // The last occurrence goes first. Once it is replaced, a new one can only
+    // start inside the replacement (what follows it held none), so the search
+    // for the next goes on from there instead of from the end.
+    std::size_t last = r.size();
     for (int step = 0; step < kMaxSteps && r.size() <= kMaxLength; ++step) {
-      const auto p = r.rfind(from.view());
+      const auto p = LastOccurrence(r, from.view(), last);
       if (p == std::string::npos) break;
       r.replace(p, static_cast<std::size_t>(from.size()), to.view());
+      last = p + static_cast<std::size_t>(to.size());
     }
   }
   return r;
