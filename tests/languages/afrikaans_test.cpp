@@ -10,7 +10,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace afrikaans_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -176,4 +176,4 @@ TEST_F(AfrikaansVerbList, OwnRulesOfTheListedVerbs) {
   });
 }
 
-}  // namespace
+}  // namespace afrikaans_test

@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace albanian_test {
 
 using language_test::FixtureVerb;
 
@@ -109,4 +109,4 @@ TEST_F(AlbanianVerbList, ListedVerbsConjugate) {
   EXPECT_EQ(Inflect("gjej", 100), "gjej/_gjehem/");
 }
 
-}  // namespace
+}  // namespace albanian_test

@@ -7,7 +7,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace asturian_test {
 
 using engine::testing::FixtureVerb;
 
@@ -136,4 +136,4 @@ TEST_F(AsturianVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace asturian_test

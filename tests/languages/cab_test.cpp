@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace cab_test {
 
 using language_test::FixtureVerb;
 
@@ -91,4 +91,4 @@ TEST_F(CabVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace cab_test

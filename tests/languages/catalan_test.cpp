@@ -13,7 +13,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace catalan_test {
 
 using engine::Option;
 using engine::VerbRecord;
@@ -241,4 +241,4 @@ TEST_F(Catalan, PronounColumn) {
   EXPECT_EQ(Inflect("cantar", 22, true), "/");
 }
 
-}  // namespace
+}  // namespace catalan_test

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace celtic {
-namespace {
+namespace celtic_test {
 
 using rule_ops::FindRule;
 
@@ -55,5 +55,5 @@ TEST(Celtic, MissingRulesChangeNothingAndCellsStayCut) {
   EXPECT_EQ(cells[1].view(), std::string(114, 'a') + ";");
 }
 
-}  // namespace
+}  // namespace celtic_test
 }  // namespace celtic

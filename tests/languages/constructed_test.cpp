@@ -13,7 +13,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace constructed_test {
 
 using language_test::FixtureVerb;
 
@@ -206,4 +206,4 @@ TEST_F(ConstructedVerbLists, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace constructed_test

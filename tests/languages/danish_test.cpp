@@ -10,7 +10,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace danish_test {
 
 using language_test::FixtureVerb;
 
@@ -168,4 +168,4 @@ TEST_F(DanishVerbList, VerbsOfTheList) {
   EXPECT_EQ(InflectCell("blive", 10, 1), "er blevet");
 }
 
-}  // namespace
+}  // namespace danish_test

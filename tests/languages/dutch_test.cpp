@@ -12,7 +12,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace dutch_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -263,4 +263,4 @@ TEST_F(DutchVerbList, OwnRulesAndTypesOfTheListedVerbs) {
   });
 }
 
-}  // namespace
+}  // namespace dutch_test

@@ -11,7 +11,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace english_test {
 
 using engine::Option;
 using language_test::FixtureVerb;
@@ -204,4 +204,4 @@ TEST_F(EnglishVerbList, ListedTypes) {
   });
 }
 
-}  // namespace
+}  // namespace english_test

@@ -10,7 +10,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace esperanto_test {
 
 using engine::testing::FixtureVerb;
 
@@ -80,4 +80,4 @@ TEST_F(EsperantoThroughTheService, XNotationAndParticipleLabels) {
   EXPECT_EQ(v.GetPronoun(u"paroli", kEsr, 22, 0), u"Act.Past/Act.Pres./Act.Fut./Pass.Past/Pass.Pres./Pass.Fut./");
 }
 
-}  // namespace
+}  // namespace esperanto_test

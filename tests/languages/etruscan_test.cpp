@@ -12,7 +12,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace etruscan_test {
 
 using language_test::FixtureVerb;
 
@@ -97,4 +97,4 @@ TEST_F(EtruscanVerbList, ListedRootsConjugate) {
   EXPECT_EQ(InflectCell("zila", 2, 2), "zilari");
 }
 
-}  // namespace
+}  // namespace etruscan_test

@@ -4,7 +4,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace faroese_test {
 
 using engine::testing::FixtureVerb;
 
@@ -91,4 +91,4 @@ TEST_F(FaroeseGuess, MiddleVoice) {
   });
 }
 
-}  // namespace
+}  // namespace faroese_test

@@ -15,7 +15,7 @@
 #include "languages/finnic/finnish_phonology.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace finnish_test {
 
 using engine::Option;
 using language_test::FixtureVerb;
@@ -490,4 +490,4 @@ TEST_F(FinnishVerbList, ListedVerbsTakeTheirTypes) {
   });
 }
 
-}  // namespace
+}  // namespace finnish_test

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace rule_ops {
-namespace {
+namespace frame_test {
 
 // Spanish endings: set 1 is the -ar present, set 2 the -er present.
 constexpr LanguageTables kSpanish{1, "se"};
@@ -151,5 +151,5 @@ TEST(Frame, RuledFormReadsItsFrontAndMayReadTheTypePairBackwards) {
     EXPECT_EQ(RuledForm(c.text, c.type, c.own, c.front, c.pair), c.want) << c.front << c.text << " " << c.type;
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace rule_ops

@@ -8,7 +8,7 @@
 #include "engine/pipeline.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace french_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -277,4 +277,4 @@ TEST_F(French, FutureAndConditional) {
   });
 }
 
-}  // namespace
+}  // namespace french_test

@@ -4,7 +4,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace galician_test {
 
 using engine::Option;
 using engine::testing::FixtureVerb;
@@ -240,4 +240,4 @@ TEST_F(GalicianVerbList, VerbsConjugateAsSpeakersSayThem) {
   });
 }
 
-}  // namespace
+}  // namespace galician_test

@@ -11,7 +11,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace german_test {
 
 using engine::Option;
 using engine::VerbRecord;
@@ -269,4 +269,4 @@ TEST_F(GermanVerbList, OwnRulesOfTheListedVerbs) {
   });
 }
 
-}  // namespace
+}  // namespace german_test

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace germanic {
-namespace {
+namespace germanic_kit_test {
 
 TEST(GermanicMovePrefix, EveryAlternativeLosesThePrefixsLengthAndGetsItBehind) {
   struct Row {
@@ -55,5 +55,5 @@ TEST(GermanicKit, WhatTheOtherModulesPassIn) {
   EXPECT_EQ(participle.view(), "oorsit;oor(ge)sit");
 }
 
-}  // namespace
+}  // namespace germanic_kit_test
 }  // namespace germanic

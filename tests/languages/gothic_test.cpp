@@ -7,7 +7,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace gothic_test {
 
 using engine::testing::FixtureVerb;
 
@@ -165,4 +165,4 @@ TEST_F(GothicOwnRules, FaultsMended) {
   EXPECT_EQ(engine::VerbTypeOf(kGot, "hausjan"), 102);
 }
 
-}  // namespace
+}  // namespace gothic_test

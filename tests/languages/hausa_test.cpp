@@ -12,7 +12,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace hausa_test {
 
 using language_test::FixtureVerb;
 
@@ -174,4 +174,4 @@ TEST_F(HausaVerbList, VerbalNounsOfTheListedVerbs) {
   });
 }
 
-}  // namespace
+}  // namespace hausa_test

@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace hindi_test {
 
 constexpr std::uint8_t kHindi = 47;
 
@@ -233,4 +233,4 @@ TEST_F(HindiAnalysis, StemTypeAndOwnRules) {
   EXPECT_EQ(Analysed("bol").VerbType, 0);
 }
 
-}  // namespace
+}  // namespace hindi_test

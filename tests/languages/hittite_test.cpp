@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace hittite_test {
 
 using language_test::FixtureVerb;
 
@@ -67,4 +67,4 @@ TEST_F(HittiteVerbList, ListedRootsConjugate) {
   }
 }
 
-}  // namespace
+}  // namespace hittite_test

@@ -6,7 +6,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace icelandic_test {
 
 using engine::testing::FixtureVerb;
 
@@ -147,4 +147,4 @@ TEST_F(IcelandicGuess, TheListsOwnEntries) {
   ExpectForms({{"gleðjast", 20, "gleðjast/"}, {"hafna", 20, "hefna/"}});
 }
 
-}  // namespace
+}  // namespace icelandic_test

@@ -11,7 +11,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace indo_european_test {
 
 using language_test::FixtureVerb;
 
@@ -108,4 +108,4 @@ TEST_F(IndoEuropeanVerbList, ListedRootsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace indo_european_test

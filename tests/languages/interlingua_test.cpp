@@ -9,7 +9,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace interlingua_test {
 
 using engine::testing::FixtureVerb;
 
@@ -117,4 +117,4 @@ TEST_F(InterlinguaVerbList, ListedTypesAreTheModules) {
   }
 }
 
-}  // namespace
+}  // namespace interlingua_test

@@ -8,7 +8,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace irish_test {
 
 using engine::testing::FixtureVerb;
 
@@ -168,4 +168,4 @@ TEST_F(IrishThroughTheService, AutonomousCellAndPronouns) {
   EXPECT_EQ(v.GetPronoun(u"glan", kIre, 21, 0), u"/");
 }
 
-}  // namespace
+}  // namespace irish_test

@@ -8,7 +8,7 @@
 #include "engine/pipeline.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace italian_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -239,4 +239,4 @@ TEST_F(ItalianVerbList, VerbsConjugateAsSpeakersSayThem) {
   });
 }
 
-}  // namespace
+}  // namespace italian_test

@@ -13,7 +13,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace jiwarli_test {
 
 using engine::Option;
 using language_test::FixtureVerb;
@@ -148,4 +148,4 @@ TEST_F(JiwarliVerbList, ListedVerbsConjugate) {
   EXPECT_EQ(Inflect("kartharri-", 20), "kar-tharri-/");
 }
 
-}  // namespace
+}  // namespace jiwarli_test

@@ -14,7 +14,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace latin_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -633,4 +633,4 @@ TEST_F(Latin, PronounColumnFollowsTheOption) {
   EXPECT_EQ(engine::InflectVerb(9, kPresent, "amor", true), "ego/tü/is/nös/vös/iï/");
 }
 
-}  // namespace
+}  // namespace latin_test

@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace lingala_test {
 
 using language_test::FixtureVerb;
 
@@ -87,4 +87,4 @@ TEST_F(LingalaVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace lingala_test

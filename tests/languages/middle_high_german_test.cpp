@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace middle_high_german_test {
 
 constexpr std::uint8_t kMge = 27;
 
@@ -84,4 +84,4 @@ TEST_F(MiddleHighGerman, FaultsMended) {
   for (int tense : {0, 2, 20, 22}) EXPECT_EQ(Inflect("vân", tense), "") << "tense " << tense;
 }
 
-}  // namespace
+}  // namespace middle_high_german_test

@@ -12,7 +12,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace mongolian_test {
 
 using language_test::FixtureVerb;
 
@@ -132,4 +132,4 @@ TEST_F(MongolianVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace mongolian_test

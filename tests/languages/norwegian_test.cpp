@@ -12,7 +12,7 @@
 #include "languages/germanic/norwegian_common.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace norwegian_test {
 
 using language_test::FixtureVerb;
 
@@ -216,4 +216,4 @@ TEST(NorwegianCommon, PersonListInPlaceOfTheEndingSet) {
   EXPECT_EQ(rule_ops::JoinCells(c), "kaster/kaster/kaster/kaster/kaster/kaster/");
 }
 
-}  // namespace
+}  // namespace norwegian_test

@@ -10,7 +10,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace nynorsk_test {
 
 using language_test::FixtureVerb;
 
@@ -141,4 +141,4 @@ TEST_F(NynorskVerbList, VerbsOfTheList) {
   EXPECT_EQ(InflectCell("gå", 10, 1), "har gått");
 }
 
-}  // namespace
+}  // namespace nynorsk_test

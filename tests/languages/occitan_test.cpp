@@ -12,7 +12,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace occitan_test {
 
 using engine::Option;
 using engine::VerbRecord;
@@ -291,4 +291,4 @@ TEST_F(OccitanVerbList, VerbsConjugateAsSpeakersSayThem) {
   });
 }
 
-}  // namespace
+}  // namespace occitan_test

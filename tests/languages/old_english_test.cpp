@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace old_english_test {
 
 using language_test::FixtureVerb;
 
@@ -145,4 +145,4 @@ TEST_F(OldEnglishOwnRules, KeysOfTheTypeAndOfTheVerb) {
   });
 }
 
-}  // namespace
+}  // namespace old_english_test

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace old_germanic {
-namespace {
+namespace old_germanic_test {
 
 TEST(OptionalLetters, ListsExpandEveryAlternative) {
   struct Case {
@@ -46,5 +46,5 @@ TEST(OptionalLetters, ParenthesesRemoved) {
   EXPECT_EQ(ExpandOptional("st"), "st");
 }
 
-}  // namespace
+}  // namespace old_germanic_test
 }  // namespace old_germanic

@@ -4,7 +4,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace old_norse_test {
 
 using engine::testing::FixtureVerb;
 
@@ -99,4 +99,4 @@ TEST_F(OldNorseLookup, OwnRespellingBeforeTheTypesCut) {
   ExpectForms({{"hafa", 20, "hava/"}, {"hafa", 22, "havt/"}});
 }
 
-}  // namespace
+}  // namespace old_norse_test

@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace old_swedish_test {
 
 using language_test::FixtureVerb;
 
@@ -114,4 +114,4 @@ TEST_F(OldSwedishOwnRules, KeysOfTheTypeAndOfTheVerb) {
   });
 }
 
-}  // namespace
+}  // namespace old_swedish_test

@@ -9,7 +9,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace ooc_test {
 
 using language_test::FixtureVerb;
 
@@ -173,4 +173,4 @@ TEST_F(OocOwnRules, EmptyFirstPluralPreterite) {
   });
 }
 
-}  // namespace
+}  // namespace ooc_test

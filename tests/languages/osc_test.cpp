@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace osc_test {
 
 using engine::testing::FixtureVerb;
 
@@ -83,4 +83,4 @@ TEST_F(OscOwnRules, MarksKeepTheDual) {
   });
 }
 
-}  // namespace
+}  // namespace osc_test

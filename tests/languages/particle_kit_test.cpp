@@ -8,7 +8,7 @@
 
 #include "languages/shared/rule_ops.h"
 
-namespace {
+namespace particle_kit_test {
 
 TEST(ParticleKit, DefaultTypeByLastLetter) {
   constexpr particle::LetterType rows[] = {{"aé", 1, 4}, {"i", 3}, {"", 2}};
@@ -67,4 +67,4 @@ TEST(ParticleKit, PersonWordsFromAListOfTheModule) {
             "...  karàntA/...  karàntA/");
 }
 
-}  // namespace
+}  // namespace particle_kit_test

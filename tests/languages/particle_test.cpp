@@ -15,7 +15,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace particle_test {
 
 using language_test::FixtureVerb;
 
@@ -249,4 +249,4 @@ TEST_F(ParticleVerbLists, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace particle_test

@@ -4,7 +4,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace portuguese_test {
 
 using engine::Option;
 using engine::testing::FixtureVerb;
@@ -383,4 +383,4 @@ TEST_F(PortugueseVerbList, VerbsConjugateAsSpeakersSayThem) {
   });
 }
 
-}  // namespace
+}  // namespace portuguese_test

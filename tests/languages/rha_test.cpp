@@ -8,7 +8,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace rha_test {
 
 using language_test::FixtureVerb;
 
@@ -195,4 +195,4 @@ TEST_F(RhaOwnRules, SubjunctivePluralOfType55) {
   });
 }
 
-}  // namespace
+}  // namespace rha_test

@@ -12,7 +12,7 @@
 #include "service/verb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace rmy_test {
 
 using language_test::FixtureVerb;
 
@@ -97,4 +97,4 @@ TEST_F(RmyThroughTheService, PlaceholderLetters) {
   EXPECT_EQ(v.GetInflectionW(u"kerel", kRmy, 2, 6), u"kerd\u0115");
 }
 
-}  // namespace
+}  // namespace rmy_test

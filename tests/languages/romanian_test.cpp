@@ -13,7 +13,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace romanian_test {
 
 using engine::Option;
 using engine::VerbRecord;
@@ -256,4 +256,4 @@ TEST_F(Romanian, PronounColumn) {
   EXPECT_EQ(Inflect("lucra", 20, true), "/");
 }
 
-}  // namespace
+}  // namespace romanian_test

@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace rsw_test {
 
 constexpr std::uint8_t kRsw = 87;
 
@@ -82,4 +82,4 @@ TEST_F(Rsw, EndingsMeetTheStem) {
   for (const Case& c : cases) EXPECT_EQ(conj_Rsw::AddEnding(c.stem, c.ending), c.want) << c.stem << "+" << c.ending;
 }
 
-}  // namespace
+}  // namespace rsw_test

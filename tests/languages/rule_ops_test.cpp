@@ -6,7 +6,7 @@
 #include <string>
 
 namespace rule_ops {
-namespace {
+namespace rule_ops_test {
 
 TEST(FindRule, ReadsNumberAndTextsWithoutTheSharedBuffers) {
   engine::State().RuleFrom = "untouched";
@@ -240,5 +240,5 @@ TEST(LanguageTables, EncliticPronounsFollowTheWholeForm) {
   EXPECT_EQ(pt.AddEnclitic("", 1, 4), "-nos");
 }
 
-}  // namespace
+}  // namespace rule_ops_test
 }  // namespace rule_ops

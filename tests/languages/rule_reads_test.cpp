@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace {
+namespace rule_reads_test {
 
 TEST(RuleKeys, AnswersAsThePlainRead) {
   const std::string many = [] {
@@ -77,4 +77,4 @@ TEST(TwoLetterEnding, AnswersAsTheLastMatchingEnding) {
     EXPECT_EQ(rule_ops::TwoLetterEnding(word, kTable), rule_ops::LastMatchingEnding(word, kTable)) << word;
 }
 
-}  // namespace
+}  // namespace rule_reads_test

@@ -6,7 +6,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace sardinian_test {
 
 using engine::testing::FixtureVerb;
 
@@ -158,4 +158,4 @@ TEST_F(SardinianVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace sardinian_test

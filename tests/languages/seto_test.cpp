@@ -9,7 +9,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace seto_test {
 
 using engine::testing::FixtureVerb;
 
@@ -186,4 +186,4 @@ TEST_F(SetoThroughTheService, GlottalStopAndPlaceholderLetters) {
   EXPECT_EQ(v.GetPronoun(u"kirotama", kSet, 28, 1), u"nud-part.");
 }
 
-}  // namespace
+}  // namespace seto_test

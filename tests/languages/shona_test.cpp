@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace shona_test {
 
 using language_test::FixtureVerb;
 
@@ -68,4 +68,4 @@ TEST_F(ShonaVerbList, ListedVerbsConjugate) {
   ExpectForms({{"enda", 2, "Ndakaenda/akaenda/akaenda/Takaenda/makaenda/vakaenda/"}});
 }
 
-}  // namespace
+}  // namespace shona_test

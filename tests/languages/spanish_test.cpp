@@ -12,7 +12,7 @@
 #include "engine/state.h"
 #include "tests/engine/verbdb_fixture.h"
 
-namespace {
+namespace spanish_test {
 
 TEST(SpanishAddEnding, RespellsTheSeam) {
   struct Case {
@@ -288,4 +288,4 @@ TEST_F(Spanish, MendedForms) {
   });
 }
 
-}  // namespace
+}  // namespace spanish_test

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace {
+namespace sub_tense_test {
 
 constexpr rule_ops::LanguageTables kAlbanian{103, ""};
 
@@ -49,4 +49,4 @@ TEST(SubTense, SubTenseZeroLeavesTheAnalysedStem) {
   EXPECT_EQ(rule_ops::SubTenseStem(std::string(30, 'a'), "3h{>u}", 3).view(), "u " + std::string(28, 'a'));
 }
 
-}  // namespace
+}  // namespace sub_tense_test

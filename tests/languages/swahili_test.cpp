@@ -12,7 +12,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace swahili_test {
 
 using language_test::FixtureVerb;
 
@@ -116,4 +116,4 @@ TEST_F(SwahiliVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace swahili_test

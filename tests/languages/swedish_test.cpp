@@ -15,7 +15,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace swedish_test {
 
 using engine::Option;
 using language_test::FixtureVerb;
@@ -326,4 +326,4 @@ TEST_F(SwedishDatabase, OwnRules) {
   });
 }
 
-}  // namespace
+}  // namespace swedish_test

@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace tagalog_test {
 
 using language_test::FixtureVerb;
 
@@ -120,4 +120,4 @@ TEST_F(TagalogVerbList, ListedVerbsConjugate) {
   EXPECT_EQ(Inflect("makiusap", 100), Six("nakíkiusap"));
 }
 
-}  // namespace
+}  // namespace tagalog_test

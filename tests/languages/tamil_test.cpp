@@ -5,7 +5,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace tamil_test {
 
 constexpr std::uint8_t kTamil = 50;
 
@@ -112,4 +112,4 @@ TEST_F(TamilTypes, TypeAndOwnRules) {
   });
 }
 
-}  // namespace
+}  // namespace tamil_test

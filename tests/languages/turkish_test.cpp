@@ -14,7 +14,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace turkish_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -321,4 +321,4 @@ TEST_F(TurkishVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace turkish_test

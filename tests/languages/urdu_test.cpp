@@ -8,7 +8,7 @@
 #include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace urdu_test {
 
 constexpr std::uint8_t kUrdu = 49;
 
@@ -117,4 +117,4 @@ TEST_F(Urdu, PronounsOfTheNativeSeriesInFontCodes) {
   EXPECT_EQ(Inflect("bolnaa", 42, true), "maiN/tuu/vah;yah/ham/tum/vah;yah/");
 }
 
-}  // namespace
+}  // namespace urdu_test

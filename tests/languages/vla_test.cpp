@@ -8,7 +8,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace vla_test {
 
 using language_test::FixtureVerb;
 
@@ -101,4 +101,4 @@ TEST_F(VlaFixture, ImpersonalVerb) {
   });
 }
 
-}  // namespace
+}  // namespace vla_test

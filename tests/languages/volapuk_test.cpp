@@ -10,7 +10,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace volapuk_test {
 
 using language_test::FixtureVerb;
 
@@ -102,4 +102,4 @@ TEST_F(VolapukVerbList, ListedVerbsConjugate) {
   }
 }
 
-}  // namespace
+}  // namespace volapuk_test

@@ -7,7 +7,7 @@
 
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace welsh_test {
 
 using engine::testing::FixtureVerb;
 
@@ -187,4 +187,4 @@ TEST_F(WelshThroughTheService, ImpersonalCellPronounsAndUnicode) {
   EXPECT_EQ(v.GetInflectionW(u"dysgu", kWel, 0, 3), u"d*\u0177sg+");
 }
 
-}  // namespace
+}  // namespace welsh_test

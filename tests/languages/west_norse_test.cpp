@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace west_norse_test {
 
 TEST(WestNorse, ReplaceByListTakesTheFirstItemThatMatches) {
   struct Case {
@@ -37,4 +37,4 @@ TEST(WestNorse, ReplaceByListTakesTheFirstItemThatMatches) {
         << c.word << " " << c.from << " " << c.atEnd;
 }
 
-}  // namespace
+}  // namespace west_norse_test

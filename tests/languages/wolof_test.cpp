@@ -13,7 +13,7 @@
 #include "engine/verbdb.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace wolof_test {
 
 using language_test::FixtureVerb;
 
@@ -89,4 +89,4 @@ TEST_F(WolofVerbList, ListedVerbsConjugate) {
   });
 }
 
-}  // namespace
+}  // namespace wolof_test

@@ -10,7 +10,7 @@
 #include "engine/state.h"
 #include "tests/languages/language_fixture.h"
 
-namespace {
+namespace yiddish_test {
 
 using engine::VerbRecord;
 using language_test::FixtureVerb;
@@ -211,4 +211,4 @@ TEST_F(YiddishVerbList, ListedVerbs) {
   });
 }
 
-}  // namespace
+}  // namespace yiddish_test
