@@ -230,7 +230,6 @@ std::string ApplyVRules(std::string_view s, std::string_view rules) {
   // such rules are outside the notation's domain, and the bounds below make
   // them stop instead of hanging.
   constexpr int kMaxSteps = 65536;
-  constexpr std::size_t kMaxLength = 4096;
   std::string r(s);
   SStr<kCellCap> from, to;
   std::size_t start = 0;
@@ -243,7 +242,7 @@ std::string ApplyVRules(std::string_view s, std::string_view rules) {
     // start inside the replacement (what follows it held none), so the search
     // for the next goes on from there instead of from the end.
     std::size_t last = r.size();
-    for (int step = 0; step < kMaxSteps && r.size() <= kMaxLength; ++step) {
+    for (int step = 0; step < kMaxSteps && r.size() <= kVRulesMaxLength; ++step) {
       const auto p = LastOccurrence(r, from.view(), last);
       if (p == std::string::npos) break;
       r.replace(p, static_cast<std::size_t>(from.size()), to.view());

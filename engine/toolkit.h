@@ -59,6 +59,8 @@ std::string PrefixAlternatives(std::string_view cell, std::string_view mark);
 // them are archaic. Assembled in ResultText.
 std::string DropArchaicAlternatives(std::string_view cell);
 // Respells s by the v{from>to} entries of rules, each applied while from occurs.
+// A text longer than kVRulesMaxLength is not respelled further.
+inline constexpr std::size_t kVRulesMaxLength = 4096;
 std::string ApplyVRules(std::string_view s, std::string_view rules);
 
 // n modulo 256 in decimal with at least two digits ("04", "255").

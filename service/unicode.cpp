@@ -36,14 +36,59 @@ struct Single {
 // it, its rule writes more than one character or looks at the neighbours, or
 // the stress pass moves it); the row's last single rule of the letter (1 + its
 // place, 0: none); and the most characters one letter can become.
+//
+// A row whose respelling only merges doubled letters ("xx>Y") is respelled by
+// the scan too: what a doubled letter becomes (halved, 0: not doubled) and
+// whether the scan does the whole respelling (respelledInScan).
 struct Lookup {
   char16_t to[256] = {};
   bool ruled[256] = {};
   std::uint8_t lastSingle[256] = {};
   std::size_t widest = 1;
+  std::uint8_t halved[256] = {};
+  bool respelledInScan = false;
 };
 
-Lookup LookupOf(std::span<const Pair> pairs, std::span<const Single> singles, bool stressPass) {
+// The respelling as a single left-to-right pass, when that gives what the
+// rules give one after the other. Each rule turns a doubled letter x into one
+// letter Y; no letter is doubled by two rules, and no Y is a doubled letter.
+// Then no rule makes or breaks what another reads: a run of x is still a run
+// of x when its rule comes, and the rule, taking the last "xx" first, leaves
+// one x in front when the run is odd and a Y for every pair. The scan must
+// convert each respelled letter on its own (no pairs, no conditions, no stress
+// pass) so that it need not see the respelled text.
+void HalvingOf(std::string_view rewrite, bool contextFree, Lookup& l) {
+  if (rewrite.empty() || !contextFree) return;
+  std::uint8_t halved[256] = {};
+  bool into[256] = {};
+  engine::SStr<engine::kCellCap> from, to;
+  for (std::size_t start = 0; start < rewrite.size();) {
+    const auto end = std::min(rewrite.find('/', start), rewrite.size());
+    const std::string_view item = rewrite.substr(start, end - start);
+    start = end + 1;
+    // An entry that is no rule, or replaces nothing, is passed over by the
+    // respelling too.
+    if (!engine::GetRule("v", item, from, to) || from.empty()) continue;
+    const std::string_view f = from.view(), t = to.view();
+    if (f.size() != 2 || f[1] != f[0] || t.size() != 1 || t[0] == '\0') return;
+    const auto x = static_cast<unsigned char>(f[0]);
+    const auto y = static_cast<unsigned char>(t[0]);
+    if (halved[x]) return;
+    halved[x] = y;
+    into[y] = true;
+  }
+  for (int b = 0; b < 256; ++b) {
+    if (halved[b] && into[b]) return;
+  }
+  for (int b = 0; b < 256; ++b) {
+    l.halved[b] = halved[b];
+    if (halved[b]) l.ruled[b] = true;
+  }
+  l.respelledInScan = true;
+}
+
+Lookup LookupOf(std::string_view rewrite, std::span<const Pair> pairs, std::span<const Single> singles,
+                bool stressPass) {
   Lookup l;
   for (int b = 0; b < 256; ++b) l.to[b] = static_cast<char16_t>(b);
   for (const Pair& p : pairs) {
@@ -65,6 +110,10 @@ Lookup LookupOf(std::span<const Pair> pairs, std::span<const Single> singles, bo
     }
   }
   if (stressPass) l.ruled[static_cast<unsigned char>('"')] = l.ruled[static_cast<unsigned char>(':')] = true;
+  HalvingOf(rewrite, pairs.empty() && !stressPass &&
+                         std::all_of(singles.begin(), singles.end(),
+                                     [](const Single& s) { return s.when == When::Always; }),
+            l);
   return l;
 }
 
@@ -76,7 +125,7 @@ struct Row {
   bool stressPass = false;
   std::span<const Pair> pairs{};
   std::span<const Single> singles{};
-  Lookup lookup = LookupOf(pairs, singles, stressPass);
+  Lookup lookup = LookupOf(rewrite, pairs, singles, stressPass);
 };
 
 constexpr Single kRomanian[] = {{'S', u"\u015F"}, {'T', u"\u0163"}, {'å', u"\u0103"}};
@@ -200,13 +249,16 @@ bool Applies(const Single& s, std::string_view t, std::size_t i) {
 static_assert(std::all_of(std::begin(kStressed), std::end(kStressed),
                           [](const Single& s) { return s.when == When::Always; }));
 
-std::u16string Scan(const Row& row, std::string_view t) {
+// respell: the row's respelling is still to be done (by the scan, as its
+// lookup allows).
+std::u16string Scan(const Row& row, std::string_view t, bool respell) {
   // The answer is written into room for the longest replacement of every
   // letter, and cut to what was written.
   const Lookup& l = row.lookup;
   std::u16string r(t.size() * l.widest, u'\0');
   char16_t* out = r.data();
-  // A letter of a row with the stress pass, by its single rule.
+  // A letter by its single rule (in a row with the stress pass, or one that
+  // the scan respells).
   const auto put = [&](char c) {
     const auto b = static_cast<unsigned char>(c);
     if (l.lastSingle[b]) {
@@ -222,6 +274,14 @@ std::u16string Scan(const Row& row, std::string_view t) {
     if (!l.ruled[b]) {
       *out++ = l.to[b];
       ++i;
+      continue;
+    }
+    if (respell && l.halved[b]) {
+      std::size_t run = 1;
+      while (i + run < t.size() && t[i + run] == c) ++run;
+      if (run % 2) put(c);
+      for (std::size_t k = run / 2; k > 0; --k) put(static_cast<char>(l.halved[b]));
+      i += run;
       continue;
     }
     if (row.stressPass && i + 1 < t.size()) {
@@ -270,8 +330,9 @@ std::u16string Scan(const Row& row, std::string_view t) {
 }
 
 std::u16string Convert(const Row& row, std::string_view text) {
-  if (row.rewrite.empty()) return Scan(row, text);
-  return Scan(row, engine::ApplyVRules(text, row.rewrite));
+  if (row.rewrite.empty()) return Scan(row, text, false);
+  if (row.lookup.respelledInScan && text.size() <= engine::kVRulesMaxLength) return Scan(row, text, true);
+  return Scan(row, engine::ApplyVRules(text, row.rewrite), false);
 }
 
 // The Urdu native series holds the codes of a display font, not romanised
@@ -288,7 +349,7 @@ std::u16string ConvertUrdu(const Row& row, std::string_view text) {
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t slash = std::min(text.find('/', start), text.size());
     const std::string_view cell = text.substr(start, slash - start);
-    r += engine::StartsWith(cell, kSeriesMarker) ? Scan(glyphCodes, cell) : Convert(row, cell);
+    r += engine::StartsWith(cell, kSeriesMarker) ? Scan(glyphCodes, cell, false) : Convert(row, cell);
     if (slash < text.size()) r += u'/';
     start = slash + 1;
   }

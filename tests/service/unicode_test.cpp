@@ -43,6 +43,9 @@ TEST(ToUnicode, PlaceholderLettersOfEachLanguage) {
       {97, "h2ent", u"h\u2082ent"},
       {97, "2h3:DEw", u"2h\u2083-d\u02B0\u0113\u02B7"},
       {99, "àà kaa Bùù", u"\u0101\u0300 k\u0101 \u0253\u016B\u0300"},
+      {99, "aaa aaaa", u"a\u0101 \u0101\u0101"},           // an odd run keeps its first letter
+      {99, "àààaa", u"\u00E0\u0101\u0300\u0101"},
+      {47, "iiiiiu", u"i\u012B\u012Bu"},
       {108, "EOÖ", u"\u025B\u0254\u0254\u030C"},
       {110, "u(h)S", u"u\u032Fh\u032E\u0161"},
       {110, "u", u"u"},
@@ -67,6 +70,12 @@ TEST(ToUnicode, UrduFontCodesByteForByte) {
   for (const Case& c : cases) {
     EXPECT_EQ(ToUnicode(c.langid, c.text), c.want) << "langid " << c.langid << " text " << c.text;
   }
+}
+
+// The respelling leaves a text over its bound as it is.
+TEST(ToUnicode, DoubledLettersOfALongTextStayDoubled) {
+  EXPECT_EQ(ToUnicode(99, std::string(4096, 'a')), std::u16string(2048, u'\u0101'));
+  EXPECT_EQ(ToUnicode(99, std::string(4097, 'a')), std::u16string(4097, u'a'));
 }
 
 TEST(ToUnicode, OtherLanguagesUseCodePage1252AndLatin1RowsDoNot) {
