@@ -1,6 +1,7 @@
 #include "service/unicode.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -32,18 +33,21 @@ struct Single {
 
 // What the scan looks up for each letter, worked out once from a row's rules:
 // the character the letter becomes wherever it stands (the one character of
-// its rule, or its own), unless it needs a look at the rules (a pair starts with
-// it, its rule writes more than one character or looks at the neighbours, or
-// the stress pass moves it); the row's last single rule of the letter (1 + its
-// place, 0: none); and the most characters one letter can become.
+// its rule, or its own), or 0 where it needs a look at the rules (a pair starts
+// with it, its rule writes more than one character or looks at the neighbours,
+// or the stress pass moves it; and the letter 0 itself); the row's last single
+// rule of the letter (1 + its place, 0: none); what that rule writes wherever
+// it stands (or the letter itself), when it is at most two characters, and how
+// many; and the most characters one letter can become.
 //
 // A row whose respelling only merges doubled letters ("xx>Y") is respelled by
 // the scan too: what a doubled letter becomes (halved, 0: not doubled) and
 // whether the scan does the whole respelling (respelledInScan).
 struct Lookup {
   char16_t to[256] = {};
-  bool ruled[256] = {};
   std::uint8_t lastSingle[256] = {};
+  char16_t single[256][2] = {};
+  std::uint8_t singleWidth[256] = {};
   std::size_t widest = 1;
   std::uint8_t halved[256] = {};
   bool respelledInScan = false;
@@ -82,7 +86,7 @@ void HalvingOf(std::string_view rewrite, bool contextFree, Lookup& l) {
   }
   for (int b = 0; b < 256; ++b) {
     l.halved[b] = halved[b];
-    if (halved[b]) l.ruled[b] = true;
+    if (halved[b]) l.to[b] = 0;
   }
   l.respelledInScan = true;
 }
@@ -90,10 +94,9 @@ void HalvingOf(std::string_view rewrite, bool contextFree, Lookup& l) {
 Lookup LookupOf(std::string_view rewrite, std::span<const Pair> pairs, std::span<const Single> singles,
                 bool stressPass) {
   Lookup l;
-  for (int b = 0; b < 256; ++b) l.to[b] = static_cast<char16_t>(b);
-  for (const Pair& p : pairs) {
-    l.ruled[static_cast<unsigned char>(p.first)] = true;
-    l.widest = std::max(l.widest, (p.out.size() + 1) / 2);
+  for (int b = 0; b < 256; ++b) {
+    l.to[b] = l.single[b][0] = static_cast<char16_t>(b);
+    l.singleWidth[b] = 1;
   }
   for (std::size_t k = 0; k < singles.size(); ++k) {
     l.lastSingle[static_cast<unsigned char>(singles[k].c)] = static_cast<std::uint8_t>(k + 1);
@@ -103,13 +106,15 @@ Lookup LookupOf(std::string_view rewrite, std::span<const Pair> pairs, std::span
     if (!l.lastSingle[b]) continue;
     // The last rule of a letter is the one that counts where it applies.
     const Single& s = singles[l.lastSingle[b] - 1];
-    if (s.when == When::Always && s.out.size() == 1) {
-      l.to[b] = s.out[0];
-    } else {
-      l.ruled[b] = true;
-    }
+    l.singleWidth[b] = static_cast<std::uint8_t>(std::min<std::size_t>(s.out.size(), 3));
+    std::copy_n(s.out.begin(), std::min<std::size_t>(s.out.size(), 2), l.single[b]);
+    l.to[b] = s.when == When::Always && s.out.size() == 1 ? s.out[0] : u'\0';
   }
-  if (stressPass) l.ruled[static_cast<unsigned char>('"')] = l.ruled[static_cast<unsigned char>(':')] = true;
+  for (const Pair& p : pairs) {
+    l.to[static_cast<unsigned char>(p.first)] = 0;
+    l.widest = std::max(l.widest, (p.out.size() + 1) / 2);
+  }
+  if (stressPass) l.to[static_cast<unsigned char>('"')] = l.to[static_cast<unsigned char>(':')] = 0;
   HalvingOf(rewrite, pairs.empty() && !stressPass &&
                          std::all_of(singles.begin(), singles.end(),
                                      [](const Single& s) { return s.when == When::Always; }),
@@ -189,7 +194,7 @@ constexpr Pair kHittitePairs[] = {{'u', '(', u"u\u032F"}, {'h', ')', u"h\u032E"}
 constexpr Single kHittiteSingles[] = {{'S', u"\u0161"}, {'ä', u"\u0101"}, {'ë', u"\u0113"},
                                       {'ï', u"\u012B"}, {'ö', u"\u014D"}, {'ü', u"\u016B"}};
 
-const Row* RowOf(std::int32_t langid) {
+const Row* RowOfLangid(std::int32_t langid) {
   static const Row romanian{.singles = kRomanian};
   static const Row stressed{.stressPass = true, .singles = kStressed};
   static const Row seto{.singles = kSeto};
@@ -234,6 +239,16 @@ const Row* RowOf(std::int32_t langid) {
   }
 }
 
+// Asked on every call: one table, not a check per row that it is made.
+const Row* RowOf(std::int32_t langid) {
+  static const auto rows = [] {
+    std::array<const Row*, 256> r{};
+    for (int id = 0; id < 256; ++id) r[id] = RowOfLangid(id);
+    return r;
+  }();
+  return langid >= 0 && langid < 256 ? rows[langid] : nullptr;
+}
+
 bool Applies(const Single& s, std::string_view t, std::size_t i) {
   switch (s.when) {
     case When::Always: return true;
@@ -253,32 +268,44 @@ static_assert(std::all_of(std::begin(kStressed), std::end(kStressed),
 // lookup allows).
 std::u16string Scan(const Row& row, std::string_view t, bool respell) {
   // The answer is written into room for the longest replacement of every
-  // letter, and cut to what was written.
+  // letter (and one more character, which a letter of one may write over), and
+  // cut to what was written.
   const Lookup& l = row.lookup;
-  std::u16string r(t.size() * l.widest, u'\0');
+  std::u16string r(t.size() * l.widest + 1, u'\0');
   char16_t* out = r.data();
   // A letter by its single rule (in a row with the stress pass, or one that
   // the scan respells).
   const auto put = [&](char c) {
     const auto b = static_cast<unsigned char>(c);
-    if (l.lastSingle[b]) {
+    if (l.singleWidth[b] <= 2) {
+      out[0] = l.single[b][0];
+      out[1] = l.single[b][1];
+      out += l.singleWidth[b];
+    } else {
       const std::u16string_view s = row.singles[l.lastSingle[b] - 1].out;
       out = std::copy(s.begin(), s.end(), out);
-    } else {
-      *out++ = b;
     }
   };
-  for (std::size_t i = 0; i < t.size();) {
+  const std::size_t n = t.size();
+  for (std::size_t i = 0; i < n;) {
+    // The letters that need no rule, as many as come in a row.
+    while (i < n) {
+      const char16_t to = l.to[static_cast<unsigned char>(t[i])];
+      if (!to) break;
+      *out++ = to;
+      ++i;
+    }
+    if (i == n) break;
     const char c = t[i];
     const auto b = static_cast<unsigned char>(c);
-    if (!l.ruled[b]) {
-      *out++ = l.to[b];
-      ++i;
-      continue;
-    }
     if (respell && l.halved[b]) {
-      std::size_t run = 1;
-      while (i + run < t.size() && t[i + run] == c) ++run;
+      if (i + 1 == n || t[i + 1] != c) {
+        put(c);
+        ++i;
+        continue;
+      }
+      std::size_t run = 2;
+      while (i + run < n && t[i + run] == c) ++run;
       if (run % 2) put(c);
       for (std::size_t k = run / 2; k > 0; --k) put(static_cast<char>(l.halved[b]));
       i += run;
