@@ -37,8 +37,8 @@ struct Single {
 // with it, its rule writes more than one character or looks at the neighbours,
 // or the stress pass moves it; and the letter 0 itself); the row's last single
 // rule of the letter (1 + its place, 0: none); what that rule writes wherever
-// it stands (or the letter itself), when it is at most two characters, and how
-// many; and the most characters one letter can become.
+// it stands (or the letter itself) and how many characters (3: more than the
+// two kept); and the most characters one letter can become.
 //
 // A row whose respelling only merges doubled letters ("xx>Y") is respelled by
 // the scan too: what a doubled letter becomes (halved, 0: not doubled) and
@@ -299,7 +299,7 @@ std::u16string Scan(const Row& row, std::string_view t, bool respell) {
     const char c = t[i];
     const auto b = static_cast<unsigned char>(c);
     if (respell && l.halved[b]) {
-      if (i + 1 == n || t[i + 1] != c) {
+      if (i + 1 == n || t[i + 1] != c) {  // most often the letter stands alone
         put(c);
         ++i;
         continue;
