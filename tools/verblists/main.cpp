@@ -114,7 +114,7 @@ struct Source {
 struct Language {
   int langid = 0;
   std::string code, iso;
-  std::vector<std::string> endings;                         // UTF-8
+  std::vector<std::string> endings;  // UTF-8; none: an infinitive has no ending of its own
   struct Letter {
     std::string engine;                // UTF-8
     std::vector<std::string> lexicon;  // its spellings in the lexicon, the first one written
@@ -171,7 +171,7 @@ bool ReadConfig(const fs::path& path, Config& config) {
       l.langid = std::stoi(f[1]);
       l.code = f[2];
       l.iso = f[3];
-      l.endings = Blanks(f[4]);
+      if (f[4] != "-") l.endings = Blanks(f[4]);
       if (f[5] != "-") {
         for (const std::string& pair : Blanks(f[5])) {
           const auto eq = pair.find_first_of("=>");
@@ -422,7 +422,7 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
     const auto consider = [&](const std::string& word, const std::string& source) -> Candidate* {
       std::string e;
       if (!IsWordOfLetters(word) || !l.FromLexicon(word, e) || listed.count(e)) return nullptr;
-      if (std::none_of(l.endings.begin(), l.endings.end(), [&](const std::string& end) {
+      if (!l.endings.empty() && std::none_of(l.endings.begin(), l.endings.end(), [&](const std::string& end) {
             return EndsWith(word, end) && word.size() > end.size();
           }))
         return nullptr;
@@ -482,7 +482,8 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
         }
         lexicon.AddSpeller(base);
         const auto mayEnd = [&](const std::string& w) {
-          return std::any_of(l.endings.begin(), l.endings.end(), [&](const std::string& e) { return EndsWith(w, e); });
+          return l.endings.empty() ||
+                 std::any_of(l.endings.begin(), l.endings.end(), [&](const std::string& e) { return EndsWith(w, e); });
         };
         // An entry names a candidate as a verb when the forms its flags make
         // hold several of the candidate's forms. Dictionaries that keep the
