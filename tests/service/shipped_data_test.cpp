@@ -45,6 +45,18 @@ TEST_F(ShippedData, HoldsALearnersDictionaryOfVerbs) {
   EXPECT_EQ(found.substr(0, found.find(u"\r\n")), u"caminar[100%]");
 }
 
+TEST_F(ShippedData, HoldsTheGeneratedListsOfTheLaterLanguages) {
+  const struct {
+    std::int32_t langid, least;
+  } sizes[] = {{14, 10000}, {20, 8000}, {22, 3000}, {24, 4000}};
+  for (const auto& s : sizes) EXPECT_GE(v().GetVerbCount(s.langid), s.least) << s.langid;
+  EXPECT_TRUE(v().VerbExists(u"reparieren", 22));
+  EXPECT_TRUE(v().VerbExists(u"aboni", 14));
+  EXPECT_TRUE(v().VerbExists(u"fietsen", 24));
+  // A past plural that conjugates like its infinitive is a form, not a verb.
+  EXPECT_FALSE(v().VerbExists(u"antwoordden", 24));
+}
+
 TEST_F(ShippedData, CompoundsGoAsTheirBase) {
   const struct {
     const char16_t *compound, *base;

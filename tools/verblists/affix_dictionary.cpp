@@ -1,5 +1,7 @@
 #include "tools/verblists/affix_dictionary.h"
 
+#include <iconv.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -20,21 +22,7 @@ std::u32string Decode(const std::string& s) {
   return out;
 }
 
-std::string Latin1ToUtf8(const std::string& s) {
-  std::string out;
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x80) {
-      out += ch;
-    } else {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
-
-bool ReadLines(const std::string& path, bool latin1, std::vector<std::string>& lines) {
+bool ReadLines(const std::string& path, const std::string& encoding, std::vector<std::string>& lines) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::string line;
@@ -43,7 +31,12 @@ bool ReadLines(const std::string& path, bool latin1, std::vector<std::string>& l
     if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     first = false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(latin1 ? Latin1ToUtf8(line) : line);
+    std::string utf8;
+    if (encoding.empty()) {
+      lines.push_back(line);
+    } else if (Recode(line, encoding, "UTF-8", utf8)) {
+      lines.push_back(utf8);
+    }
   }
   return true;
 }
@@ -56,6 +49,19 @@ std::vector<std::string> Words(const std::string& line) {
 }
 
 }  // namespace
+
+bool Recode(const std::string& text, const std::string& from, const std::string& to, std::string& out) {
+  const iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  out.assign(text.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(text.data());
+  std::size_t inLeft = text.size(), outLeft = out.size();
+  char* next = out.data();
+  const bool ok = iconv(cd, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return ok;
+}
 
 bool ConditionHolds(const std::string& word, const std::string& condition) {
   if (condition.empty() || condition == ".") return true;
@@ -113,20 +119,20 @@ std::vector<std::string> AffixDictionary::SplitFlags(const std::string& flags) c
 
 bool AffixDictionary::Read(const std::string& base, std::string& error) {
   std::vector<std::string> aff;
-  if (!ReadLines(base + ".aff", false, aff)) {
+  if (!ReadLines(base + ".aff", "", aff)) {
     error = base + ".aff cannot be read";
     return false;
   }
   for (const std::string& line : aff) {
     const auto w = Words(line);
-    if (w.size() >= 2 && w[0] == "SET") latin1_ = w[1] != "UTF-8";
+    if (w.size() >= 2 && w[0] == "SET") encoding_ = w[1] == "UTF-8" ? "" : w[1];
     if (w.size() >= 2 && w[0] == "FLAG") {
       mode_ = w[1] == "long" ? FlagMode::kLong : w[1] == "num" ? FlagMode::kNum : FlagMode::kUtf8;
     }
   }
-  if (latin1_) {
+  if (!encoding_.empty()) {
     aff.clear();
-    ReadLines(base + ".aff", true, aff);
+    ReadLines(base + ".aff", encoding_, aff);
   }
   for (const std::string& line : aff) {
     const auto w = Words(line);
@@ -146,7 +152,7 @@ bool AffixDictionary::Read(const std::string& base, std::string& error) {
   }
 
   std::vector<std::string> dic;
-  if (!ReadLines(base + ".dic", latin1_, dic)) {
+  if (!ReadLines(base + ".dic", encoding_, dic)) {
     error = base + ".dic cannot be read";
     return false;
   }

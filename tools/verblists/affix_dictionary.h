@@ -21,8 +21,8 @@ struct DictionaryEntry {
 class AffixDictionary {
  public:
   // Reads base.aff and base.dic; false with a message in error when either
-  // cannot be read. Dictionaries in another encoding than UTF-8 are converted
-  // from ISO 8859-1.
+  // cannot be read. Dictionaries in another encoding than UTF-8 (their SET)
+  // are converted to UTF-8.
   bool Read(const std::string& base, std::string& error);
 
   const std::vector<DictionaryEntry>& entries() const { return entries_; }
@@ -42,11 +42,15 @@ class AffixDictionary {
              std::set<std::string>& out) const;
 
   enum class FlagMode { kChar, kLong, kNum, kUtf8 } mode_ = FlagMode::kChar;
-  bool latin1_ = false;
+  std::string encoding_;  // "" for UTF-8
   std::string needAffix_;
   std::map<std::string, std::vector<Suffix>> suffixes_;
   std::vector<DictionaryEntry> entries_;
 };
+
+// text converted between two encodings of iconv; false when it cannot be
+// (a letter the target lacks).
+bool Recode(const std::string& text, const std::string& from, const std::string& to, std::string& out);
 
 // Whether word ends with the hunspell condition (a sequence of letters, "."
 // and bracketed classes "[abc]" or "[^abc]"), UTF-8 letters counted whole.
