@@ -629,6 +629,12 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
     }
     for (auto& [e, c] : candidates)
       if (c.type == 0) c.verdict = Check(lexicon, formsOf(e));
+    // "type:N": the module gives every verb of the language that type, and
+    // lists it so (Esperanto 1); the forms are the same.
+    for (const Source& s : l.sources)
+      if (s.kind == "type")
+        for (auto& [e, c] : candidates)
+          if (c.type == 0) c.type = std::stoi(s.name);
 
     // The lists.
     std::vector<std::pair<std::string, const Candidate*>> accepted, review;
@@ -696,7 +702,7 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
     for (const auto& [e, c] : accepted) {
       accepted_forms += c->verdict.accepted;
       checked_forms += c->verdict.checked;
-      if (c->type != 0) ++compounds;
+      if (!c->base.empty()) ++compounds;
     }
     std::printf("langid %d %s: hand-made %zu, candidates %zu, listed %zu (%d compounds typed by base), review %zu,"
                 " left out as answered by the hand-made list %d, forms accepted %.1f%%, verbs accepted %.1f%%\n",
