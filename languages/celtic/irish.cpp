@@ -96,7 +96,11 @@ Mutated MutationOf(std::string_view word) {
   if (word.empty()) return {};
   switch (kMutations[static_cast<unsigned char>(word.front())]) {
     case Mutation::Vowel: return {"d'", {}, {}, word};
-    case Mutation::Lenition: return {{}, word.substr(0, 1), "h", word.substr(1)};
+    case Mutation::Lenition:
+      // s before c, f, m, p or t takes no h: scríobh keeps its s in the past.
+      if (word.front() == 's' && word.size() > 1 && std::string_view("cfmpt").find(word[1]) != std::string_view::npos)
+        break;
+      return {{}, word.substr(0, 1), "h", word.substr(1)};
     case Mutation::F: return {"d'fh", {}, {}, word.substr(1)};
     case Mutation::None: break;
   }

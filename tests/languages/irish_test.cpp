@@ -22,6 +22,8 @@ TEST(IrishPastMutation, ByTheFirstLetter) {
       {"ól", "d'ól"},    {"éist", "d'éist"}, {"imigh", "d'imigh"}, {"fan", "d'fhan"},
       {"glan", "ghlan"}, {"bris", "bhris"},  {"tóg", "thóg"},      {"sábháil", "shábháil"},
       {"las", "las"},    {"rith", "rith"},   {"nigh", "nigh"},     {"Ól", "Ól"},  // a capital stays
+      {"scríobh", "scríobh"}, {"stad", "stad"}, {"smaoinigh", "smaoinigh"}, {"spreag", "spreag"},  // sc, st, sm, sp
+      {"s", "sh"},       {"sleamhnaigh", "shleamhnaigh"},
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(taiv_ire::PastMutation(c.word), c.want) << c.word;
