@@ -76,6 +76,15 @@ bool ReadFreedict(const std::string& base, std::vector<FreedictEntry>& entries, 
     std::getline(lines, first);
     FreedictEntry entry;
     entry.headword = head;
+    // The index drops the dots of abbreviations ("jdm helfen" for "jdm.
+    // helfen"); the head line keeps them, so that they can be told apart
+    // from the word.
+    if (const std::string written = first.substr(0, first.find(" /")); written.find('.') != std::string::npos) {
+      std::string plain;
+      for (const char c : written)
+        if (c != '.') plain += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      if (plain == head) entry.headword = written;
+    }
     if (const auto open = first.rfind(" <"); open != std::string::npos && first.back() == '>')
       entry.pos = first.substr(open + 2, first.size() - open - 3);
     // "amo /ˈamɔ/ (amare /ˈamarɛ/, amavi /.../) <v>": the forms in parentheses,

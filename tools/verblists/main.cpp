@@ -158,6 +158,7 @@ struct Config {
   std::vector<Language> languages;
   std::string pivot;
   std::vector<std::string> dictionaries;
+  std::map<std::string, std::string> aliases;  // a dictionary's language code -> the code of sources.tsv
 };
 
 bool ReadConfig(const fs::path& path, Config& config) {
@@ -194,6 +195,8 @@ bool ReadConfig(const fs::path& path, Config& config) {
       config.pivot = f[1];
     } else if (f[0] == "dictionary" && f.size() >= 2) {
       config.dictionaries.push_back(f[1]);
+    } else if (f[0] == "alias" && f.size() >= 3) {
+      config.aliases[f[1]] = f[2];
     }
   }
   return true;
@@ -770,10 +773,36 @@ void Add(Renderings& r, const std::string& word, int support = 1) {
   r.emplace_back(word, support);
 }
 
-// A dictionary item as one word: "to walk" is the English "walk".
+// A dictionary item as one word: "to walk" is the English "walk", and
+// "[zool.] scavenge <v>" is "scavenge" (labels before, part of speech and
+// remarks in brackets after it, the object's abbreviation before or after it;
+// "take (sth.) off" stays more than a word).
 std::string SingleWord(std::string item, bool pivot) {
+  while (!item.empty() && (item[0] == '[' || item[0] == '(')) {
+    const auto close = item.find(item[0] == '[' ? "] " : ") ");
+    if (close == std::string::npos) break;
+    item.erase(0, close + 2);
+  }
   if (pivot && item.rfind("to ", 0) == 0) item.erase(0, 3);
-  if (const auto paren = item.find(" ("); paren != std::string::npos) item.erase(paren);
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (const auto& [open, close] : {std::pair{" (", ')'}, std::pair{" [", ']'}, std::pair{" <", '>'}}) {
+      const auto at = item.rfind(open);
+      if (at != std::string::npos && item.back() == close) {
+        item.erase(at);
+        cut = true;
+      }
+    }
+    // The object's abbreviation: "repair sth.", "jdm. helfen".
+    if (const auto blank = item.rfind(' '); blank != std::string::npos && item.back() == '.' && item.size() - blank <= 6) {
+      item.erase(blank);
+      cut = true;
+    }
+    if (const auto blank = item.find(' '); blank != std::string::npos && blank <= 5 && item[blank - 1] == '.') {
+      item.erase(0, blank + 1);
+      cut = true;
+    }
+  }
   return IsWordOfLetters(item) ? item : std::string();
 }
 
@@ -836,28 +865,32 @@ int BuildTranslations(const Paths& paths, const Config& config) {
   // direct[a][b][word of a]: what the dictionary a-b gives; reversed[b][a][word
   // of b]: the same entries read from the other side.
   std::map<std::string, std::map<std::string, std::map<std::string, Renderings>>> direct, reversed;
-  std::set<std::pair<std::string, std::string>> have;
+  std::map<std::pair<std::string, std::string>, std::string> have;  // (a, b) -> the dictionary's name
   std::map<std::string, std::string> editions;
+  const auto code = [&](const std::string& c) {
+    const auto it = config.aliases.find(c);
+    return it == config.aliases.end() ? c : it->second;
+  };
   for (const std::string& pair : config.dictionaries) {
     const auto langs = Split(pair, '-');
-    const std::string a = langs[0], b = langs[1];
+    const std::string a = code(langs[0]), b = code(langs[1]);
     const bool aPivot = a == config.pivot, bPivot = b == config.pivot;
-    if ((!aPivot && !byIso.count(a)) || (!bPivot && !byIso.count(b))) continue;
+    if (!byIso.count(a) || !byIso.count(b)) continue;
     std::vector<FreedictEntry> entries;
     std::string error;
     if (!ReadFreedict(paths.Dictionary(pair).string(), entries, editions[pair], error)) {
       std::cerr << "verblists: " << error << '\n';
       return 1;
     }
-    have.emplace(a, b);
+    have.emplace(std::pair{a, b}, pair);
     for (const FreedictEntry& e : entries) {
       if (!e.pos.empty() && !IsVerbPos(e.pos)) continue;
       const std::string h = SingleWord(e.headword, aPivot);
-      if (h.empty() || (!aPivot && !verbs[a].count(h))) continue;
+      if (h.empty() || !verbs[a].count(h)) continue;
       for (const std::string& item : e.translations) {
         const std::string t = SingleWord(item, bPivot);
-        if (t.empty() || t == h || (!bPivot && !verbs[b].count(t))) continue;
-        const std::string hv = aPivot ? h : verbs[a][h], tv = bPivot ? t : verbs[b][t];
+        if (t.empty() || t == h || !verbs[b].count(t)) continue;
+        const std::string hv = verbs[a][h], tv = verbs[b][t];
         Add(direct[a][b][hv], tv);
         Add(reversed[b][a][tv], hv);
       }
@@ -884,21 +917,34 @@ int BuildTranslations(const Paths& paths, const Config& config) {
           for (const auto& [t, n] : r) Add(table[w], t, 2 * n);
         for (const auto& [w, r] : reversed[x][y])
           for (const auto& [t, n] : r) Add(table[w], t, n);
-        how = have.count({x, y}) ? "dictionary " + x + "-" + y : "";
-        if (have.count({y, x})) how += (how.empty() ? "" : ", and ") + ("dictionary " + y + "-" + x + " read backwards");
-      } else {
+        how = have.count({x, y}) ? "dictionary " + have[{x, y}] : "";
+        if (have.count({y, x})) how += (how.empty() ? "" : ", and ") + ("dictionary " + have[{y, x}] + " read backwards");
+      } else if (x != config.pivot && y != config.pivot) {
         // Through the pivot: x to the pivot, the pivot to y, each from either
-        // dictionary of the pair.
+        // dictionary of the pair (direct entries weigh double). A path weighs
+        // the product of its two steps; since one pivot verb stands for many
+        // meanings ("do", "get"), a translation is kept only when its paths
+        // weigh at least half as much as the best translation's.
         const std::string p = config.pivot;
-        std::map<std::string, Renderings> toPivot = direct[x][p], fromPivot = direct[p][y];
+        std::map<std::string, Renderings> toPivot, fromPivot;
+        for (const auto& [w, r] : direct[x][p])
+          for (const auto& [t, n] : r) Add(toPivot[w], t, 2 * n);
         for (const auto& [w, r] : reversed[x][p])
           for (const auto& [t, n] : r) Add(toPivot[w], t, n);
+        for (const auto& [w, r] : direct[p][y])
+          for (const auto& [t, n] : r) Add(fromPivot[w], t, 2 * n);
         for (const auto& [w, r] : reversed[p][y])
           for (const auto& [t, n] : r) Add(fromPivot[w], t, n);
-        for (const auto& [w, pivots] : toPivot)
+        for (const auto& [w, pivots] : toPivot) {
+          Renderings through;
           for (const auto& [e, n] : pivots)
             if (const auto it = fromPivot.find(e); it != fromPivot.end())
-              for (const auto& [t, m] : it->second) Add(table[w], t);
+              for (const auto& [t, m] : it->second) Add(through, t, n * m);
+          int best = 0;
+          for (const auto& [t, n] : through) best = std::max(best, n);
+          for (const auto& [t, n] : through)
+            if (2 * n >= best) Add(table[w], t, n);
+        }
         how = "through " + p;
       }
       int rows = 0;
