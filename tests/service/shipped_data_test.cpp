@@ -76,5 +76,26 @@ TEST_F(ShippedData, TranslatesFromTheDictionariesAndKeepsTheHandMadeMeanings) {
   EXPECT_EQ(v().GetTranslation(1, 3, u"cantar"), u"chanter/");
 }
 
+TEST_F(ShippedData, TranslatesWithEnglishBesideTheRomanceLanguagesAndThroughIt) {
+  struct Case {
+    int from, to;
+    const char16_t* verb;
+    const char16_t* part;  // a translation the text must hold
+  };
+  const Case cases[] = {
+      {22, 20, u"helfen", u"help/"},   // the dictionary's "jdm. helfen" -> "help sb."
+      {20, 22, u"explain", u"erklären/"},
+      {20, 25, u"laugh", u"le/"},      // Norwegian, under another code in the dictionary
+      {26, 1, u"svømme", u"nadar/"},   // no Danish-Spanish dictionary: through English
+      {14, 22, u"ridi", u"lachen/"},   // nor an Esperanto-German one
+  };
+  for (const Case& c : cases) {
+    const std::u16string text = v().GetTranslation(c.from, c.to, c.verb);
+    EXPECT_NE(text.find(c.part), std::u16string::npos) << "case " << (&c - cases);
+  }
+  // English now translates directly, and its hand-made meanings still win.
+  EXPECT_EQ(v().GetTranslation(20, 22, u"sing"), u"singen/");
+}
+
 }  // namespace
 }  // namespace service
