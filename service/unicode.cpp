@@ -31,40 +31,90 @@ struct Single {
   When when = When::Always;
 };
 
+// A rule that joins a letter to the one after it ("xc>W").
+struct Join {
+  char lead;
+  char next;
+  char out;
+};
+
+// What a letter becomes where it stands alone: the letter whose single rule
+// writes it (spelt), and what that writes (up to two characters; width 0: more);
+// lead: a respelling rule begins with it.
+struct Letter {
+  char16_t out[2] = {};
+  std::uint8_t width = 0;
+  bool lead = false;
+  char spelt = 0;
+};
+
+// The respelling as the scan does it: each letter alone (letters), and for each
+// letter a rule begins with (leads), what a doubled one becomes (halved, 0:
+// none), what one left over becomes (alone, 0: none), and whether rules join
+// it to the letter after it (joined; the letters they join to: follows).
+struct Respelling {
+  static constexpr std::size_t kMaxJoins = 8;
+  bool leads[256] = {};
+  std::uint8_t halved[256] = {};
+  std::uint8_t alone[256] = {};
+  bool joined[256] = {};
+  bool follows[256] = {};
+  Letter letters[256] = {};
+  Join joins[kMaxJoins] = {};
+  std::size_t joinCount = 0;
+
+  const Join* JoinOf(char lead, char next) const {
+    for (std::size_t k = 0; k < joinCount; ++k) {
+      if (joins[k].lead == lead && joins[k].next == next) return &joins[k];
+    }
+    return nullptr;
+  }
+};
+
 // What the scan looks up for each letter, worked out once from a row's rules:
 // the character the letter becomes wherever it stands (the one character of
 // its rule, or its own), or 0 where it needs a look at the rules (a pair starts
 // with it, its rule writes more than one character or looks at the neighbours,
-// or the stress pass moves it; and the letter 0 itself); the row's last single
-// rule of the letter (1 + its place, 0: none); what that rule writes wherever
-// it stands (or the letter itself) and how many characters (3: more than the
-// two kept); and the most characters one letter can become.
-//
-// A row whose respelling only merges doubled letters ("xx>Y") is respelled by
-// the scan too: what a doubled letter becomes (halved, 0: not doubled) and
-// whether the scan does the whole respelling (respelledInScan).
+// the stress pass moves it, or the respelling begins with it; and the letter 0
+// itself); the row's last single rule of the letter (1 + its place, 0: none);
+// what that rule writes wherever it stands (or the letter itself) and how many
+// characters (3: more than the two kept); and the most characters one letter
+// can become. A row whose respelling the scan can do in the same pass
+// (respelledInScan) keeps it in respelling.
 struct Lookup {
   char16_t to[256] = {};
   std::uint8_t lastSingle[256] = {};
   char16_t single[256][2] = {};
   std::uint8_t singleWidth[256] = {};
   std::size_t widest = 1;
-  std::uint8_t halved[256] = {};
+  Respelling respelling;
   bool respelledInScan = false;
 };
 
 // The respelling as a single left-to-right pass, when that gives what the
-// rules give one after the other. Each rule turns a doubled letter x into one
-// letter Y; no letter is doubled by two rules, and no Y is a doubled letter.
-// Then no rule makes or breaks what another reads: a run of x is still a run
-// of x when its rule comes, and the rule, taking the last "xx" first, leaves
-// one x in front when the run is odd and a Y for every pair. The scan must
-// convert each respelled letter on its own (no pairs, no conditions, no stress
-// pass) so that it need not see the respelled text.
-void HalvingOf(std::string_view rewrite, bool contextFree, Lookup& l) {
+// rules give one after the other (each replacing its last occurrence first).
+// Each rule turns one or two letters into one, and the first letter it reads
+// is its lead x:
+// - "xx>Y" leaves of a run of x one x in front when the run is odd, then a Y
+//   for every pair;
+// - "x>Z", alone or after the lead's "xx>Y", turns every x left into Z;
+// - "xc>W" (c another letter, the follower) turns the last x of a run in front
+//   of c, and the c, into W. Where W is c itself, each step brings c behind
+//   the next x, so the whole run goes and c stays ("n2>2": "nn2" gives "2").
+// A lead has either halving rules, in that order, or joining rules, each
+// once; other mixes hang on the order of the rules. Then the pass is exact
+// when no rule makes or breaks what another reads: no lead is a follower, no
+// rule writes a lead or a follower (but a rule that removes runs writes its own
+// follower), and such a follower follows no other lead, which the removal
+// could bring in front of it. A run of x then meets its own rules as it stood
+// in the text, with the letter that stood after it. The scan must convert each
+// respelled letter on its own (no pairs, no conditions, no stress pass) so
+// that it need not see the respelled text.
+void RespellingOf(std::string_view rewrite, bool contextFree, Lookup& l) {
   if (rewrite.empty() || !contextFree) return;
-  std::uint8_t halved[256] = {};
-  bool into[256] = {};
+  Respelling r;
+  bool written[256] = {};
+  std::uint8_t followerCount[256] = {};
   engine::SStr<engine::kCellCap> from, to;
   for (std::size_t start = 0; start < rewrite.size();) {
     const auto end = std::min(rewrite.find('/', start), rewrite.size());
@@ -74,20 +124,44 @@ void HalvingOf(std::string_view rewrite, bool contextFree, Lookup& l) {
     // respelling too.
     if (!engine::GetRule("v", item, from, to) || from.empty()) continue;
     const std::string_view f = from.view(), t = to.view();
-    if (f.size() != 2 || f[1] != f[0] || t.size() != 1 || t[0] == '\0') return;
+    if (f.size() > 2 || t.size() != 1 || t[0] == '\0' || f.find('\0') != std::string_view::npos) return;
     const auto x = static_cast<unsigned char>(f[0]);
     const auto y = static_cast<unsigned char>(t[0]);
-    if (halved[x]) return;
-    halved[x] = y;
-    into[y] = true;
+    r.leads[x] = true;
+    if (f.size() == 2 && f[1] != f[0]) {
+      const auto c = static_cast<unsigned char>(f[1]);
+      if (r.halved[x] || r.alone[x] || r.joinCount == Respelling::kMaxJoins || r.JoinOf(f[0], f[1])) return;
+      r.joins[r.joinCount++] = {f[0], f[1], t[0]};
+      r.joined[x] = true;
+      r.follows[c] = true;
+      ++followerCount[c];
+      if (y != c) written[y] = true;
+      continue;
+    }
+    std::uint8_t& kind = f.size() == 2 ? r.halved[x] : r.alone[x];
+    if (kind || r.alone[x] || r.joined[x]) return;
+    kind = y;
+    written[y] = true;
+  }
+  for (std::size_t k = 0; k < r.joinCount; ++k) {
+    const Join& j = r.joins[k];
+    if (j.out == j.next && followerCount[static_cast<unsigned char>(j.next)] > 1) return;
   }
   for (int b = 0; b < 256; ++b) {
-    if (halved[b] && into[b]) return;
+    if ((r.leads[b] && r.follows[b]) || (written[b] && (r.leads[b] || r.follows[b]))) return;
   }
   for (int b = 0; b < 256; ++b) {
-    l.halved[b] = halved[b];
-    if (halved[b]) l.to[b] = 0;
+    const auto spelt = static_cast<unsigned char>(r.alone[b] ? r.alone[b] : b);
+    const bool wide = l.singleWidth[spelt] > 2;
+    r.letters[b] = {{l.single[spelt][0], l.single[spelt][1]},
+                    static_cast<std::uint8_t>(wide ? 0 : l.singleWidth[spelt]),
+                    r.leads[b],
+                    static_cast<char>(spelt)};
   }
+  for (int b = 0; b < 256; ++b) {
+    if (r.leads[b]) l.to[b] = 0;
+  }
+  l.respelling = r;
   l.respelledInScan = true;
 }
 
@@ -115,10 +189,10 @@ Lookup LookupOf(std::string_view rewrite, std::span<const Pair> pairs, std::span
     l.widest = std::max(l.widest, (p.out.size() + 1) / 2);
   }
   if (stressPass) l.to[static_cast<unsigned char>('"')] = l.to[static_cast<unsigned char>(':')] = 0;
-  HalvingOf(rewrite, pairs.empty() && !stressPass &&
-                         std::all_of(singles.begin(), singles.end(),
-                                     [](const Single& s) { return s.when == When::Always; }),
-            l);
+  RespellingOf(rewrite, pairs.empty() && !stressPass &&
+                            std::all_of(singles.begin(), singles.end(),
+                                        [](const Single& s) { return s.when == When::Always; }),
+               l);
   return l;
 }
 
@@ -264,28 +338,33 @@ bool Applies(const Single& s, std::string_view t, std::size_t i) {
 static_assert(std::all_of(std::begin(kStressed), std::end(kStressed),
                           [](const Single& s) { return s.when == When::Always; }));
 
-// respell: the row's respelling is still to be done (by the scan, as its
-// lookup allows).
-std::u16string Scan(const Row& row, std::string_view t, bool respell) {
-  // The answer is written into room for the longest replacement of every
-  // letter (and one more character, which a letter of one may write over), and
-  // cut to what was written.
+// A letter by its single rule, wherever it stands (inline: a call on every
+// letter would keep the output pointer out of the registers).
+[[gnu::always_inline]] inline void Put(const Row& row, char16_t*& out, char c) {
   const Lookup& l = row.lookup;
-  std::u16string r(t.size() * l.widest + 1, u'\0');
+  const auto b = static_cast<unsigned char>(c);
+  if (l.singleWidth[b] <= 2) {
+    out[0] = l.single[b][0];
+    out[1] = l.single[b][1];
+    out += l.singleWidth[b];
+  } else {
+    const std::u16string_view s = row.singles[l.lastSingle[b] - 1].out;
+    out = std::copy(s.begin(), s.end(), out);
+  }
+}
+
+// The answer is written into room for the longest replacement of every letter
+// (and one more character, which a letter of one may write over), and cut to
+// what was written.
+std::u16string Room(const Row& row, std::string_view t) {
+  return std::u16string(t.size() * row.lookup.widest + 1, u'\0');
+}
+
+std::u16string Scan(const Row& row, std::string_view t) {
+  const Lookup& l = row.lookup;
+  std::u16string r = Room(row, t);
   char16_t* out = r.data();
-  // A letter by its single rule (in a row with the stress pass, or one that
-  // the scan respells).
-  const auto put = [&](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if (l.singleWidth[b] <= 2) {
-      out[0] = l.single[b][0];
-      out[1] = l.single[b][1];
-      out += l.singleWidth[b];
-    } else {
-      const std::u16string_view s = row.singles[l.lastSingle[b] - 1].out;
-      out = std::copy(s.begin(), s.end(), out);
-    }
-  };
+  const auto put = [&](char c) { Put(row, out, c); };
   const std::size_t n = t.size();
   for (std::size_t i = 0; i < n;) {
     // The letters that need no rule, as many as come in a row.
@@ -298,19 +377,6 @@ std::u16string Scan(const Row& row, std::string_view t, bool respell) {
     if (i == n) break;
     const char c = t[i];
     const auto b = static_cast<unsigned char>(c);
-    if (respell && l.halved[b]) {
-      if (i + 1 == n || t[i + 1] != c) {  // most often the letter stands alone
-        put(c);
-        ++i;
-        continue;
-      }
-      std::size_t run = 2;
-      while (i + run < n && t[i + run] == c) ++run;
-      if (run % 2) put(c);
-      for (std::size_t k = run / 2; k > 0; --k) put(static_cast<char>(l.halved[b]));
-      i += run;
-      continue;
-    }
     if (row.stressPass && i + 1 < t.size()) {
       // The stress mark moves behind the letter it marks; ":" in front of "æ"
       // (a long æ) becomes "Æ".
@@ -356,10 +422,79 @@ std::u16string Scan(const Row& row, std::string_view t, bool respell) {
   return r;
 }
 
+// A row whose respelling the scan does converts every other letter on its own
+// (see RespellingOf).
+std::u16string ScanRespelled(const Row& row, std::string_view t) {
+  const Respelling& rs = row.lookup.respelling;
+  std::u16string r = Room(row, t);
+  char16_t* out = r.data();
+  const auto put = [&](char c) { Put(row, out, c); };
+  const auto write = [&](const Letter e) {
+    if (e.width) {
+      out[0] = e.out[0];
+      out[1] = e.out[1];
+      out += e.width;
+    } else {
+      put(e.spelt);
+    }
+  };
+  const std::size_t n = t.size();
+  for (std::size_t i = 0; i < n;) {
+    // The letters that need no rule, as many as come in a row.
+    while (i < n) {
+      const char16_t to = row.lookup.to[static_cast<unsigned char>(t[i])];
+      if (!to) break;
+      *out++ = to;
+      ++i;
+    }
+    if (i == n) break;
+    const char c = t[i];
+    const auto b = static_cast<unsigned char>(c);
+    // Most letters stand alone: neither doubled nor before a letter that rules
+    // join to theirs.
+    const Letter& e = rs.letters[b];
+    if (!e.lead || i + 1 == n || (t[i + 1] != c && !rs.follows[static_cast<unsigned char>(t[i + 1])])) {
+      write(e);
+      ++i;
+      continue;
+    }
+    // Then a letter doubled once.
+    if (rs.halved[b] && t[i + 1] == c && (i + 2 == n || t[i + 2] != c)) {
+      write(rs.letters[rs.halved[b]]);
+      i += 2;
+      continue;
+    }
+    // The run of the letter, and the letter after it, as the rules leave them.
+    std::size_t run = 1;
+    while (i + run < n && t[i + run] == c) ++run;
+    i += run;
+    if (rs.joined[b]) {
+      const Join* join = i < n ? rs.JoinOf(c, t[i]) : nullptr;
+      if (join && join->out == join->next) continue;  // the run goes, the letter after it stays
+      if (join) {
+        --run;
+        ++i;
+      }
+      for (; run > 0; --run) put(c);
+      if (join) put(join->out);
+      continue;
+    }
+    const char left = rs.alone[b] ? static_cast<char>(rs.alone[b]) : c;
+    if (!rs.halved[b]) {
+      for (; run > 0; --run) put(left);
+      continue;
+    }
+    if (run % 2) put(left);
+    for (std::size_t k = run / 2; k > 0; --k) put(static_cast<char>(rs.halved[b]));
+  }
+  r.resize(static_cast<std::size_t>(out - r.data()));
+  return r;
+}
+
 std::u16string Convert(const Row& row, std::string_view text) {
-  if (row.rewrite.empty()) return Scan(row, text, false);
-  if (row.lookup.respelledInScan && text.size() <= engine::kVRulesMaxLength) return Scan(row, text, true);
-  return Scan(row, engine::ApplyVRules(text, row.rewrite), false);
+  if (row.rewrite.empty()) return Scan(row, text);
+  if (row.lookup.respelledInScan && text.size() <= engine::kVRulesMaxLength) return ScanRespelled(row, text);
+  return Scan(row, engine::ApplyVRules(text, row.rewrite));
 }
 
 // The Urdu native series holds the codes of a display font, not romanised
@@ -376,7 +511,7 @@ std::u16string ConvertUrdu(const Row& row, std::string_view text) {
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t slash = std::min(text.find('/', start), text.size());
     const std::string_view cell = text.substr(start, slash - start);
-    r += engine::StartsWith(cell, kSeriesMarker) ? Scan(glyphCodes, cell, false) : Convert(row, cell);
+    r += engine::StartsWith(cell, kSeriesMarker) ? Scan(glyphCodes, cell) : Convert(row, cell);
     if (slash < text.size()) r += u'/';
     start = slash + 1;
   }

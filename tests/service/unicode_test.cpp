@@ -33,6 +33,9 @@ TEST(ToUnicode, PlaceholderLettersOfEachLanguage) {
       {49, "aaN", u"\u0101\u0303"},
       {50, "n2N", u"Nn\u0323"},               // the pair n2 gives N, a capital N gives n with a dot
       {50, "ngnjc", u"\u1E45\u00F1\u00E7"},
+      {50, "nnng nnj", u"nn\u1E45 n\u00F1"},  // only the last n of a run joins the letter after it
+      {50, "nnn2an2", u"NaN"},                  // a run of n in front of 2 goes whole
+      {50, "aaaoon", u"a\u0101\u014Dn"},
       {65, "a~s´D", u"\u0103\u015B\u0398"},
       {65, "xD", u"x\u0398"},                 // D at the end
       {65, "D~", u"D~"},                       // a D in front of a mark stays
@@ -40,6 +43,7 @@ TEST(ToUnicode, PlaceholderLettersOfEachLanguage) {
       {83, "âû", u"\u0101\u016B"},
       {87, "ëü", u"\u0113\u016B"},
       {96, "a´´b´", u"asbz"},
+      {96, "´´´ ´´´´", u"zs ss"},  // the pairs first, then the one left over
       {97, "h2ent", u"h\u2082ent"},
       {97, "2h3:DEw", u"2h\u2083-d\u02B0\u0113\u02B7"},
       {99, "àà kaa Bùù", u"\u0101\u0300 k\u0101 \u0253\u016B\u0300"},
