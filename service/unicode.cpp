@@ -86,6 +86,7 @@ struct Lookup {
   std::uint8_t lastSingle[256] = {};
   char16_t single[256][2] = {};
   std::uint8_t singleWidth[256] = {};
+  bool pairSecond[256] = {};  // the letters a pair ends in
   std::size_t widest = 1;
   Respelling respelling;
   bool respelledInScan = false;
@@ -186,6 +187,7 @@ Lookup LookupOf(std::string_view rewrite, std::span<const Pair> pairs, std::span
   }
   for (const Pair& p : pairs) {
     l.to[static_cast<unsigned char>(p.first)] = 0;
+    l.pairSecond[static_cast<unsigned char>(p.second)] = true;
     l.widest = std::max(l.widest, (p.out.size() + 1) / 2);
   }
   if (stressPass) l.to[static_cast<unsigned char>('"')] = l.to[static_cast<unsigned char>(':')] = 0;
@@ -393,7 +395,8 @@ std::u16string Scan(const Row& row, std::string_view t) {
       }
     }
     const Pair* pair = nullptr;
-    if (i + 1 < t.size()) {
+    // Most letters that begin a pair stand before a letter that ends none.
+    if (i + 1 < t.size() && l.pairSecond[static_cast<unsigned char>(t[i + 1])]) {
       for (const Pair& p : row.pairs) {
         if (p.first == c && p.second == t[i + 1]) pair = &p;
       }
