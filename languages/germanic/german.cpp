@@ -152,6 +152,14 @@ Cell Infinitive(VerbRecord& r, std::string_view typeRules) {
 
 std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
 
+// The verbs in -eln and -ern (infinitive ending "n" after l or r): their 1st
+// and 3rd plural are the infinitive in the subjunctive too, the e of -en
+// dropped as in the indicative.
+bool DropsTheEOfEn(std::string_view stem, std::string_view typeRules) {
+  return germanic::InfinitiveEnding(typeRules).view() == "n" &&
+         (engine::EndsWith(stem, "el") || engine::EndsWith(stem, "er"));
+}
+
 }  // namespace
 
 std::string NormalizeInput(std::string_view text) {
@@ -201,6 +209,11 @@ std::string BuildPresent(VerbRecord r) {
   } else {
     rule_ops::ApplyRule(c, "123456", tr.Find("1c"));
     AddEndings(c, tr, "1t", "1q");
+    if (DropsTheEOfEn(r.Stem, conj_ger::TypeRules(r.VerbType))) {
+      // wir angeln, sie wandern: the indicative's form, not ang+len.
+      const int first = 6 * (std::max(tr.Value("1p"), 1) - 1);
+      for (const int p : {4, 6}) rule_ops::SetCell(c[p], {r.Stem, kTables.SuffixItem(first + p)});
+    }
     rule_ops::AddRuleAlternative(c, "123", tr.Find("1h"));
   }
   germanic::PutPrefixesBehind(c, germanic::ReadPrefixCodes(r.OwnRules));

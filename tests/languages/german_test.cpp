@@ -269,4 +269,17 @@ TEST_F(GermanVerbList, OwnRulesOfTheListedVerbs) {
   });
 }
 
+// Forms a speaker rejects, and what stands in their place.
+TEST_F(GermanVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // The 1st and 3rd plural of the subjunctive of -eln and -ern verbs.
+      {"angeln", 1, 4, "ang+len", "angel+n"},
+      {"sammeln", 1, 6, "samm+len", "sammel+n"},
+      {"wandern", 1, 0, "wandere;wandr+e/wanderest;wandr+est/wandere;wandr+e/wanderen/wanderet/wanderen/",
+       "wandere;wandr+e/wanderest;wandr+est/wandere;wandr+e/wander+n/wanderet/wander+n/"},
+      // fichst: the mark where the t of the stem was dropped.
+      {"fechten", 0, 2, "f*ichtst;f*ic+hst", "f*ichtst;f*ich+st"},
+  });
+}
+
 }  // namespace german_test

@@ -60,6 +60,22 @@ class LanguageTest : public ::testing::Test {
     for (const Case& c : cases) EXPECT_EQ(Inflect(c.verb, c.tense), c.want) << c.verb << ", tense " << c.tense;
   }
 
+  // A form a speaker rejects and the one that stands in its place: cell person
+  // of the tense (0: the whole list) is right, and so no longer wrong.
+  struct Mended {
+    const char* verb;
+    int tense;
+    int person;
+    const char* wrong;
+    const char* right;
+  };
+  static void ExpectMended(std::initializer_list<Mended> cases) {
+    for (const Mended& c : cases) {
+      const std::string got = c.person > 0 ? InflectCell(c.verb, c.tense, c.person) : Inflect(c.verb, c.tense);
+      EXPECT_EQ(got, c.right) << c.verb << ", tense " << c.tense << ", person " << c.person << ", was " << c.wrong;
+    }
+  }
+
  private:
   static inline std::unique_ptr<engine::testing::FixtureDb> db_;
 };
