@@ -136,6 +136,9 @@ using Cell = SStr<engine::kCellCap>;
 // be: its present participle and its archaic subjunctive forms are the
 // builders' own.
 constexpr int kBe = 7;
+// The modal verbs (can, must, shall): their types keep the "s" off the 3rd
+// singular with "1b". They have no present participle and no imperative.
+bool IsModal(const RuleKeys& tr) { return tr.Has("1b"); }
 // swim, put, begin: types whose present participle doubles the last letter
 // where DoublesFinalConsonant says so.
 bool DoublesBeforeIng(int type) { return type == 15 || type == 25 || type == 27; }
@@ -269,6 +272,7 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildPresentParticiple(VerbRecord r) {
   const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
+  if (IsModal(tr)) return {};
   SStr<engine::kStemCap> stem = r.Stem;
   if (tr.Has("4f")) Double(stem);
   Cell form(stem.view());
@@ -316,6 +320,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildImperative(VerbRecord r) {
+  if (IsModal(RuleKeys(conj_eng::TypeRules(r.VerbType)))) return {};
   Cells c;
   c[2] = r.Stem;
   rule_ops::SetCell(c[4], {kLetUs, r.Stem});

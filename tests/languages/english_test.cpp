@@ -204,4 +204,16 @@ TEST_F(EnglishVerbList, ListedTypes) {
   });
 }
 
+// Forms a speaker rejects, and what stands in their place: a modal verb has
+// no present participle and no imperative.
+TEST_F(EnglishVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"must", 21, 0, "musting/", ""},
+      {"can", 21, 0, "can+ning/", ""},
+      {"will", 21, 0, "willing/", ""},
+      {"shall", 8, 0, "/shall//Let´s shall/shall//", ""},
+      {"may", 8, 2, "may", ""},
+  });
+}
+
 }  // namespace english_test
