@@ -28,7 +28,12 @@
 //
 // Marks come from the rules as they are written ("*" an irregular part, "½"
 // an archaic form) and from the seam: "+" where a letter was dropped (zwem+,
-// zet+ for zett) or a vowel written twice (l+oop).
+// zet+ for zett), a vowel written twice (l+oop) or a letter given the
+// diaeresis. The module writes three seams itself: a long a, o or u that ends
+// the stem is written twice before a consonant that closes its syllable
+// (kan+oot, gekan+ood; kano and kanode keep one); a verb cited with ën
+// (kanoën: ClassFlag 1) writes ë in its endings in e (kano+ën); after ge- a
+// stem that begins with e, i or u takes the diaeresis (ge+ëindigd).
 #include "languages/germanic/dutch.h"
 
 #include <algorithm>
@@ -58,6 +63,12 @@ constexpr std::string_view kConditional = "zou/zou/zou/zouden/zouden/zouden/";
 // The participle prefix (gewerkt) and the present participle's ending (lopend).
 constexpr std::string_view kParticiplePrefix = "ge";
 constexpr std::string_view kPresentParticiple = "d";
+// ClassFlag of a verb cited with ën after a vowel (kanoën, skiën): its endings
+// in e take the diaeresis too (kano+ën), where zien and doen keep ie and oe.
+constexpr std::uint8_t kDiaeresis = 1;
+// Whether the endings of the record take the diaeresis: the verb's own, not an
+// auxiliary's that keeps the verb's ClassFlag (Compound 1).
+bool WritesDiaeresis(const VerbRecord& r) { return r.ClassFlag == kDiaeresis && r.Compound == 0; }
 // The auxiliary of a verb whose rules name none: hebben.
 constexpr std::uint8_t kHebben = 1;
 
@@ -99,13 +110,59 @@ struct PastSeam {
 };
 constexpr PastSeam kPastSeams[] = {{0, 0}, {1, 3}, {2, 3}, {1, 6}, {2, 6}};
 
-// cell + ending, with a "t" ending after a stem in "t" written "+".
-void AppendEnding(Cell& cell, std::string_view ending) {
-  if (ending == "t" && !cell.empty() && cell.view().back() == 't') {
-    cell += '+';
+// Whether the text ends in one of a, o, u after a consonant: a long vowel
+// that an open syllable writes once (kano, samba).
+bool EndsInSingleLongVowel(std::string_view text) {
+  const std::size_t n = text.size();
+  if (n < 2) return false;
+  const char last = text[n - 1];
+  return (last == 'a' || last == 'o' || last == 'u') && !engine::IsVowel(text[n - 2]) && text[n - 2] != '+';
+}
+
+// text + ending with the spelling of the seam; marked writes the changed
+// letters after a "+". A "t" after a stem in "t" is written "+" (zet+, not
+// zett); for a verb cited with ën (diaeresis) an ending in e takes it too
+// (kano+ën); a long vowel at the end of the stem is written twice before a
+// consonant that closes its syllable (kan+oot, as lopen gives l+oopt).
+template <int N>
+void JoinAtSeam(SStr<N>& text, std::string_view ending, bool marked, bool diaeresis = false) {
+  if (ending.empty()) return;
+  if (ending == "t" && !text.empty() && text.view().back() == 't') {
+    if (marked) text += '+';
     return;
   }
-  cell += ending;
+  if (diaeresis && ending.front() == 'e') {
+    if (marked) text += '+';
+    text += "ë";
+    text += ending.substr(1);
+    return;
+  }
+  if (ending.size() == 1 && !engine::IsVowel(ending.front()) && EndsInSingleLongVowel(text)) DoubleLastVowelIn(text);
+  text += ending;
+}
+
+// cell + ending, the seam written and marked.
+void AppendEnding(Cell& cell, std::string_view ending, bool diaeresis = false) {
+  JoinAtSeam(cell, ending, true, diaeresis);
+}
+
+// After the participle prefix, at place at of the participle, a stem that
+// begins with e, i or u takes the diaeresis, where ge- and the vowel would be
+// read as one (ge+ëlektrocuteerd, ge+ïnd, ge+üniformeerd; ij and ui stay as
+// they are: geijkt, geuit). Read on the participle as the type's changes left
+// it, which may have put a consonant there (gegeten).
+void WriteDiaeresisAfterGe(Cell& participle, std::size_t at) {
+  const std::string_view p = participle;
+  if (p.substr(at, kParticiplePrefix.size()) != kParticiplePrefix) return;
+  at += kParticiplePrefix.size();
+  if (at >= p.size()) return;
+  const char next = at + 1 < p.size() ? p[at + 1] : '\0';
+  const char* vowel = nullptr;
+  if (p[at] == 'e') vowel = "ë";
+  if (p[at] == 'i' && next != 'j') vowel = "ï";
+  if (p[at] == 'u' && next != 'i') vowel = "ü";
+  if (!vowel) return;
+  rule_ops::SetCell(participle, {p.substr(0, at), "+", vowel, p.substr(at + 1)});
 }
 
 // The persons of a type's list in place of endings (*ben/*bent/*is), each item
@@ -147,8 +204,9 @@ void KeepMasked(Cell& cell, std::string_view mask) {
 // The infinitive without its closing "/".
 Cell Infinitive(VerbRecord& r) {
   if (const Rule own = rule_ops::FindRule("0a", r.OwnRules)) r.Stem = own.ApplyTo(r.Stem);
+  // The infinitive is written as the verb is cited: kanoën, without a mark.
   Cell form(r.Stem.view());
-  form += germanic::InfinitiveEnding(TypeRules(r.VerbType));
+  JoinAtSeam(form, germanic::InfinitiveEnding(TypeRules(r.VerbType)), false, WritesDiaeresis(r));
   return form;
 }
 
@@ -184,6 +242,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   }
   r.ConjClass = 1;
   const std::string_view typeRules = TypeRules(r.VerbType);
+  r.ClassFlag = !rule_ops::Has("0d", typeRules) && engine::EndsWith(r.Stem, "ën") ? kDiaeresis : 0;
   germanic::CutInfinitiveEnding(r.Stem, typeRules);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
   r.AuxChoice = germanic::AuxChoice(typeRules, r.OwnRules, kHebben);
@@ -203,7 +262,7 @@ std::string BuildPresent(VerbRecord r) {
   rule_ops::ApplyRule(c, "5", tr.Find("1d"));
   if (!SetPersonList(c, tr, "1s")) {
     const int first = 6 * (SetOf(tr, "1p") - 1);
-    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], SuffixItem(first + p));
+    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], SuffixItem(first + p), WritesDiaeresis(r));
   }
   rule_ops::AddRuleAlternative(c, "1", tr.Find("1h"));
   rule_ops::AddRuleAlternative(c, "1", rule_ops::FindRule("1h", r.OwnRules));
@@ -262,8 +321,14 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
     // A "t" ending after a stem in "t" is written "+": gezet+, not gezett.
     if (!rule.to.empty() && rule.to.view().front() == 't' && !participle.empty() && participle.view().back() == 't')
       rule.to = rule_ops::Cat({"+", rule.to.view().substr(1)});
+    // A long vowel closed by a "d" or "t" is written twice: gekan+ood.
+    else if (rule.from.empty() && rule.to.size() == 1 && !engine::IsVowel(rule.to.view().front()) &&
+             EndsInSingleLongVowel(participle))
+      DoubleLastVowelIn(participle);
     rule_ops::ReplaceInCell(participle, rule.from, rule.to);
   }
+  if (start.front.view() == kParticiplePrefix)
+    WriteDiaeresisAfterGe(participle, codes.separable ? codes.sep.size() : 0);
   germanic::AddBothWaysForm(participle, codes, kParticiplePrefix);
   germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
   return OneCell(participle);

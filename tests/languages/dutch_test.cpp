@@ -172,6 +172,8 @@ TEST_F(Dutch, Participles) {
       {"doorlopen", 22, "doorlop*en;doorgelop*en/"},
       // An inseparable prefix takes the place of "ge".
       {"verlopen", 22, "verlop*en/"},
+      // ge- before e, behind a separable prefix.
+      {"opeisen", 22, "opge+ëist/"},
   });
 }
 
@@ -260,6 +262,23 @@ TEST_F(DutchVerbList, OwnRulesAndTypesOfTheListedVerbs) {
       // Not listed: the ending guess.
       {"werken", 22, "gewerkt/"},
       {"zetten", 2, "zet+te/zet+te/zet+te/zet+ten/zet+ten/zet+ten/"},
+  });
+}
+
+// Forms a speaker rejects, and what stands in their place.
+TEST_F(DutchVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // ge- before e, i or u writes the diaeresis.
+      {"elektrocuteren", 22, 0, "geelektrocut+eerd/", "ge+ëlektrocut+eerd/"},
+      // kanoën keeps its diaeresis, and writes oo only in a closed syllable.
+      {"kanoën", 20, 0, "kanoen/", "kanoën/"},
+      {"kanoën", 0, 0, "kano+o/kano+ot/kano+ot/kanoen/kanoen/kanoen/",
+       "kano/kan+oot/kan+oot/kano+ën/kano+ën/kano+ën/"},
+      {"kanoën", 2, 1, "kano+ode", "kanode"},
+      {"kanoën", 22, 0, "gekano+od/", "gekan+ood/"},
+      {"kanoën", 23, 0, "kanoend/", "kanoënd/"},
+      // The open syllable writes one o.
+      {"schuilen", 2, 4, "sch*oolen;schuilden", "sch*olen;schuilden"},
   });
 }
 
