@@ -10,12 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bench/tense_ids.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/toolkit.h"
@@ -25,26 +25,6 @@
 #include "service/verb.h"
 
 namespace {
-
-// The tense ids a tree offers: the numbers in the parentheses of its nodes.
-std::vector<std::uint16_t> TenseIds(std::string_view tree) {
-  std::vector<std::uint16_t> ids;
-  bool inIds = false;
-  int value = -1;
-  for (char c : tree) {
-    if (c == '(') {
-      inIds = true;
-      value = -1;
-    } else if (inIds && std::isdigit(static_cast<unsigned char>(c))) {
-      value = (value < 0 ? 0 : value * 10) + (c - '0');
-    } else if (inIds && (c == '|' || c == ')')) {
-      if (value >= 0) ids.push_back(static_cast<std::uint16_t>(value));
-      value = -1;
-      inIds = c == '|';
-    }
-  }
-  return ids;
-}
 
 // Verbs for a language whose verb database lists none yet.
 std::vector<std::string_view> SampleVerbs(std::uint8_t langid) {
@@ -122,7 +102,7 @@ int main(int argc, char** argv) {
   for (int langid = 1; langid < 256; ++langid) {
     const auto l = static_cast<std::uint8_t>(langid);
     if (engine::ModuleFor(l) == nullptr) continue;
-    Workload w{l, TenseIds(service::TTenseNames::TenseTree(l)), VerbsOf(l)};
+    Workload w{l, bench::TenseIds(service::TTenseNames::TenseTree(l)), VerbsOf(l)};
     if (w.tenses.empty() || w.verbs.empty()) continue;
     for (const std::string& verb : w.verbs) w.wideVerbs.push_back(service::Cp1252ToWide(verb));
     for (const std::string& verb : w.verbs)
