@@ -17,11 +17,12 @@
 // present (5 "ede", 6 "+dde", 7 "de", 8 "te", 11 "t"), "3f" a second past
 // from the entry stem. Participle: "4x" a stem change, "4a" its ending (stem +
 // "et" where neither rule string names "4a"), "4b" a second participle made
-// from the first. Imperative: "5b" the form made from the stem. The verb's own
-// rules: "0a" a change of the infinitive, "0b" a second infinitive, "3f" and
-// "3g" a further past from the entry stem, "4a" a change of the participle
-// made before the type's, "4b" a second participle, "E" (være), "A", "2" the
-// auxiliary.
+// from the first. Imperative: "5b" the form made from the stem, else the stem
+// (the infinitive of a verb of one syllable: se); the modal verbs have none.
+// The verb's own rules: "0a" a change of the infinitive, "0b" a second
+// infinitive, "3f" and "3g" a further past from the entry stem, "4a" a change
+// of the participle made before the type's, "4b" a second participle, "E"
+// (være), "A", "2" the auxiliary.
 //
 // Marks come from the tables and rules ("*" before an irregular part, "+"
 // where the seam doubled or dropped a letter); the module writes "+" for the
@@ -42,18 +43,26 @@ using rule_ops::SetCell;
 namespace taiv_dan {
 namespace {
 
-constexpr norwegian_common::Language kDanish{{26, ""}, " sig", "s", /*reflexiveBeforeCut=*/true};
+// kunne, måtte, skulle, ville, burde.
+constexpr int kModalTypes[] = {12, 13, 14, 15, 10};
+constexpr norwegian_common::Language kDanish{{26, ""}, " sig", "s", /*reflexiveBeforeCut=*/true, nullptr, kModalTypes};
 
 RuleKeys TypeKeys(const VerbRecord& r) { return RuleKeys(kDanish.tables.TypeRules(r.VerbType)); }
+
+// The stem with what the type's "0a" cut off given back: se for s.
+Cell UncutStem(const VerbRecord& r) {
+  Cell text(r.Stem);
+  if (const Rule cut = FindRule("0a", kDanish.tables.TypeRules(r.VerbType)))
+    rule_ops::ReplaceInCell(text, cut.to, cut.from);
+  return text;
+}
 
 // The infinitive, one cell without its "/". The "s" and " sig" go on the
 // verb's own infinitive only: an auxiliary keeps the main verb's ClassFlag and
 // Reflexive, and the compound infinitive and future are "have vasket", "vil
 // have vasket".
 Cell Infinitive(const VerbRecord& r) {
-  Cell text(r.Stem);
-  if (const Rule cut = FindRule("0a", kDanish.tables.TypeRules(r.VerbType)))
-    rule_ops::ReplaceInCell(text, cut.to, cut.from);
+  Cell text = UncutStem(r);
   const std::string_view own = r.OwnRules;
   if (const Rule change = FindRule("0a", own)) rule_ops::ReplaceInCell(text, change.from, change.to);
   if (r.ClassFlag == 1 && r.Compound == 0) text += 's';
@@ -116,13 +125,14 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  if (r.VerbType == 0) return {};
+  if (r.VerbType == 0 || norwegian_common::IsModal(kDanish, r)) return {};
   Cells c;
   if (const Rule form = TypeKeys(r).Find("5b")) {
     c[2] = form.ApplyTo(r.Stem);
   } else {
     // A doubled consonant is written once (kom+, from komme).
-    Cell text(r.Stem);
+    // A verb of one syllable keeps its vowel (se, not s).
+    Cell text = norwegian_common::ImperativeForm(r.Stem, UncutStem(r));
     const int n = text.size();
     if (n >= 2 && text.at(n) == text.at(n - 1)) {
       text.cut(n - 1);

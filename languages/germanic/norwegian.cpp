@@ -22,6 +22,8 @@
 // type's; "1f", "3f", "3g" a further present or past from the entry stem, "3q"
 // the past made from it alone, "1q" a change of every present cell made last;
 // "4a" the whole participle, "4b" a second one; "E", "A", "2" the auxiliary.
+// The imperative is the infinitive less its e (kast), the whole of a verb of
+// one syllable (se); the modal verbs have none.
 //
 // Marks come from the tables and rules ("*" before an irregular part, "+"
 // where the seam doubled or dropped a letter) and stay where they put them; the
@@ -41,7 +43,9 @@ using rule_ops::RuleKeys;
 namespace taiv_nor {
 namespace {
 
-constexpr norwegian_common::Language kNorwegian{{25, ""}, " seg", "s"};
+// kunne, måtte, skulle, ville, burde.
+constexpr int kModalTypes[] = {12, 13, 14, 15, 82};
+constexpr norwegian_common::Language kNorwegian{{25, ""}, " seg", "s", false, nullptr, kModalTypes};
 
 RuleKeys TypeKeys(const VerbRecord& r) { return RuleKeys(kNorwegian.tables.TypeRules(r.VerbType)); }
 
@@ -102,10 +106,12 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  if (r.VerbType == 0) return {};
-  // kast, kom+ (komme), kastes.
-  Cell text = norwegian_common::Infinitive(kNorwegian, r);
-  if (engine::LastChar(text) == 'e') text.cut(text.size() - 1);
+  if (r.VerbType == 0 || norwegian_common::IsModal(kNorwegian, r)) return {};
+  // kast, kom+ (komme), kastes; se keeps its e.
+  const Cell infinitive = norwegian_common::Infinitive(kNorwegian, r);
+  std::string_view shortForm = infinitive;
+  if (engine::LastChar(infinitive) == 'e') shortForm.remove_suffix(1);
+  Cell text = norwegian_common::ImperativeForm(shortForm, infinitive);
   if (engine::EndsWith(text, "mm")) rule_ops::ReplaceInCell(text, "m", "+");
   Cells c;
   c[2] = text;

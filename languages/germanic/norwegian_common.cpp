@@ -153,6 +153,16 @@ void AddParticipleAlternative(Cell& text, std::string_view own, const RuleKeys& 
   }
 }
 
+bool IsModal(const Language& lang, const engine::VerbRecord& r) {
+  return std::find(lang.modalTypes.begin(), lang.modalTypes.end(), r.VerbType) != lang.modalTypes.end();
+}
+
+Cell ImperativeForm(std::string_view shortForm, std::string_view infinitive) {
+  // The vowels of the three languages (the toolkit's list lacks æ and ø).
+  constexpr std::string_view kVowels = "aeiouyæøåéèêó";
+  return Cell(shortForm.find_first_of(kVowels) == std::string_view::npos ? infinitive : shortForm);
+}
+
 std::string OneCell(std::string_view text) { return rule_ops::Cat({text, "/"}); }
 
 }  // namespace norwegian_common

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,8 @@ struct Language {
   // The type of a verb the database lacks, from its letters (Nynorsk: -e 1, -a
   // 2), tried before the s-form is cut; none where the engine's guess stands.
   int (*defaultType)(std::string_view stem) = nullptr;
+  // The types of the modal verbs (kunne, skulle), which have no imperative.
+  std::span<const int> modalTypes = {};
 };
 
 // --- analysis ------------------------------------------------------------------------
@@ -106,6 +109,17 @@ void AddRegularEnding(Cell& text, std::string_view typeRules, std::string_view o
 // The participle's second form: the own "4b" to-text, else the type's "4b"
 // change of the participle, after ";".
 void AddParticipleAlternative(Cell& text, std::string_view own, const RuleKeys& type);
+
+// --- imperative --------------------------------------------------------------------------
+
+// Whether the verb's type is one of the language's modal verbs: the
+// imperative is then empty.
+bool IsModal(const Language& lang, const engine::VerbRecord& r);
+
+// The imperative's form: shortForm (the infinitive less its ending: kast,
+// skriv), or the infinitive where the cut would leave no vowel, a verb of one
+// syllable (se, be, sjå).
+Cell ImperativeForm(std::string_view shortForm, std::string_view infinitive);
 
 // A one-cell answer: text and "/".
 std::string OneCell(std::string_view text);

@@ -28,6 +28,8 @@
 // the type's; "1f", "3f", "3g" further presents and pasts person by person
 // from the entry stem, "3q" the past made from it alone, "1q" a change of
 // every present cell made last; "4a" the whole participle, "4b" a second one.
+// The imperative is the stem (skriv), the infinitive of a verb of one syllable
+// (sjå); the modal verbs have none.
 //
 // Marks come from the tables and rules ("*" before an irregular part, "+"
 // where the seam doubled or dropped a letter); the perfects take the
@@ -57,7 +59,9 @@ int DefaultType(std::string_view stem) {
   }
 }
 
-constexpr norwegian_common::Language kNynorsk{{77, ""}, " seg", "st", false, DefaultType};
+// kunne, måtte, skula.
+constexpr int kModalTypes[] = {91, 93, 94};
+constexpr norwegian_common::Language kNynorsk{{77, ""}, " seg", "st", false, DefaultType, kModalTypes};
 
 RuleKeys TypeKeys(const VerbRecord& r) { return RuleKeys(kNynorsk.tables.TypeRules(r.VerbType)); }
 
@@ -138,8 +142,10 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
+  if (norwegian_common::IsModal(kNynorsk, r)) return {};
   Cells c;
-  c[2] = r.Stem;
+  // skriv, kast; sjå keeps its vowel.
+  c[2] = norwegian_common::ImperativeForm(r.Stem, norwegian_common::Infinitive(kNynorsk, r));
   return rule_ops::JoinCells(c);
 }
 

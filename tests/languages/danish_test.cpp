@@ -100,13 +100,13 @@ TEST_F(Danish, ReflexiveAndSForms) {
 }
 
 // Only the 2nd singular: the stem, a doubled last letter written once with
-// "+"; a stem of one letter has no letter before it to compare.
+// "+"; a verb of one syllable keeps its vowel (se: the type cuts the e).
 TEST_F(Danish, Imperative) {
   ExpectForms({
       {"komme", 8, "/kom+/////"},
       {"sætte", 8, "/sæt+/////"},
       {"kaste", 8, "/kast/////"},
-      {"se", 8, "/s/////"},
+      {"se", 8, "/se/////"},
       {"gå", 8, "/gå/////"},
   });
 }
@@ -166,6 +166,16 @@ TEST_F(DanishVerbList, VerbsOfTheList) {
   }
   EXPECT_EQ(InflectCell("gå", 10, 1), "er gået");
   EXPECT_EQ(InflectCell("blive", 10, 1), "er blevet");
+}
+
+// Forms a speaker rejects, and what stands in their place: a modal verb has
+// no imperative.
+TEST_F(DanishVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"kunne", 8, 0, "/kun+/////", ""},
+      {"ville", 8, 0, "/vil+/////", ""},
+      {"burde", 8, 0, "/burd/////", ""},
+  });
 }
 
 }  // namespace danish_test

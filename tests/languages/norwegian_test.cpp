@@ -182,11 +182,11 @@ TEST_F(NorwegianVerbList, VerbsOfTheList) {
       {"være", "*er", "v*ar", "vær+t", "vær"},
       {"gå", "går", "g*ikk", "gå*tt", "gå"},
       {"komme", "kommer", "kom*", "kommet", "kom+"},
-      {"kunne", "k*an", "kunne", "kunnet", "kunn"},
+      {"kunne", "k*an", "kunne", "kunnet", ""},
       {"vite", "v*et", "vi*sste", "vi*sst", "vit"},
       {"gjøre", "gjør", "gj*orde", "gj*ort", "gjør"},
       {"si", "sier", "s*a", "s*agt", "si"},
-      {"se", "ser", "s*å", "s*ett", "s"},
+      {"se", "ser", "s*å", "s*ett", "se"},
       {"stå", "står", "st*o+d", "stå+tt", "stå"},
       {"ta", "tar", "t*ok", "ta+tt", "ta"},
       {"skrive", "skriver", "skr*ev", "skr*evet", "skriv"},
@@ -214,6 +214,18 @@ TEST(NorwegianCommon, PersonListInPlaceOfTheEndingSet) {
   rule_ops::FillCells(c, "kast");
   norwegian_common::AddEndings(c, kLanguage, '3', rule_ops::RuleKeys("3p0"));
   EXPECT_EQ(rule_ops::JoinCells(c), "kaster/kaster/kaster/kaster/kaster/kaster/");
+}
+
+// Forms a speaker rejects, and what stands in their place: a verb of one
+// syllable keeps its vowel in the imperative, a modal verb has none.
+TEST_F(NorwegianVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"se", 8, 2, "s", "se"},
+      {"be", 8, 2, "b", "be"},
+      {"le", 8, 0, "/l/////", "/le/////"},
+      {"kunne", 8, 0, "/kunn/////", ""},
+      {"burde", 8, 0, "/burd/////", ""},
+  });
 }
 
 }  // namespace norwegian_test

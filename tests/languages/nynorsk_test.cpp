@@ -141,4 +141,14 @@ TEST_F(NynorskVerbList, VerbsOfTheList) {
   EXPECT_EQ(InflectCell("gå", 10, 1), "har gått");
 }
 
+// Forms a speaker rejects, and what stands in their place: a verb of one
+// syllable keeps its vowel in the imperative, a modal verb has none.
+TEST_F(NynorskVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"sjå", 8, 2, "s", "sjå"},
+      {"kunne", 8, 0, "/kunn/////", ""},
+      {"skula", 8, 0, "/skul/////", ""},
+  });
+}
+
 }  // namespace nynorsk_test
