@@ -14,7 +14,8 @@
 // Type keys: "1a" respells the verb of every finite tense; "5a" gives the
 // imperative's verb (kuja: *njoo) and "5b" its plural's (soma: someni). Types
 // 3, 4 and 5 are leta, kuja and kwenda. kuja is listed with its "ku", which
-// the type's pair needs, and takes it off its infinitive by its own "0a".
+// the type's pair needs; the infinitive's own "0a" is read on ku + verb, so
+// kuja and kwenda take that ku off by 0a{ku>}.
 #include "languages/african/swahili.h"
 
 #include "engine/toolkit.h"
@@ -87,8 +88,11 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   particle::Analyse(kLanguage, langid, verb, r);
 }
 
+// The pairs read the infinitive with its ku: a verb that keeps its ku or kw in
+// every tense takes it off with 0a{ku>} (kuja, kwenda), where ku + verb would
+// write it twice.
 std::string BuildInfinitive(VerbRecord r) {
-  return rule_ops::Cat({"ku", rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules), "/"});
+  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules, "ku"), "/"});
 }
 
 std::string BuildPresent(VerbRecord r) {

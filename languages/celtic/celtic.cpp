@@ -6,8 +6,11 @@
 
 namespace celtic {
 
-void AppendEndingSet(Cells& cells, const rule_ops::LanguageTables& tables, const Rules& rules, std::string_view key) {
-  rule_ops::AppendEndingSet(cells, tables, rules.type.Value(key), kPersons);
+void AppendEndingSet(Cells& cells, const rule_ops::LanguageTables& tables, const Rules& rules, std::string_view key,
+                     JoinEnding join) {
+  const int n = rules.type.Value(key);
+  if (n < 1) return;
+  for (int j = 1; j <= kPersons; ++j) join(cells[j], tables.SuffixItem(kPersons * (n - 1) + j));
 }
 
 void SubstitutePersons(Cells& cells, const Rule& rule) {

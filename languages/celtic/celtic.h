@@ -11,7 +11,8 @@
 // (rule_ops::ReplacePersons, AddPersonAlternatives with seven cells), cell
 // alternatives (rule_ops::AddRuleAlternative), person forms and stem
 // alternatives (rule_ops::SetPersonForms, AddStemAlternatives) and the ending
-// sets (rule_ops::AppendEndingSet, seven wide).
+// sets (seven wide, each module joining an ending to its stem by its own
+// spelling).
 #pragma once
 
 #include <initializer_list>
@@ -43,9 +44,13 @@ struct Rules {
   std::string_view own;
 };
 
-// The ending set that the type's key numbers, seven items wide; none without the
-// key or for a number below 1.
-void AppendEndingSet(Cells& cells, const rule_ops::LanguageTables& tables, const Rules& rules, std::string_view key);
+// How an ending goes onto its cell: each language respells its own seams.
+using JoinEnding = void (*)(Cell& cell, std::string_view ending);
+
+// The ending set that the type's key numbers, seven items wide, each item put
+// on its cell by join; none without the key or for a number below 1.
+void AppendEndingSet(Cells& cells, const rule_ops::LanguageTables& tables, const Rules& rules, std::string_view key,
+                     JoinEnding join);
 
 // The shared steps under the names the two modules use, seven cells wide.
 using rule_ops::Replaced;

@@ -29,8 +29,9 @@
 //               nominal form, or a further one.
 //
 // Marks: "*" before an irregular part comes from the data; "+" follows every
-// mutated stem (ghlan+amar, d'ól+ mé), before its ending, and the data writes
-// it where the seam changed.
+// mutated stem (ghlan+amar, d'ól+ mé), before its ending; the data writes it
+// where the seam changed, and so does the module where an ending in t takes
+// the place of a final th (cai+tear).
 #include "languages/celtic/irish.h"
 
 #include <array>
@@ -124,8 +125,19 @@ void AddPronouns(Cells& c, std::string_view persons) {
 
 celtic::Rules RulesOf(const VerbRecord& r) { return {conj_ire::TypeRules(r.VerbType), r.OwnRules}; }
 
+// An ending onto its stem. An ending in t takes the place of a final th:
+// caith and tear give cai+tear, the mutated chaith+ and teá chai+teá.
+void JoinEnding(Cell& cell, std::string_view ending) {
+  std::string_view stem = cell.view();
+  if (engine::EndsWith(stem, "+")) stem.remove_suffix(1);
+  if (engine::StartsWith(ending, "t") && engine::EndsWith(stem, "th"))
+    rule_ops::SetCell(cell, {stem.substr(0, stem.size() - 2), "+", ending});
+  else
+    cell += ending;
+}
+
 void EndingSet(Cells& c, const celtic::Rules& rules, std::string_view key) {
-  celtic::AppendEndingSet(c, conj_ire::kTables, rules, key);
+  celtic::AppendEndingSet(c, conj_ire::kTables, rules, key, JoinEnding);
 }
 
 std::string Join(Cells& c) { return rule_ops::JoinCells(c, kPersons); }

@@ -110,13 +110,28 @@ constexpr std::string_view kBodImperfect =
 
 celtic::Rules RulesOf(const VerbRecord& r) { return {conj_wel::TypeRules(r.VerbType), r.OwnRules}; }
 
+// An ending onto its stem. A stem in w takes an ending in w with one w: clyw
+// and %wn give clyw+n, and wyd clyw+yd (the marks "%" and "~" before the w act
+// on e and o only, so they go with it).
+void JoinEnding(Cell& cell, std::string_view ending) {
+  const std::size_t letter = ending.find_first_not_of("%~");
+  if (engine::LastChar(cell) == 'w' && letter != std::string_view::npos && ending[letter] == 'w')
+    rule_ops::SetCell(cell, {cell, "+", ending.substr(letter + 1)});
+  else
+    cell += ending;
+}
+
+void AppendEndings(Cells& c, const celtic::Rules& rules, std::string_view key) {
+  celtic::AppendEndingSet(c, conj_wel::kTables, rules, key, JoinEnding);
+}
+
 // The type's whole person forms where it has them, else its ending set.
 void FormsOrEndings(Cells& c, const VerbRecord& r, const celtic::Rules& rules, std::string_view formsKey,
                     std::string_view setKey) {
   if (const Rule forms = rules.Type(formsKey))
     celtic::SetPersonForms(c, r.Stem, forms);
   else
-    celtic::AppendEndingSet(c, conj_wel::kTables, rules, setKey);
+    AppendEndings(c, rules, setKey);
 }
 
 // The seven cells, joined, with the marks of the endings resolved.
@@ -132,14 +147,14 @@ void PresentCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
       celtic::SetPersonForms(c, r.Stem, forms);
     } else {
       rule_ops::ApplyRule(c, "124567", rules.Type("1f"));
-      celtic::AppendEndingSet(c, conj_wel::kTables, rules, "1p");
+      AppendEndings(c, rules, "1p");
       for (std::string_view key : {"1c", "1d", "1e"}) rule_ops::ApplyRule(c, "3", rules.Type(key));
     }
     rule_ops::ReplacePersons(c, rules.Own("1m"), kPersons);
     rule_ops::AddPersonAlternatives(c, rules.Own("1M"), kPersons);
   } else {
     rule_ops::ApplyRule(c, kAllCells, rules.Type("1g"));
-    celtic::AppendEndingSet(c, conj_wel::kTables, rules, "1q");
+    AppendEndings(c, rules, "1q");
     rule_ops::ReplacePersons(c, rules.Own("1n"), kPersons);
     rule_ops::AddPersonAlternatives(c, rules.Own("1N"), kPersons);
     rule_ops::AddRuleAlternative(c, kAllCells, rules.Own("1C"));
@@ -241,7 +256,7 @@ std::string BuildImperative(VerbRecord r) {
     PresentCells(r, rules, c);
     const Cell third(rule_ops::AlternativeOf(conj_wel::ApplyDiacriticMarks(std::string(c[3].view())), 1));
     rule_ops::FillCells(c, r.Stem, 1, kPersons);
-    celtic::AppendEndingSet(c, conj_wel::kTables, rules, "6p");
+    AppendEndings(c, rules, "6p");
     c[2] = third;
     rule_ops::ApplyRule(c, "234567", rules.Type("6a"));
   }

@@ -16,7 +16,9 @@
 namespace engine {
 namespace {
 
-// Per language: highest verb type, number of type entries, items of the ending list.
+// Per language: highest verb type, number of type entries, items of the ending
+// list. Albanian holds two types beyond the six of its models, gjej's and
+// shkruaj's.
 struct Figures {
   int langid;
   int highestType;
@@ -40,7 +42,7 @@ constexpr Figures kFigures[] = {
       {70, 1, 1, 60}, {71, 1, 1, 18}, {72, 1, 1, 18}, {73, 8, 8, 30},
       {74, 2, 2, 30}, {75, 154, 90, 90}, {76, 37, 21, 12}, {77, 100, 65, 78},
       {83, 60, 11, 176}, {86, 1, 1, 30}, {87, 81, 26, 72}, {91, 1, 1, 78},
-      {96, 36, 30, 36}, {97, 10, 3, 78}, {99, 71, 34, 28}, {103, 25, 6, 228},
+      {96, 36, 30, 36}, {97, 10, 3, 78}, {99, 71, 34, 28}, {103, 25, 8, 228},
       {108, 10, 4, 18}, {110, 1, 1, 48}, {119, 3, 3, 18}, {120, 2, 2, 48},
 };
 
@@ -68,7 +70,7 @@ TEST(TypeRules, EveryLanguageWithAModuleHasItsTableAndNoOtherLangidHasOne) {
     EXPECT_EQ(count, f.typeEntries);
     total += count;
   }
-  EXPECT_EQ(total, 2748);
+  EXPECT_EQ(total, 2750);
   for (int langid = -2; langid <= 300; ++langid) {
     if (InFigures(langid)) continue;
     for (const int type : {0, 1, 2, 3, 10, 106}) EXPECT_EQ(TypeRules(langid, type), "") << langid << " " << type;

@@ -24,7 +24,7 @@ class Albanian : public language_test::LanguageTest<Albanian, kAlb> {
         {kAlb, "gjej", 11, ""},
         {kAlb, "kendoj", 10, "0x{e>ë}"},
         // A type of the table without an entry: no keys at all.
-        {kAlb, "kam", 12, ""},
+        {kAlb, "kam", 14, ""},
     };
     return verbs;
   }
@@ -47,7 +47,7 @@ TEST_F(Albanian, TensesOfPunoj) {
       {"punoj", 112, "punuar/"},
       // The non-active voice: u in front, the pair derived the other way.
       {"punohem", 100, "_punoj/punohem/"},
-      {"punohem", 103, "u punova/u punove/u punoi/u pun+uam/u pun+uat/u pun+uan/"},
+      {"punohem", 103, "u punova/u punove/u pun+ua/u pun+uam/u pun+uat/u pun+uan/"},
       {"hap", 102, "hapja/hapje/hapte/hapnim/hapnit/hapnin/"},
       {"hap", 112, "hapur/"},
       // The own 0x respells before the type's 0a cuts.
@@ -84,7 +84,7 @@ TEST_F(Albanian, OptativeThirdPlural) {
     const char* verb;
     const char* want;
   } cases[] = {{"laj", "lafshin"}, {"hap", "hapshin"}, {"punohem", "u punofshin"}, {"lahem", "u lafshin"},
-               {"hapem", "hapshin"}};
+               {"hapem", "u hapshin"}};
   for (const auto& c : cases) EXPECT_EQ(InflectCell(c.verb, 110, 6), c.want) << c.verb;
 }
 
@@ -106,7 +106,34 @@ TEST_F(AlbanianVerbList, ListedVerbsConjugate) {
     EXPECT_TRUE(engine::SlashItem(pair, 1) == verb || engine::SlashItem(pair, 2) == verb) << verb << ": " << pair;
     for (int tense = 101; tense <= 111; ++tense) EXPECT_EQ(engine::SlashCount(Inflect(verb, tense)), 6) << verb;
   }
-  EXPECT_EQ(Inflect("gjej", 100), "gjej/_gjehem/");
+}
+
+// Forms a speaker would reject, and the forms that replaced them.
+TEST_F(AlbanianVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // gjej and shkruaj have a past of their own.
+      {"gjej", 103, 1, "gjeva", "gjeta"},
+      {"gjej", 103, 3, "gjeu", "gjeti"},
+      {"gjej", 108, 1, "gjekam", "gjetkam"},
+      {"gjej", 110, 1, "gjefsha", "gjetsha"},
+      {"gjej", 112, 0, "gjer/", "gjetur/"},
+      {"gjej", 100, 2, "_gjehem", "_gjendem"},
+      {"shkruaj", 103, 1, "shkruava", "shkrova"},
+      {"shkruaj", 103, 4, "shkruamë", "shkr+uam"},
+      {"shkruaj", 110, 1, "shkruafsha", "shkrofsha"},
+      {"shkruaj", 100, 2, "_shkruahem", "_shkruhem"},
+      // The imperative singular keeps its j (the verbs in -oj drop it: puno).
+      {"gjej", 111, 2, "gje", "gjej"},
+      {"laj", 111, 2, "la", "laj"},
+      // The non-active voice: its own aorist 3rd singular and imperative, u in
+      // front of every tense.
+      {"punohem", 103, 3, "u punoi", "u pun+ua"},
+      {"lahem", 103, 3, "u lau", "u la"},
+      {"punohem", 111, 2, "puno", "punohu"},
+      {"lahem", 111, 5, "lani", "lahuni"},
+      {"hapem", 109, 1, "hapkësha", "u hapkësha"},
+      {"hapem", 110, 1, "hapsha", "u hapsha"},
+  });
 }
 
 }  // namespace albanian_test

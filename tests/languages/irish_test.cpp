@@ -140,14 +140,33 @@ TEST_F(IrishVerbList, IrregularVerbsConjugate) {
       {"faigh", 5,
        "gh*eobh+aidh mé/gh*eobh+aidh tú/gh*eobh+aidh sé/gh*eobh+aimid/gh*eobh+aidh sibh/gh*eobh+aidh siad/"
        "gh*eofar/"},
-      {"ith", 2, "d'ith+inn/d'i*+teá/d'ith+eadh sé/d'ith+imis/d'ith+eadh sibh/d'ith+idís/d'i*+tí/"},
+      {"ith", 2, "d'ith+inn/d'i+teá/d'ith+eadh sé/d'ith+imis/d'ith+eadh sibh/d'ith+idís/d'i+tí/"},
       {"tabhair", 21, "tabhairt/"},
       {"tar", 4, "tháinig*+ mé/tháinig*+ tú/tháinig*+ sé/tháng*+amar/tháinig*+ sibh/tháinig*+ siad/t*hángthas/"},
       // téigh: its type is cut short; the list gives the verbal noun and chuamar.
       {"téigh", 4, "chua*igh+ mé/chua*igh+ tú/chua*igh+ sé/chua*+mar/chua*igh+ sibh/chua*igh+ siad/*chuathas/"},
       {"téigh", 21, "*dul/"},
-      {"suigh", 2, "shu++ínn/shu++íteá/shu++íodh sé/shu++ímis/shu++íodh sibh/shu++ídís/shu++ítí/"},
+      {"suigh", 2, "shu++ínn/shu++iteá/shu++íodh sé/shu++ímis/shu++íodh sibh/shu++ídís/shu++ití/"},
       {"oscail", 0, "osc*laím/osc*laíonn tú/osc*laíonn sé/osc*laímid/osc*laíonn sibh/osc*laíonn siad/osc*laítear/"},
+  });
+}
+
+// Forms a speaker would reject, and the forms that replaced them.
+TEST_F(IrishVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // An ending in t takes the place of a final th.
+      {"ith", 0, 7, "ithtear", "i+tear"},
+      {"caith", 0, 7, "caithtear", "cai+tear"},
+      {"caith", 2, 2, "chaithteá", "chai+teá"},
+      // The short verbs in -igh shorten their í before a t.
+      {"suigh", 0, 7, "suítear", "suitear"},
+      {"suigh", 2, 2, "shuíteá", "shu++iteá"},
+      {"nigh", 2, 7, "nítí", "n++ití"},
+      {"abair", 0, 1, "abairim", "deirim"},
+      {"abair", 0, 7, "abairthar", "deirtear"},
+      {"cuir", 22, 0, "cuirthe/", "curtha/"},
+      {"tabhair", 8, 5, "tugaidí", "t*ugaigí"},
+      {"oscail", 8, 5, "osclaigí", "oscla*ígí"},
   });
 }
 

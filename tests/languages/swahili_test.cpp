@@ -25,7 +25,7 @@ class Swahili : public language_test::LanguageTest<Swahili, kSwa> {
     static const std::vector<FixtureVerb> verbs = {
         {kSwa, "leta", 3, ""},
         {kSwa, "kuja", 4, "0a{ku>}"},
-        {kSwa, "kwenda", 5, ""},
+        {kSwa, "kwenda", 5, "0a{ku>}"},
     };
     return verbs;
   }
@@ -76,8 +76,8 @@ TEST_F(Swahili, TypesByLastLetterAndTheIrregularImperatives) {
       {"kuja", 8, "/*njoo!;u*njoo///*njooni;m*njoo//"},
       {"kwenda", 8, "/*nenda!;u*nenda///*nendeni;m*nenda//"},
       {"kwenda", 5, "nitakwenda/utakwenda/atakwenda/tutakwenda/mtakwenda/watakwenda/"},
-      // No own rule of the infinitive mends the doubled prefix.
-      {"kwenda", 20, "kukwenda/"},
+      // Its own "0a" reads the infinitive with its ku and takes that ku off.
+      {"kwenda", 20, "kwenda/"},
   });
 }
 
@@ -113,6 +113,13 @@ TEST_F(SwahiliVerbList, ListedVerbsConjugate) {
       {"kula", 0, "ninakula/unakula/anakula/tunakula/mnakula/wanakula/"},
       {"kula", 8, "/kula!;ukula///kuleni;mkula//"},
       {"samehe", 8, "/samehe!;usamehe///sameheni;msamehe//"},
+  });
+}
+
+// Forms a speaker would reject, and the forms that replaced them.
+TEST_F(SwahiliVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"kwenda", 20, 0, "kukwenda/", "kwenda/"},
   });
 }
 

@@ -167,6 +167,19 @@ TEST_F(WelshVerbList, IrregularVerbsConjugate) {
   });
 }
 
+// Forms a speaker would reject, and the forms that replaced them.
+TEST_F(WelshVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // A stem in w takes an ending in w with one w.
+      {"clywed", 0, 4, "clywwn", "clyw+n"},
+      {"clywed", 0, 5, "clywwch", "clyw+ch"},
+      {"clywed", 1, 1, "clywwy(f)", "clyw+y(f)"},
+      {"clywed", 4, 7, "clywwyd", "clyw+yd"},
+      {"clywed", 8, 5, "clywwch", "clyw+ch"},
+      {"gwybod", 3, 1, "gwbyddwn", "gwy*byddwn"},
+  });
+}
+
 // Through the verb class, over a database of its own beside the library.
 class WelshThroughTheService : public language_test::VerbClassTest<WelshThroughTheService> {
  public:
