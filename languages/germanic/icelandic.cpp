@@ -13,7 +13,8 @@
 // every cell, "1b" cell 4 in both moods (kall: k+öll), then in the indicative
 // "1d" 2, "1j" 3, "1c" 5, "1h" 6, "1e" and "1g" 1-3, in the subjunctive "1f"
 // every cell; "1p"/"1q" the ending set of each mood, "1s"/"1t" whole forms
-// (vera: er*, er*t, ...), "1m"/"1n" further forms from the stem. Past: "3a"
+// (vera: er*, er*t, ...), "1m"/"1n" further forms from the stem; a stem in s
+// takes no -ur in the 2nd and 3rd singular (rís, les). Past: "3a"
 // every cell, "3k" 1-3, "3l" 4-6, then in the indicative "3b" every cell, "3c"
 // 4-6, "3d" 1-3, "3i" 1-3 when cell 1 ends in its from-text, "3e" 2, and in the
 // subjunctive "3f" every cell, "3g" 4-6; "3p"/"3q" the ending sets, where "3j"
@@ -30,6 +31,8 @@
 // changed a letter); AddEnding writes "+" where it dropped letters. The "(k)"
 // of type 41 reaches the client as it stands.
 #include "languages/germanic/icelandic.h"
+
+#include <algorithm>
 
 #include "engine/toolkit.h"
 #include "languages/germanic/west_norse.h"
@@ -99,6 +102,15 @@ void MiddleVoiceIn(Cells& c) {
 
 void PresentCells(const VerbRecord& r, Cells& c);
 
+// The cell's first form without its ending -ur.
+void DropUrOfFirstForm(SStr<engine::kCellCap>& cell) {
+  const std::string_view v = cell;
+  const std::size_t end = std::min(v.find(';'), v.size());
+  const std::string_view first = v.substr(0, end);
+  if (!engine::EndsWith(first, "ur")) return;
+  rule_ops::SetCell(cell, {first.substr(0, first.size() - 2), v.substr(end)});
+}
+
 constexpr west_norse::Language kIcelandic{
     .tables = kTables,
     .stemKey = "0x",
@@ -127,7 +139,12 @@ void PresentCells(const VerbRecord& r, Cells& c) {
       ApplyRule(c, kAll, type.Find("1f"));
     }
   }
+  // A stem in s takes no -ur in the 2nd and 3rd singular: rís, les (the
+  // endings' further forms, kýst, stand behind).
+  const bool sStem[] = {indicative && engine::EndsWith(c[2], "s"), indicative && engine::EndsWith(c[3], "s")};
   west_norse::AddPresentListKeys(kIcelandic, type, r, c);
+  for (int p = 2; p <= 3; ++p)
+    if (sStem[p - 2]) DropUrOfFirstForm(c[p]);
   if (r.Reflexive != 0 && r.Compound == 0) MiddleVoiceIn(c);
   if (r.Compound == 1 && r.VerbType == kAuxiliaryType)
     for (int p = 1; p <= 6; ++p) c[p] = rule_ops::AlternativeOf(c[p], 1);

@@ -147,4 +147,21 @@ TEST_F(IcelandicGuess, TheListsOwnEntries) {
   ExpectForms({{"gleðjast", 20, "gleðjast/"}, {"hafna", 20, "hefna/"}});
 }
 
+// Forms a speaker rejects, and what stands in their place.
+TEST_F(Icelandic, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // A stem in s takes no -ur.
+      {"rísa", 0, 2, "rísur", "rís"},
+      {"lesa", 0, 3, "lesur", "les"},
+      // The plural present of kjósa, ausa, blása; the imperative made from it.
+      {"kjósa", 0, 0, "k*ýs/k*ýst/k*ýs/kjósum/kjósuð/kjósu/",
+       "k*ýs/k*ýs;k*ýst/k*ýs/kjósum/kjósið/kjósa/"},
+      {"ausa", 0, 6, "ausu", "ausa"},
+      {"blása", 8, 5, "blásuð", "blásið"},
+      {"skulu", 2, 1, "skuldi", "sk*yldi"},
+      {"halda", 2, 0, "h*éld/h*él+st/h*éld/h*éldum/h*élduð/h*éldu/",
+       "h*élt/h*él+st/h*élt/h*éldum/h*élduð/h*éldu/"},
+  });
+}
+
 }  // namespace icelandic_test
