@@ -12,7 +12,8 @@
 // Keys of a type (RL: the last "from" of a text made "to"). Present: "1a"
 // every cell, "1d" 2, "1j" 3, "1b" 4, "1c" 5, "1h" 6, "1e" 1-3, "1g" 4-6;
 // "1p" the ending set, "1s" whole forms (vera: *eri, *ert, ...), "1m" further
-// forms from the stem. Past: "3a" every cell, "3c" 4-6, "3d" and "3D" 1-3, "3e"
+// forms from the stem; a stem cut by "0x{ja>}" writes its j again before the
+// plural's a (víkja). Past: "3a" every cell, "3c" 4-6, "3d" and "3D" 1-3, "3e"
 // 2; "3a{CC>C}" and "3E" simplify a double final consonant (bygg: byg+);
 // "3p" the ending set, "3m" further forms from each cell. Participle: "4a"
 // (also "CC"), "4p". "5a" the present participle before "ndi", "6a"/"6b" the
@@ -26,6 +27,7 @@
 // "an(s)t" reach the client as they stand.
 #include "languages/germanic/faroese.h"
 
+#include "engine/toolkit.h"
 #include "languages/germanic/west_norse.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
@@ -114,6 +116,14 @@ std::string BuildInfinitive(VerbRecord r) { return west_norse::BuildInfinitive(k
 std::string BuildPresent(VerbRecord r) {
   Cells c;
   PresentCells(r, c);
+  // A verb whose type cuts "ja" off the stem keeps the j before the a of the
+  // plural, as its infinitive does: vit víkja, syngja (the imperative, made
+  // from these cells, writes víkum, víkið).
+  if (r.Mood == 0)
+    if (const Rule cut = FindRule("0x", kTables.TypeRules(r.VerbType)); cut && cut.from.view() == "ja")
+      for (int p = 4; p <= 6; ++p)
+        if (engine::EndsWith(c[p], "a") && !engine::EndsWith(c[p], "ja"))
+          c[p] = engine::ReplaceLastInAlternatives(c[p], "a", "ja");
   return rule_ops::JoinCells(c);
 }
 

@@ -16,7 +16,7 @@ class Faroese : public language_test::BuiltVerbsTest<Faroese, kFar> {};
 TEST_F(Faroese, EveryTenseOfTheTree) {
   ExpectForms({
       {"vera", 0, "*eri/*ert/*er/*eru/*eru/*eru/"},
-      {"vera", 2, "v*ar/v*arst/v*ar/v*óru/v*óru/v*óru/"},
+      {"vera", 2, "v*ar/v*art/v*ar/v*óru/v*óru/v*óru/"},
       {"vera", 20, "vera/"},
       // "3m" further forms from each cell.
       {"syngja", 2, "s*ang;s*eyng/s*angst;s*eyngst/s*ang;s*eyng/s*ungu/s*ungu/s*ungu/"},
@@ -88,6 +88,18 @@ TEST_F(FaroeseGuess, MiddleVoice) {
       {"kastast", 21, "kasta_ndi/"},
       {"kastast", 0, "kasti/kastar/kastar/kasta/kasta/kasta/"},
       {"kastast", 2, "kastaði/kastaði/kastaði/kastaðu/kastaðu/kastaðu/"},
+  });
+}
+
+// Forms a speaker rejects, and what stands in their place.
+TEST_F(Faroese, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // A verb in -ja keeps its j in the plural present.
+      {"víkja", 0, 4, "víka", "víkja"},
+      {"syngja", 0, 6, "synga", "syngja"},
+      {"liggja", 0, 5, "ligga", "liggja"},
+      {"síggja", 0, 0, "síggi/síggt/sígg/sígga/sígga/sígga/", "síggi/s*ært/s*ær/síggja/síggja/síggja/"},
+      {"vera", 2, 2, "v*arst", "v*art"},
   });
 }
 
