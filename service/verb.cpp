@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "service/morpho.h"
 #include "service/translation.h"
 #include "service/unicode.h"
+#include "service/verb_text.h"
 
 namespace service {
 namespace {
@@ -32,16 +34,30 @@ Shared& Process() {
   return shared;
 }
 
-std::string Narrow(std::u16string_view s) { return WideToCp1252(s); }
 std::u16string Widen(std::string_view s) { return Cp1252ToWide(s); }
+
+// A verb or form argument as engine text; nothing when it names no verb (see
+// verb_text.h), which the members answer as a verb they do not know.
+std::optional<std::string> VerbText(std::u16string_view s) {
+  std::string r(s.size(), '\0');
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const int b = VerbTextByte(s[i]);
+    if (b < 0) return std::nullopt;
+    r[i] = static_cast<char>(b);
+  }
+  return r;
+}
 
 std::uint16_t Low16(std::int32_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
 
-// The forms (or pronouns) of one tense, or one cell of them.
+// The forms (or pronouns) of one tense, or one cell of them; "" for a text that
+// names no verb.
 std::string Inflect(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
                     bool pronoun) {
-  std::string forms = backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tenseid),
-                                           Narrow(verb), pronoun);
+  const std::optional<std::string> text = VerbText(verb);
+  if (!text) return {};
+  std::string forms =
+      backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tenseid), *text, pronoun);
   if (personid > 0) return engine::SlashItem(forms, personid);
   return forms;
 }
@@ -95,6 +111,8 @@ std::u16string Tverb::GetInflectionW(std::u16string_view verb, std::int32_t lang
 
 std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t langid) {
   CallLock lock;
+  const std::optional<std::string> word = VerbText(inflected);
+  if (!word) return {};
   Shared& p = Process();
   Tmorpho* morpho = p.morpho.get();
   if (!morphologyAvailable_ || !morpho) return {};
@@ -114,7 +132,7 @@ std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t 
     ~Running() { --count; }
   } running(p.queriesRunning);
   std::vector<std::string> lines;
-  if (!FindInfinitives(*morpho, langid, Narrow(inflected), lines)) return {};
+  if (!FindInfinitives(*morpho, langid, *word, lines)) return {};
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return Widen(text);
@@ -122,12 +140,14 @@ std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t 
 
 bool Tverb::VerbExists(std::u16string_view verb, std::int32_t langid) {
   CallLock lock;
-  return backend::DbVerbExists(langid, Narrow(verb));
+  const std::optional<std::string> text = VerbText(verb);
+  return text && backend::DbVerbExists(langid, *text);
 }
 
 std::int32_t Tverb::GetVerbType(std::u16string_view verb, std::int32_t langid) {
   CallLock lock;
-  return backend::VerbTypeOf(engine::NarrowLangId(Low16(langid)), Narrow(verb));
+  const std::optional<std::string> text = VerbText(verb);
+  return text ? backend::VerbTypeOf(engine::NarrowLangId(Low16(langid)), *text) : 0;
 }
 
 std::u16string Tverb::GetPronoun(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
@@ -155,7 +175,8 @@ std::u16string Tverb::GetVerbsofsametype(std::int32_t langid, std::int32_t typei
 
 std::int32_t Tverb::GetFootnote(std::u16string_view verb, std::int32_t langid) {
   CallLock lock;
-  return backend::FootnoteOf(engine::NarrowLangId(langid), Narrow(verb));
+  const std::optional<std::string> text = VerbText(verb);
+  return text ? backend::FootnoteOf(engine::NarrowLangId(langid), *text) : 0;
 }
 
 void Tverb::PutOption(engine::Option option, std::int32_t value) {
@@ -180,9 +201,11 @@ std::u16string Tverb::GetLanguageName(std::int32_t langid) {
 
 std::u16string Tverb::GetTranslation(std::int32_t langid, std::int32_t LangId2, std::u16string_view verb) {
   CallLock lock;
+  const std::optional<std::string> text = VerbText(verb);
+  if (!text) return {};
   const TTranslationReader reader(Process().folder);
   if (!reader.FilesPresent()) return {};
-  return Widen(reader.Translate(langid, LangId2, Narrow(verb)));
+  return Widen(reader.Translate(langid, LangId2, *text));
 }
 
 bool Tverb::DataBaseisopen() {

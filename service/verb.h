@@ -2,7 +2,10 @@
 //
 // The COM server (com/conjugator) and the native command-line client both call
 // this class, so they give the same answers. Text comes in and goes out as
-// UTF-16; inside, it is code page 1252 engine text.
+// UTF-16; inside, it is code page 1252 engine text. A verb or form argument
+// that cannot name a verb (a character the code page lacks, NUL, a character
+// of the answers' notation: service/verb_text.h) is answered as a verb the
+// library does not know: "", 0 or false.
 //
 // Process-wide, shared by all objects: the verb database (opened from the
 // library's folder by the first live object, closed by the last), the evaluator

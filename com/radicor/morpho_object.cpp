@@ -6,6 +6,7 @@
 #include "com/common/errors.h"
 #include "evaluator/eval_resource.h"
 #include "evaluator/morpho.h"
+#include "service/verb_text.h"
 
 namespace radicor {
 namespace {
@@ -48,6 +49,11 @@ HRESULT MorphoObject::get_getinfinitiveraw(BSTR* Value) {
   if (!Value) return E_POINTER;
   *Value = nullptr;
   return com::SafeCall(IID_Imorpho, kSource, [&] {
+    // A form that can name no verb has no candidates.
+    if (!service::IsVerbText(form_)) {
+      *Value = com::NewBstr(std::u16string_view());
+      return;
+    }
     evaluator::Morpho morpho;
     morpho.SetLanguage(language_);
     morpho.SetInflectedForm(ToAnsi(form_));

@@ -2,7 +2,9 @@
 //
 // The object keeps a language and an inflected form; every read of
 // getinfinitiveraw runs a fresh query on the rule database compiled into this
-// DLL. Text crosses the boundary through the system's ANSI code page both ways.
+// DLL. Text crosses the boundary through the system's ANSI code page both ways;
+// a form that can name no verb (service/verb_text.h: a character the code page
+// lacks, NUL, a character of the notation) has no candidates.
 // Failures become HRESULTs with error information whose source is
 // "pellago.morpho". IDispatch is served from the type library.
 #pragma once

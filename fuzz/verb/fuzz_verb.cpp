@@ -1,7 +1,8 @@
 // Every member of the verb class with any arguments: text as any UTF-16 code
 // units, integers of any value, against the data files beside the program and
 // the evaluator linked in. A member may fail only as the class fails at its COM
-// boundary (service::Error); any other exception is a finding.
+// boundary (service::Error); any other exception is a finding, and so is an
+// answer other than an unknown verb's to a text that can name no verb.
 //
 // Input: the member (1 byte), three integers (4 bytes each, little-endian,
 // signed: langid, then the member's second and third integer), then the text
@@ -15,6 +16,7 @@
 #include "service/error.h"
 #include "service/linked_morpho.h"
 #include "service/verb.h"
+#include "service/verb_text.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -26,29 +28,31 @@ std::int32_t Int32(fuzz::Input& in) {
   return static_cast<std::int32_t>(lo | std::uint32_t{in.U16()} << 16);
 }
 
-void Call(service::Tverb& v, int member, std::int32_t a, std::int32_t b, std::int32_t c, std::u16string_view s) {
+// Calls the member; false when it answered a text as it answers a verb it does
+// not know ("", 0 or false), or took no text.
+bool Call(service::Tverb& v, int member, std::int32_t a, std::int32_t b, std::int32_t c, std::u16string_view s) {
   switch (member) {
-    case 0: v.GetInflectionW(s, a, b, c); break;
-    case 1: v.GetInfinitive(s, a); break;
-    case 2: v.VerbExists(s, a); break;
-    case 3: v.GetVerbType(s, a); break;
-    case 4: v.GetPronoun(s, a, b, c); break;
+    case 0: return !v.GetInflectionW(s, a, b, c).empty();
+    case 1: return !v.GetInfinitive(s, a).empty();
+    case 2: return v.VerbExists(s, a);
+    case 3: return v.GetVerbType(s, a) != 0;
+    case 4: return !v.GetPronoun(s, a, b, c).empty();
     case 5: v.GetVerbsofsametype(a, b, c); break;
-    case 6: v.GetFootnote(s, a); break;
+    case 6: return v.GetFootnote(s, a) != 0;
     case 7: v.GetVerbCount(a); break;
     case 8: v.GetVerb(a, b); break;
     case 9: v.GetLanguageName(a); break;
-    case 10: v.GetTranslation(a, b, s); break;
+    case 10: return !v.GetTranslation(a, b, s).empty();
     case 11: v.GetTenseNames(a); break;
-    case 12: v.GetInflection(s, a, b, c); break;
+    case 12: return !v.GetInflection(s, a, b, c).empty();
     default: {
       // An option put, then a conjugation under it.
       const auto option = static_cast<engine::Option>(static_cast<std::uint32_t>(b) % engine::kOptionCount);
       v.PutOption(option, c);
-      v.GetInflectionW(s, a, member, 0);
-      break;
+      return !v.GetInflectionW(s, a, member, 0).empty();
     }
   }
+  return false;
 }
 
 }  // namespace
@@ -73,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine::ResetOptions();
   try {
-    Call(*g_verb, member, a, b, c, text);
+    const bool answered = Call(*g_verb, member, a, b, c, text);
+    fuzz::Require(!answered || service::IsVerbText(text), "a text that names no verb is answered as an unknown verb");
   } catch (const service::Error&) {
     // An HRESULT with error info at the COM boundary.
   }

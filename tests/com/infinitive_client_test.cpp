@@ -44,6 +44,19 @@ TEST(InfinitiveClient, FindsTheInfinitiveThroughTheEvaluator) {
   EXPECT_EQ(late, early.str());
 }
 
+TEST(InfinitiveClient, AWordOutsideTheCodePageIsNoWordOfAnyVerb) {
+  // Narrowed, "ı" and "ş" would be "?", and "çal??mak" a candidate.
+  const ComPtr<Iverb> verb = NewVerb();
+  LONG verbs = 0;
+  ASSERT_EQ(verb->get_GetVerbCount(31, &verbs), S_OK);
+  ASSERT_GT(verbs, 0) << "no Turkish verbs in verb.db";
+  Bstr answer;
+  ASSERT_EQ(verb->get_GetInfinitive(Bstr(L"\u00E7al\u0131\u015Fmak").get(), 31, answer.put()), S_OK);
+  EXPECT_EQ(answer.str(), L"");
+  ASSERT_EQ(verb->get_GetInfinitive(Bstr(L"cantamos").get(), 1, answer.put()), S_OK);
+  EXPECT_EQ(answer.str(), L"cantar[100%]\r\n");
+}
+
 TEST(InfinitiveClient, AWordOfAHundredLettersGetsAnAnswer) {
   // Its candidates with their tense and person pass the 115 characters of an
   // item; the evaluator leaves them out rather than cut their codes.

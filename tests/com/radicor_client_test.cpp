@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "com/radicor/imorpho.h"
 #include "evaluator/morpho.h"
 #include "tests/com/client.h"
+#include "tests/support/bad_texts.h"
 
 namespace {
 
@@ -92,11 +94,24 @@ TEST(RadicorClient, AnswersNothingForANewObjectAnEmptyFormAndLanguagesWithoutRul
   EXPECT_EQ(Read(morpho.Get()), L"");
 }
 
-TEST(RadicorClient, CharactersOutsideTheCodePageBecomeItsDefaultCharacter) {
+// A form that can name no verb (a character the code page lacks, NUL, a
+// character of the notation) has no candidates, early- or late-bound; the
+// object answers the next form as ever.
+TEST(RadicorClient, FormsThatCanNameNoVerbHaveNoCandidates) {
+  const std::wstring want = Expected(1, "cantamos");
   const ComPtr<Imorpho> morpho = NewMorpho();
   ASSERT_EQ(morpho->put_language(1), S_OK);
-  ASSERT_EQ(morpho->put_inflectedform(Bstr(L"cant\u0103mos").get()), S_OK);  // no look-alike "a"
-  EXPECT_EQ(Read(morpho.Get()), Expected(1, "cant?mos"));
+  std::vector<std::wstring> bad = {L"cant\u0103mos"};  // no look-alike "a", no "?"
+  for (const std::u16string_view text : kolvane_test::kBadTexts) bad.emplace_back(text.begin(), text.end());
+  for (const std::wstring& form : bad) {
+    ASSERT_EQ(morpho->put_inflectedform(Bstr(form).get()), S_OK);
+    EXPECT_EQ(Read(morpho.Get()), L"");
+    std::wstring late = L"-";
+    EXPECT_EQ(CallByName(morpho.Get(), L"getinfinitiveraw", DISPATCH_PROPERTYGET, {}, &late), S_OK);
+    EXPECT_EQ(late, L"");
+    ASSERT_EQ(morpho->put_inflectedform(Bstr(L"cantamos").get()), S_OK);
+    EXPECT_EQ(Read(morpho.Get()), want);
+  }
 }
 
 TEST(RadicorClient, ServesItsTypeLibraryAndRefusesWrongCalls) {

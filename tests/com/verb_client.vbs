@@ -35,6 +35,12 @@ Check "voseo", v.GetInflectionW("cantar", 1, 4, 2), "cantastes"
 v.optLEsp_voseo = 0
 Check "voseo off", v.GetInflectionW("cantar", 1, 4, 2), "cantaste"
 
+' A text that can name no verb is answered as a verb the library does not know.
+Check "notation in a verb", v.GetInflectionW("can;tar", 1, 0, 0), ""
+Check "NUL in a verb", v.GetVerbType("can" & Chr(0) & "tar", 1), 0
+Check "a cell mark in a verb", v.VerbExists("can/tar", 1), False
+Check "the verb itself", v.GetInflectionW("cantar", 1, 0, 1), "canto"
+
 ' An error of the server: a translation file that another holder keeps locked.
 Set lock = fso.OpenTextFile(fso.BuildPath(folder, "trans.key"), 8)
 On Error Resume Next

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "com/conjugator/iverb.h"
+#include "tests/support/bad_texts.h"
 #include "tests/support/refusing_class_factory.h"
 
 namespace {
@@ -552,6 +553,44 @@ TEST(VerbClient, InfinitivesComeFromTheRunningEvaluatorAndAreConfirmed) {
   morpho.language = 0;
   EXPECT_EQ(NewVerb()->put_optLEsp_voseo(0), S_OK);
   EXPECT_EQ(morpho.language, 1);
+  morpho.Revoke();
+}
+
+// Every member that takes a verb or a form answers a text that can name none as
+// it answers a verb it does not know, without an error, both ways; the object
+// answers the next call as ever.
+TEST(VerbClient, TextsThatCanNameNoVerbAreAnsweredAsUnknownVerbs) {
+  FakeMorpho morpho;
+  morpho.answers[L"cantamos"] = L"cantar{0.4}60/";
+  {
+    const ComPtr<Iverb> v = NewVerb();
+    struct Member {
+      const wchar_t* name;
+      std::vector<Arg> (*args)(const std::wstring& text);
+      Answer unknown;     // the answer for a verb the library does not know
+      std::wstring verb;  // a text that names one
+      Answer answer;      // and its answer
+    };
+    const Member members[] = {
+        {L"GetInflectionW", [](const std::wstring& t) { return std::vector<Arg>{t, 1, 0, 0}; }, L"", L"cantar",
+         L"canto/cantas/canta/cantamos/cant\u00E1is/cantan/"},
+        {L"GetInflection", [](const std::wstring& t) { return std::vector<Arg>{t, 1, 4, 3}; }, L"", L"cantar",
+         L"cant\u00F3"},
+        {L"GetPronoun", [](const std::wstring& t) { return std::vector<Arg>{t, 1, 0, 0}; }, L"", L"cantar", L"//////"},
+        {L"VerbExists", [](const std::wstring& t) { return std::vector<Arg>{t, 1}; }, false, L"cantar", true},
+        {L"GetVerbType", [](const std::wstring& t) { return std::vector<Arg>{t, 1}; }, 0L, L"cantar", 5L},
+        {L"GetFootnote", [](const std::wstring& t) { return std::vector<Arg>{t, 1}; }, 0L, L"zurcir", 3L},
+        {L"GetInfinitive", [](const std::wstring& t) { return std::vector<Arg>{t, 1}; }, L"", L"cantamos",
+         L"cantar[100%]\r\n"},
+        {L"GetTranslation", [](const std::wstring& t) { return std::vector<Arg>{1, 20, t}; }, L"", L"cantar", L"sing/"},
+    };
+    for (const Member& m : members) {
+      for (const std::u16string_view bad : kolvane_test::kBadTexts) {
+        RunBothWays(v.Get(), {{m.name, m.args(std::wstring(bad.begin(), bad.end())), m.unknown},
+                              {m.name, m.args(m.verb), m.answer}});
+      }
+    }
+  }
   morpho.Revoke();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "service/linked_morpho.h"
 #include "service/morpho.h"
+#include "service/utf.h"
 #include "service/verb.h"
 #include "tests/support/program_folder.h"
 
@@ -68,6 +69,21 @@ TEST_F(ShippedData, CompoundsGoAsTheirBase) {
     EXPECT_EQ(v().GetVerbType(p.compound, p.langid), v().GetVerbType(p.base, p.langid));
   }
   EXPECT_EQ(v().GetInflectionW(u"contener", 1, 4, 1), u"*contuve");
+}
+
+// A client may pass back any verb the database names: no verb of the shipped
+// lists holds a character that makes a text name no verb (apostrophes, blanks,
+// hyphens and "·" do occur and are verb text).
+TEST_F(ShippedData, EveryVerbItNamesIsAVerbItKnows) {
+  int verbs = 0;
+  for (std::int32_t langid = 1; langid <= 124; ++langid) {
+    const std::int32_t count = v().GetVerbCount(langid);
+    for (std::int32_t n = 1; n <= count; ++n, ++verbs) {
+      const std::u16string verb = v().GetVerb(langid, n);
+      EXPECT_TRUE(v().VerbExists(verb, langid)) << langid << " " << Utf16ToUtf8(verb);
+    }
+  }
+  EXPECT_GE(verbs, 100000);
 }
 
 TEST_F(ShippedData, TranslatesFromTheDictionariesAndKeepsTheHandMadeMeanings) {

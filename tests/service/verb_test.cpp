@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "tests/engine/verbdb_fixture.h"
 #include "tests/service/fakes.h"
 #include "tests/service/temp_folder.h"
+#include "tests/support/bad_texts.h"
 #include "tools/transfiles/writer.h"
 
 namespace service {
@@ -18,6 +21,14 @@ namespace {
 using testing::FakeEngine;
 using testing::FakeMorpho;
 using testing::TempFolder;
+
+// A member's answer as text, so that members of every result type fit in one
+// table.
+std::u16string AsText(bool b) { return b ? u"true" : u"false"; }
+std::u16string AsText(std::int32_t n) {
+  const std::string digits = std::to_string(n);
+  return {digits.begin(), digits.end()};
+}
 
 // Every test starts with the options at 0, no evaluator, and a folder of its own
 // as the library's folder.
@@ -79,12 +90,6 @@ TEST_F(VerbTest, EngineKeepsTheLowByteOfTheLangidAndTheLow16BitsOfTheTense) {
   EXPECT_EQ(v.GetVerbType(u"cantar", 257), 7);
   EXPECT_EQ(v.GetFootnote(u"cantar", 257), 12);
   EXPECT_EQ(v.GetVerbType(u"cantar", 2), 0);
-}
-
-TEST_F(VerbTest, ArgumentsOutsideCodePage1252BecomeQuestionMarks) {
-  FakeEngine::forms[{1, "?ta", 0}] = "seen/";
-  Tverb v;
-  EXPECT_EQ(v.GetInflectionW(u"\u015Fta", 1, 0, 0), u"seen/");
 }
 
 TEST_F(VerbTest, OptionsAreStoredByKindAndSharedByEveryObject) {
@@ -259,6 +264,40 @@ TEST_F(VerbDbTest, DatabaseQuestions) {
   EXPECT_EQ(v.GetVerbType(u"haber", 1), 3);
   EXPECT_EQ(v.GetFootnote(u"zurcir", 1), 3);
   EXPECT_EQ(v.GetInflectionW(u"cantar", 1, 0, 5), u"cant\u00E1is");
+}
+
+// Every member that takes a verb or a form answers a text that can name none
+// as it answers a verb it does not know, and the next call as ever.
+TEST_F(VerbDbTest, TextsThatCanNameNoVerbAreAnsweredAsUnknownVerbs) {
+  transfiles::WriteTranslationFiles({{1, "cantar", 20, "sing/"}}, folder_ / "trans.key", folder_ / "trans.txt");
+  FakeMorpho::answers[u"cantamos"] = u"cantar{0.4}60/";
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb v;
+  struct Member {
+    const char* name;
+    std::function<std::u16string(std::u16string_view)> call;
+    std::u16string unknown;    // the answer for a verb the library does not know
+    std::u16string_view verb;  // a text that names one
+    std::u16string answer;     // and its answer
+  };
+  const Member members[] = {
+      {"GetInflectionW", [&](auto t) { return v.GetInflectionW(t, 1, 0, 0); }, u"", u"cantar",
+       u"canto/cantas/canta/cantamos/cant\u00E1is/cantan/"},
+      {"GetInflection", [&](auto t) { return v.GetInflection(t, 1, 4, 3); }, u"", u"cantar", u"cant\u00F3"},
+      {"GetPronoun", [&](auto t) { return v.GetPronoun(t, 1, 0, 0); }, u"", u"cantar", u"//////"},
+      {"VerbExists", [&](auto t) { return AsText(v.VerbExists(t, 1)); }, u"false", u"cantar", u"true"},
+      {"GetVerbType", [&](auto t) { return AsText(v.GetVerbType(t, 1)); }, u"0", u"cantar", u"5"},
+      {"GetFootnote", [&](auto t) { return AsText(v.GetFootnote(t, 1)); }, u"0", u"zurcir", u"3"},
+      {"GetInfinitive", [&](auto t) { return v.GetInfinitive(t, 1); }, u"", u"cantamos", u"cantar[100%]\r\n"},
+      {"GetTranslation", [&](auto t) { return v.GetTranslation(1, 20, t); }, u"", u"cantar", u"sing/"},
+  };
+  for (const Member& m : members) {
+    for (const std::u16string_view bad : kolvane_test::kBadTexts) {
+      SCOPED_TRACE(std::string(m.name) + " " + Utf16ToUtf8(bad));
+      EXPECT_EQ(m.call(bad), m.unknown);
+      EXPECT_EQ(m.call(m.verb), m.answer);
+    }
+  }
 }
 
 TEST_F(VerbDbTest, PlaceholderLettersBecomeTheirCharactersOnlyInTheUnicodeAnswer) {

@@ -1,0 +1,52 @@
+// Which texts can name a verb or a word form: the one rule for the text
+// arguments of the verb class and of the evaluator's class.
+//
+// Engine text is code page 1252, and the answers give a meaning to a few of its
+// characters. A text that holds one of the following names no verb, and the
+// members answer it as they answer a verb they do not know ("", 0 or false),
+// without an error and without asking the engine:
+//   - a character the code page lacks: narrowed, it would become "?" and be
+//     conjugated by its ending;
+//   - NUL: a client written in C would see the text end there, the engine not;
+//   - a character of the notation of the answers: "/" ends a cell, ";"
+//     separates alternatives, "\" opens a native-script series, "*", "+", "_"
+//     and "½" mark forms. A verb holding one would come back as a different
+//     number of cells or alternatives, or as marked forms.
+// No verb of the shipped lists holds any of these; apostrophes, blanks,
+// hyphens and "·" do, and are verb text.
+//
+// Header-only: both servers and the native client share it.
+#pragma once
+
+#include <string_view>
+
+#include "service/codepage.h"
+
+namespace service {
+
+// The engine byte of one character of a verb or form; -1 when a text holding
+// the character names no verb.
+constexpr int VerbTextByte(char16_t c) {
+  switch (c) {
+    case u'\0':
+    case u'/':
+    case u';':
+    case u'\\':
+    case u'*':
+    case u'+':
+    case u'_':
+    case u'½':
+      return -1;
+    default:
+      return Cp1252ByteOf(c);
+  }
+}
+
+inline bool IsVerbText(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (VerbTextByte(c) < 0) return false;
+  }
+  return true;
+}
+
+}  // namespace service
