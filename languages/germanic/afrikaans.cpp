@@ -13,7 +13,8 @@
 // person. The participle takes "ge", or the type's "4f" text in its place
 // ("(ge)" for the verbs in -eer, "_" for the modal verbs, which have none),
 // "4c" and "4a" its changes, "4b" a second form; "5a" makes the present
-// participle (werkend); the imperative is "5b" on the stem, else the verb
+// participle (werkend: the module writes the seam of an ending that begins
+// with a vowel, see JoinVowelEnding); the imperative is "5b" on the stem, else the verb
 // itself, or with "5p" n person n of the present less its last letter. Own
 // rules may respell the stem ("0x") and the infinitive ("0a"), name the
 // auxiliary ("E" wees, "A" hê, a bare "2" both) and give the participle its
@@ -98,6 +99,33 @@ Cell Participle(const VerbRecord& r) {
 
 std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
 
+bool IsDoubledVowel(std::string_view text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == text[at + 1] && engine::IsVowel(text[at]);
+}
+
+// form + an ending that begins with a vowel (the present participle's "end"),
+// with the spelling of the seam: the syllable before the ending is open, so a
+// long vowel is written once (koop: ko+pend, studeer: stude+rend), a long vowel
+// that ends the stem once, the ending's e with the diaeresis (gee: ge+ënd), and
+// an f after a long vowel becomes w (skryf: skry+wend). The stems in -aan keep
+// it (gaan, staan: their participle is gaande).
+void JoinVowelEnding(Cell& form, std::string_view ending) {
+  std::string_view f = form;
+  const std::size_t n = f.size();
+  if (n >= 2 && IsDoubledVowel(f, n - 2)) {
+    if (ending.front() == f.back() && ending.front() == 'e') {
+      rule_ops::SetCell(form, {f.substr(0, n - 1), "+ë", ending.substr(1)});
+      return;
+    }
+  } else if (n >= 3 && IsDoubledVowel(f, n - 3) && !engine::IsVowel(f[n - 1]) && !engine::EndsWith(f, "aan")) {
+    rule_ops::SetCell(form, {f.substr(0, n - 2), "+", f.substr(n - 1)});
+  }
+  f = form;
+  if (engine::EndsWith(f, "f") && f.size() >= 2 && (f[f.size() - 2] == '+' || f[f.size() - 2] == 'y'))
+    rule_ops::SetCell(form, {f.substr(0, f.size() - 1), "+w"});
+  form += ending;
+}
+
 }  // namespace
 
 std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
@@ -135,9 +163,18 @@ std::string BuildFuture(VerbRecord r) {
 std::string BuildParticiple(VerbRecord r, int /*kind*/) { return OneCell(Participle(r)); }
 
 std::string BuildPresentParticiple(VerbRecord r) {
+  // The modal verbs, whose type marks their participle as not used ("4f{>_}"),
+  // have no present participle either.
+  if (const Rule prefix = rule_ops::FindRule("4f", TypeRules(r.VerbType)); prefix && prefix.to.view() == "_")
+    return {};
   Cell form(r.Stem.view());
-  for (const std::string_view rules : {r.OwnRules.view(), TypeRules(r.VerbType)})
-    if (const Rule rule = rule_ops::FindRule("5a", rules)) rule_ops::ReplaceInCell(form, rule.from, rule.to);
+  for (const std::string_view rules : {r.OwnRules.view(), TypeRules(r.VerbType)}) {
+    const Rule rule = rule_ops::FindRule("5a", rules);
+    if (rule && rule.from.empty() && !rule.to.empty() && engine::IsVowel(rule.to.view().front()))
+      JoinVowelEnding(form, rule.to);
+    else if (rule)
+      rule_ops::ReplaceInCell(form, rule.from, rule.to);
+  }
   return OneCell(form);
 }
 

@@ -176,4 +176,19 @@ TEST_F(AfrikaansVerbList, OwnRulesOfTheListedVerbs) {
   });
 }
 
+// Forms a speaker rejects, and what stands in their place: the present
+// participle writes the seam before -end; a modal verb has none.
+TEST_F(AfrikaansVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"koop", 23, 0, "koopend/", "ko+pend/"},
+      {"studeer", 23, 0, "studeerend/", "stude+rend/"},
+      {"gee", 23, 0, "geeend/", "ge+ënd/"},
+      {"skryf", 23, 0, "skryfend/", "skry+wend/"},
+      {"opskryf", 23, 0, "opskryfend/", "opskry+wend/"},
+      {"bel", 23, 0, "belend/", "bellend/"},
+      {"kry", 23, 0, "kryend/", "krygend/"},
+      {"kan", 23, 0, "kan/", ""},
+  });
+}
+
 }  // namespace afrikaans_test
