@@ -16,8 +16,10 @@
 // the past on the whole infinitive, "2a" the ending, "2f" the old plural
 // (skr*evo) and "2g" its second change (f*anno: f**unno). Supine: "3c" a stem
 // change, "3b" on the whole infinitive, "3a" the ending, "3d" a second form made
-// from the first. Imperative: "5a" a change, "5f" the old 2nd singular, 1st and
-// 2nd plural (hav, havom, haven). The verb's own rules: "0a", "0b", "0z" the
+// from the first. Imperative: "5a" a change of the singular (var, gläd*; the
+// old plural is made on the stem: varom, glädjom), "5f" the old 2nd singular,
+// 1st and 2nd plural (hav, havom, haven); the modal verbs have none. The verb's
+// own rules: "0a", "0b", "0z" the
 // infinitive (ha;½hava), "1a" a present and "1b" a synthetic subjunctive put
 // first, "2a" a past put first, "2x" the past's two forms exchanged, "2f" an old
 // plural made from the second, "4b" a second supine, "5b" a second imperative.
@@ -35,6 +37,7 @@
 // skreve, vore) where the periphrasis (må kasta, skulle kasta) stands otherwise.
 #include "languages/germanic/swedish.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/postpass.h"
@@ -119,7 +122,9 @@ using StemText = SStr<engine::kStemCap>;
 
 constexpr int kAuxiliaryType = 14;  // ha (hava), the auxiliary of every compound tense
 constexpr int kVaraType = 37;
-constexpr int kGoraType = 38;
+constexpr int kBoraType = 38;
+// böra, kunna, måste, skola, vilja: the modal verbs have no imperative.
+constexpr int kModalTypes[] = {kBoraType, 47, 48, 49, 56};
 
 // The types whose stem drops the infinitive's "a" before -er endings.
 constexpr auto kClassTwo = [] {
@@ -231,10 +236,10 @@ void PersonPeriphrasis(Cells& c, std::string_view words, std::string_view verb) 
 
 // The deponent's present from the active one: the "r" of the ending becomes "s"
 // (hoppar: hoppas); class 2 drops the "e" with it (minner: minns) unless the
-// stem ends in "s" (läser: läse+s); göra's present has no ending and takes "s"
-// behind it (gör+s).
+// stem ends in "s" (läser: läse+s); böra's present has no ending and takes "s"
+// behind it (bör+s).
 void DeponentPresent(Cell& form, const VerbRecord& r) {
-  if (r.VerbType == kGoraType) {
+  if (r.VerbType == kBoraType) {
     form += 's';
   } else if (r.ConjClass == 2) {
     if (engine::EndsWith(form, "ser"))
@@ -242,7 +247,7 @@ void DeponentPresent(Cell& form, const VerbRecord& r) {
     else
       rule_ops::ReplaceInCell(form, "er", "s");
   } else if (engine::LastChar(form) == '+') {
-    // The other presents without an ending (hör+, bär+, vet+) do as göra's: the
+    // The other presents without an ending (gör+, bär+, vet+) do as böra's: the
     // last "r" would be the stem's (hös+), or there would be none (vet+).
     form += 's';
   } else {
@@ -332,11 +337,14 @@ std::string BuildPresent(VerbRecord r) {
     if (engine::StripMarks(form) != engine::StripMarks(infinitive)) rule_ops::FillCells(c, infinitive, 4, 6);
   }
   // The old 2nd plural changes the ending of the regular present (kastar:
-  // kasten, går: gån). A verb's own present has no such ending (har would
-  // become han, and with it every perfect), so the change comes before it.
+  // kasten, går: gån); a present without an ending takes "en" (gör+: gören, not
+  // gön+, whose r is the stem's). A verb's own present has no such ending (har
+  // would become han, and with it every perfect), so the change comes before it.
   if (r.Reflexive == 0 && level == 2)
-    c[5] = r.ConjClass == 1 ? engine::ReplaceLastInAlternatives(c[5], "ar", "en")
-                            : engine::ReplaceLastInAlternatives(c[5], "r", "n");
+    c[5] = rule_ops::MapAlternatives(c[5], [&](std::string_view a) {
+      if (engine::EndsWith(a, "+")) return rule_ops::Cat({a.substr(0, a.size() - 1), "en"});
+      return r.ConjClass == 1 ? engine::ReplaceLast(a, "ar", "en") : engine::ReplaceLast(a, "r", "n");
+    });
   if (const Rule own = FindRule("1a", r.OwnRules)) PutFirst(c, own.to);
 
   if (r.Reflexive == 0 && level > 0) {
@@ -455,12 +463,16 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
+  if (std::ranges::find(kModalTypes, r.VerbType) != std::end(kModalTypes)) return {};
   const RuleKeys type(conj_sve::TypeRules(r.VerbType));
   const int level = ArchaismLevel();
   const Cell infinitive = Infinitive(r);
   // köpa: köp, minnas: minns; the -ar verbs and class 3 keep the whole infinitive.
   Cell text(engine::StripMarks(infinitive));
   if (r.ConjClass != 1 && r.ConjClass != 3) rule_ops::ReplaceInCell(text, "a", "");
+  // The old plural is made on the stem before the type's "5a", which shapes the
+  // singular alone (gläd, but glädjom; var, and varom, not vrom).
+  Cell stem = text;
   if (const Rule a = type.Find("5a")) rule_ops::ReplaceInCell(text, a.from, a.to);
   if (const Rule b = FindRule("5b", r.OwnRules)) SetCell(text, {text, ";", b.ApplyTo(text)});
 
@@ -468,6 +480,7 @@ std::string BuildImperative(VerbRecord r) {
   c[2] = text;
   c[5] = text;
   if (level == 2) {
+    text = stem;
     if (r.ConjClass == 1) rule_ops::ReplaceInCell(text, "a", "");
     SetCell(c[4], {text, "om"});
     SetCell(c[5], {text, r.ConjClass == 3 ? "n" : "en"});

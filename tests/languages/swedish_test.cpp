@@ -139,10 +139,10 @@ TEST_F(Swedish, VerbsOfTheList) {
       {"vara", "*är", "var*", "var*it", "var"},
       {"gå", "går", "g*ick", "gå*tt", "gå"},
       {"komma", "kommer", "ko*m", "komm*it", "kom*"},
-      {"göra", "gör+", "g*orde", "g*ort", "gör"},
-      {"kunna", "k*an", "kun*de", "kunnat", "k*an"},
-      {"skola", "skal*l", "sk*ul*le", "skolat", "skola"},
-      {"vilja", "vil*l", "vil*le", "v*elat", "vil*l"},
+      {"göra", "gör+", "g*jorde", "g*jort", "gör"},
+      {"kunna", "k*an", "kun*de", "kunnat", ""},
+      {"skola", "skal*l", "sk*ul*le", "skolat", ""},
+      {"vilja", "vil*l", "vil*le", "v*elat", ""},
       {"skriva", "skriver", "skr*ev", "skriv*it", "skriv"},
       {"finna", "finner", "f*ann", "f*unn*it", "finn"},
       {"stå", "står", "st*od", "stå+tt", "stå"},
@@ -150,7 +150,7 @@ TEST_F(Swedish, VerbsOfTheList) {
       {"ligga", "ligger", "l*åg", "leg*at", "ligg"},
       {"se", "ser", "s*åg", "se*tt", "se"},
       {"lägga", "lägger", "l*ade", "l*agt", "lägg"},
-      {"veta", "vet+", "v*isste", "vetat", "veta"},
+      {"veta", "vet+", "v*isste", "vetat", "vet"},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(InflectCell(row.verb, 0, 1), row.present) << row.verb;
@@ -323,6 +323,32 @@ TEST_F(SwedishDatabase, OwnRules) {
       {"hjälpa", 2,
        "hjälp+te;½*halp/hjälp+te;½*halp/hjälp+te;½*halp/hjälp+te;½*halp/hjälp+te;½*halp/hjälp+te;½*halp/"},
       {"hjälpa", 22, "hjälpt;½*hulpit/"},
+  });
+}
+
+// Forms a speaker rejects, and what stands in their place.
+TEST_F(Swedish, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"göra", 2, 1, "g*orde", "g*jorde"},
+      {"göra", 22, 0, "g*ort/", "g*jort/"},
+      {"bjuda", 2, 1, "b*öd", "bj*öd"},
+      {"ljuga", 2, 4, "l*ög", "lj*ög"},
+      // The imperative drops what the present drops; a modal verb has none.
+      {"glädja", 8, 2, "glädj", "gläd*"},
+      {"stjäla", 8, 2, "stjäla", "stjäl"},
+      {"veta", 8, 2, "veta", "vet"},
+      {"skola", 8, 0, "/skola//Låt oss skola/skola//", ""},
+  });
+}
+
+// The old plural forms: the imperative's on the stem, and "en" on a present
+// without an ending.
+TEST_F(Swedish, OldPluralsAsSpeakersSaidThem) {
+  const ScopedOptions options({{Option::OptLSve_archaism, 2}});
+  ExpectMended({
+      {"vara", 8, 0, "/var//vrom/vren//", "/var//varom/varen//"},
+      {"göra", 0, 5, "gön+", "gören"},
+      {"bära", 0, 5, "bär+", "bären"},
   });
 }
 
