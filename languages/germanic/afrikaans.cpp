@@ -13,9 +13,10 @@
 // person. The participle takes "ge", or the type's "4f" text in its place
 // ("(ge)" for the verbs in -eer, "_" for the modal verbs, which have none),
 // "4c" and "4a" its changes, "4b" a second form; "5a" makes the present
-// participle (werkend: the module writes the seam of an ending that begins
-// with a vowel, see JoinVowelEnding); the imperative is "5b" on the stem, else the verb
-// itself, or with "5p" n person n of the present less its last letter. Own
+// participle (werkend; the module writes the seam of an ending that begins
+// with a vowel: ko+pend, see JoinVowelEnding; the modal verbs have none); the
+// imperative is "5b" on the stem, else the verb itself, or with "5p" n person
+// n of the present less its last letter. Own
 // rules may respell the stem ("0x") and the infinitive ("0a"), name the
 // auxiliary ("E" wees, "A" hê, a bare "2" both) and give the participle its
 // own change or second form ("4a", "4b") and the present participle its own

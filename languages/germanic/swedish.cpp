@@ -19,10 +19,10 @@
 // from the first. Imperative: "5a" a change of the singular (var, gläd*; the
 // old plural is made on the stem: varom, glädjom), "5f" the old 2nd singular,
 // 1st and 2nd plural (hav, havom, haven); the modal verbs have none. The verb's
-// own rules: "0a", "0b", "0z" the
-// infinitive (ha;½hava), "1a" a present and "1b" a synthetic subjunctive put
-// first, "2a" a past put first, "2x" the past's two forms exchanged, "2f" an old
-// plural made from the second, "4b" a second supine, "5b" a second imperative.
+// own rules: "0a", "0b", "0z" the infinitive (ha;½hava), "1a" a present and
+// "1b" a synthetic subjunctive put first, "2a" a past put first, "2x" the past's
+// two forms exchanged, "2f" an old plural made from the second, "4b" a second
+// supine, "5b" a second imperative.
 //
 // Marks come from the tables ("*" before an irregular part, "+" where a seam
 // added or dropped a letter, "½" on an archaic form) and stay where the rules
