@@ -24,7 +24,8 @@
 // present participle; "5p" the imperative's endings, "5g" (2sg), "5h" (a
 // second 2sg), "5i" (2pl). "0a" the infinitive. The verb's own "0x", "0b" (a
 // second infinitive), "0d" (its inseparable prefix, which the participle
-// writes instead of ge-), "2v", "4a" and "4b" do what the type's do.
+// writes instead of ge-), "2v", "2c", "2d", "2g", "4a" and "4b" do what the
+// type's do, after them.
 //
 // Marks come from the tables ("*" at an irregular part, "+" where a seam
 // changed a letter, "½" on an archaic form), beside the "+" of the bare
@@ -182,10 +183,14 @@ std::string BuildPast(VerbRecord r) {
   if (const Rule v = FindRule("2v", r.OwnRules)) stem = v.ApplyTo(stem);
   Cells c;
   rule_ops::FillCells(c, stem);
-  rule_ops::ApplyRule(c, "13", type.Find("2c"));
-  if (const Rule d = type.Find("2d")) {
-    rule_ops::ApplyRule(c, "2456", d);
-    if (r.Mood != 0) stem = d.ApplyTo(stem);
+  // The type's vowel changes, then the verb's own (seon takes tēon's present
+  // and its own past: s*eah, s*:ægon;s*äwon).
+  for (const std::string_view rules : {kTables.TypeRules(r.VerbType), r.OwnRules.view()}) {
+    rule_ops::ApplyRule(c, "13", FindRule("2c", rules));
+    if (const Rule d = FindRule("2d", rules)) {
+      rule_ops::ApplyRule(c, "2456", d);
+      if (r.Mood != 0) stem = d.ApplyTo(stem);
+    }
   }
   const int n = type.Value("3p");
   if (r.Mood != 0) {
@@ -196,6 +201,7 @@ std::string BuildPast(VerbRecord r) {
     rule_ops::AddRuleAlternative(c, "13", type.Find("2e"));
     rule_ops::AddRuleAlternative(c, kAll, type.Find("2f"));
     rule_ops::AddRuleAlternative(c, "456", type.Find("2g"));
+    rule_ops::AddRuleAlternative(c, "456", FindRule("2g", r.OwnRules));
   }
   rule_ops::AddRuleAlternative(c, kAll, type.Find("2h"));
   return old_germanic::JoinExpanded(c, kPersons, Order::ShortFirst);

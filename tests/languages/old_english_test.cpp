@@ -145,4 +145,14 @@ TEST_F(OldEnglishOwnRules, KeysOfTheTypeAndOfTheVerb) {
   });
 }
 
+// Forms a speaker rejects, and what stands in their place: seon has tēon's
+// contracted present, and keeps its own past and participle.
+TEST_F(OldEnglish, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      {"seon", 0, 0, "sëo/sëst/së;sët/sëoþ/sëoþ/sëoþ/", "sëo/s*ïeh+st/s*ïeh+þ/sëoþ/sëoþ/sëoþ/"},
+  });
+  EXPECT_EQ(InflectCell("seon", 2, 1), "s*eah");
+  EXPECT_EQ(Inflect("seon", 22), "gesewen/");
+}
+
 }  // namespace old_english_test
