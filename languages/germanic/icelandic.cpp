@@ -14,7 +14,8 @@
 // "1d" 2, "1j" 3, "1c" 5, "1h" 6, "1e" and "1g" 1-3, in the subjunctive "1f"
 // every cell; "1p"/"1q" the ending set of each mood, "1s"/"1t" whole forms
 // (vera: er*, er*t, ...), "1m"/"1n" further forms from the stem; a stem in s
-// takes no -ur in the 2nd and 3rd singular (rís, les). Past: "3a"
+// takes no -ur in the 2nd and 3rd singular (rís, les), and a stem in g or k
+// writes no j before an ending in i or e (legg+ið, þek+i). Past: "3a"
 // every cell, "3k" 1-3, "3l" 4-6, then in the indicative "3b" every cell, "3c"
 // 4-6, "3d" 1-3, "3i" 1-3 when cell 1 ends in its from-text, "3e" 2, and in the
 // subjunctive "3f" every cell, "3g" 4-6; "3p"/"3q" the ending sets, where "3j"
@@ -145,6 +146,17 @@ void PresentCells(const VerbRecord& r, Cells& c) {
   west_norse::AddPresentListKeys(kIcelandic, type, r, c);
   for (int p = 2; p <= 3; ++p)
     if (sStem[p - 2]) DropUrOfFirstForm(c[p]);
+  // After g and k the j of an ending is not written before i or e: legg+ið,
+  // þek+i (leggjum, þekja keep it).
+  const std::string_view stem = r.Stem;
+  if (engine::EndsWith(stem, "g") || engine::EndsWith(stem, "k"))
+    for (int p = 1; p <= 6; ++p)
+      c[p] = rule_ops::MapAlternatives(c[p], [&](std::string_view a) {
+        const std::size_t n = stem.size();
+        if (a.size() < n + 2 || a.substr(0, n) != stem || a[n] != 'j' || (a[n + 1] != 'i' && a[n + 1] != 'e'))
+          return std::string(a);
+        return rule_ops::Cat({stem, "+", a.substr(n + 1)});
+      });
   if (r.Reflexive != 0 && r.Compound == 0) MiddleVoiceIn(c);
   if (r.Compound == 1 && r.VerbType == kAuxiliaryType)
     for (int p = 1; p <= 6; ++p) c[p] = rule_ops::AlternativeOf(c[p], 1);

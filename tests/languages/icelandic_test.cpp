@@ -159,6 +159,10 @@ TEST_F(Icelandic, VerbsConjugateAsSpeakersSayThem) {
       {"ausa", 0, 6, "ausu", "ausa"},
       {"blása", 8, 5, "blásuð", "blásið"},
       {"skulu", 2, 1, "skuldi", "sk*yldi"},
+      // After g and k no j before i or e; leggja's past subjunctive has one g.
+      {"leggja", 0, 5, "leggjið", "legg+ið"},
+      {"þekja", 1, 1, "þekji", "þek+i"},
+      {"leggja", 3, 1, "leggði", "leg+ði"},
       {"halda", 2, 0, "h*éld/h*él+st/h*éld/h*éldum/h*élduð/h*éldu/",
        "h*élt/h*él+st/h*élt/h*éldum/h*élduð/h*éldu/"},
   });
