@@ -13,7 +13,8 @@
 // every cell, "1d" 2, "1j" 3, "1b" 4, "1c" 5, "1h" 6, "1e" 1-3, "1g" 4-6;
 // "1p" the ending set, "1s" whole forms (vera: *eri, *ert, ...), "1m" further
 // forms from the stem; a stem cut by "0x{ja>}" writes its j again before the
-// plural's a (víkja). Past: "3a" every cell, "3c" 4-6, "3d" and "3D" 1-3, "3e"
+// plural's a (víkja), and a stem in kj, gj or tj drops its j before an ending
+// in i (vek+i, legg+ið). Past: "3a" every cell, "3c" 4-6, "3d" and "3D" 1-3, "3e"
 // 2; "3a{CC>C}" and "3E" simplify a double final consonant (bygg: byg+);
 // "3p" the ending set, "3m" further forms from each cell. Participle: "4a"
 // (also "CC"), "4p". "5a" the present participle before "ndi", "6a"/"6b" the
@@ -99,6 +100,19 @@ void PresentCells(const VerbRecord& r, Cells& c) {
   if (r.Mood == 0) west_norse::AddPresentListKeys(kFaroese, type, r, c);
 }
 
+// After k, g and t the j of the stem is not written before an ending in i:
+// eg vek+i, legg+ið (vit vekja, spyrji keep it). list is a form list whose
+// forms begin with the stem.
+std::string WithoutJBeforeI(std::string list, std::string_view stem) {
+  if (engine::EndsWith(stem, "j")) stem.remove_suffix(1);  // the type's cut may leave it or take it
+  if (!(engine::EndsWith(stem, "k") || engine::EndsWith(stem, "g") || engine::EndsWith(stem, "t"))) return list;
+  const std::string from = rule_ops::Cat({stem, "ji"});
+  const std::string to = rule_ops::Cat({stem, "+i"});
+  for (std::size_t at = list.find(from); at != std::string::npos; at = list.find(from, at + to.size()))
+    list.replace(at, from.size(), to);
+  return list;
+}
+
 }  // namespace
 
 std::string SimplifyDouble(std::string_view form) {
@@ -124,7 +138,7 @@ std::string BuildPresent(VerbRecord r) {
       for (int p = 4; p <= 6; ++p)
         if (engine::EndsWith(c[p], "a") && !engine::EndsWith(c[p], "ja"))
           c[p] = engine::ReplaceLastInAlternatives(c[p], "a", "ja");
-  return rule_ops::JoinCells(c);
+  return WithoutJBeforeI(rule_ops::JoinCells(c), r.Stem);
 }
 
 std::string BuildPast(VerbRecord r) {
@@ -149,7 +163,9 @@ std::string BuildPast(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kFaroese, r); }
+std::string BuildImperative(VerbRecord r) {
+  return WithoutJBeforeI(west_norse::BuildImperative(kFaroese, r), r.Stem);
+}
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   // Two keys read: the plain reads cost less than a RuleKeys of the type.

@@ -100,6 +100,10 @@ TEST_F(Faroese, VerbsConjugateAsSpeakersSayThem) {
       {"liggja", 0, 5, "ligga", "liggja"},
       {"síggja", 0, 0, "síggi/síggt/sígg/sígga/sígga/sígga/", "síggi/s*ært/s*ær/síggja/síggja/síggja/"},
       {"vera", 2, 2, "v*arst", "v*art"},
+      // After k, g and t the j is not written before i.
+      {"vekja", 0, 1, "vekji", "vek+i"},
+      {"leggja", 8, 5, "leggjið", "legg+ið"},
+      {"flytja", 0, 1, "flytji", "flyt+i"},
   });
 }
 
