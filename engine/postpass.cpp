@@ -121,6 +121,32 @@ std::string Finish(std::string&& out) {
   return std::move(out);
 }
 
+// An auxiliary's cell without its marks, but an archaic form beside others
+// stays archaic in the compound: unwanted, it is left out here, as the
+// participle follows the cell's last form and the filter after the composition
+// would take that out with it (heis;½haveis + falado); wanted, it keeps its
+// "½". A cell of archaic forms only goes in unmarked, as before: the compound
+// is then archaic as a whole, and the caller marks it so.
+void AppendAuxiliaryCell(ListBuilder& out, std::string_view cell) {
+  bool some = false, all = true;
+  ForEachAlternative(cell, [&](std::string_view alt) {
+    const bool archaic = HasArchaic(alt);
+    some = some || archaic;
+    all = all && archaic;
+  });
+  if (!some || all) return out.AppendUnmarked(cell);
+  const bool wanted = Opt().OptLAll_archaism;
+  bool first = true;
+  ForEachAlternative(cell, [&](std::string_view alt) {
+    const bool archaic = HasArchaic(alt);
+    if (archaic && !wanted) return;
+    if (!first) out += ';';
+    first = false;
+    if (archaic) out += kArchaic;
+    out.AppendUnmarked(alt);
+  });
+}
+
 // The plural of a Finnish participle: in every alternative the last-but-one
 // letter becomes "e" and the last "e" is doubled ("ollut" -> "olleet").
 std::string FinnishPlural(std::string_view participle) {
@@ -302,25 +328,26 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
 
   // Every other style closes each cell itself: the participle's own "/" would
   // close the cell in the plain styles, and a participle without one must not
-  // run the cells together. The auxiliary's cells go in without their marks.
+  // run the cells together. The auxiliary's cells go in without their marks but
+  // for the archaic one (AppendAuxiliaryCell).
   const std::string_view part = WithoutClosingSlash(p);
   if (IsPlainStyle(style)) {
     const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
     ForEachCell(aux, [&](int i, std::string_view cell) {
       if (archaicFifth && i == 5) out += kArchaic;
-      out.AppendUnmarked(cell);
+      AppendAuxiliaryCell(out, cell);
       out.append(" ").append(part).append("/");
     });
   } else if (style == 3 || style == 8) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
-      out.AppendUnmarked(cell);
+      AppendAuxiliaryCell(out, cell);
       out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out += 's';
       out += '/';
     });
   } else if (style == 4) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
-      out.AppendUnmarked(cell);
+      AppendAuxiliaryCell(out, cell);
       out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out.SetLast('i');
       out += '/';
@@ -331,7 +358,7 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
       const std::string_view pp = i >= 4 ? std::string_view(plural) : part;
       const bool empty = (mood == 1 && i >= 3) || (h == "36" && mood == 0 && i != 3 && i != 6);
       if (!empty) {
-        out.AppendUnmarked(cell);
+        AppendAuxiliaryCell(out, cell);
         out.append(" ").append(pp);
       }
       out += '/';

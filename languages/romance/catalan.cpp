@@ -402,6 +402,12 @@ std::string BuildPreterite(VerbRecord r) {
     SetPersonList(c, kAllPersons, stem, type.Find("2t"));
     AddPersonListAlternative(c, kAllPersons, stem, type.Find("2v"));
   } else if (r.Mood == 0) {
+    // The i of a diphthong goes before the stressed í of the 1st singular:
+    // esglai + í gives esgla+í (the subjunctive above keeps it: esglaiés).
+    const std::string_view first = c[1].view();
+    if (cls == 1 && first.size() >= 3 && engine::EndsWith(first, "ií") &&
+        std::string_view("aeo").find(first[first.size() - 3]) != std::string_view::npos)
+      rule_ops::SetCell(c[1], {first.substr(0, first.size() - 2), "+í"});
     SetPersonList(c, kAllPersons, stem, type.Find("2s"));
     AddPersonListAlternative(c, kAllPersons, stem, type.Find("2u"));
   }

@@ -386,10 +386,14 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.Stem = engine::DropLast(r.Stem, 2);
 }
 
+// The class ending of the infinitives; a verb in -ír writes its accent (sa+ír).
+std::string_view InfinitiveEnding(const VerbRecord& r) {
+  return r.ClassFlag && r.ConjClass == 3 ? "+ír" : ClassEnding(r.ConjClass);
+}
+
 std::string BuildInfinitive(VerbRecord r) {
   const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
-  std::string ending(ClassEnding(r.ConjClass));
-  if (r.ClassFlag && r.ConjClass == 3) ending = "+ír";
+  std::string ending(InfinitiveEnding(r));
   if (r.Reflexive) ending += "-se";
   std::string text = Cat({r.Stem, ending});
   // The second infinitive: dicir;decir.
@@ -401,7 +405,8 @@ std::string BuildInfinitive(VerbRecord r) {
 
 std::string BuildPersonalInfinitive(VerbRecord r) {
   const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
-  const std::string base = engine::Cut(Cat({r.Stem, ClassEnding(r.ConjClass)}), 32);
+  // Every person keeps the infinitive's accent: o+ír, o+íres, o+írmos.
+  const std::string base = engine::Cut(Cat({r.Stem, InfinitiveEnding(r)}), 32);
   const auto second = FindRule("0b", tr);
   Cells c;
   for (int p = 1; p <= 6; ++p) {

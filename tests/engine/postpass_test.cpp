@@ -47,6 +47,18 @@ TEST_F(PostPass, ArgumentsMayLieInTheResultText) {
   EXPECT_EQ(MarkAllArchaic(rt), "½a;½b/");
 }
 
+TEST_F(PostPass, AnAuxiliarysArchaicFormBesideOthersStaysArchaic) {
+  // Left out unless archaic forms are wanted: the participle follows the cell's
+  // last form, which the filter after the composition would take out with it.
+  EXPECT_EQ(ComposeCompoundTense("hei/*heis;½haveis/", "", "falado/", 2, 1, 0), "hei falado/heis falado/");
+  // A cell of archaic forms only goes in unmarked: the compound is archaic as a
+  // whole, and its caller says so.
+  EXPECT_EQ(ComposeCompoundTense("½hubiere;½hubiese/", "", "sido/", 1, 1, 0), "hubiere;hubiese sido/");
+  Opt().OptLAll_archaism = 1;
+  EXPECT_EQ(ComposeCompoundTense("hei/*heis;½haveis/", "", "falado/", 2, 1, 0), "hei falado/heis;½haveis falado/");
+  EXPECT_EQ(FilterArchaic("hei falado/heis;½haveis falado/"), "hei falado/heis;½haveis falado/");
+}
+
 TEST_F(PostPass, PortugueseArchaicOptionMarksTheFifthCell) {
   Opt().optLPor_archaic = 1;
   EXPECT_EQ(ComposeCompoundTense("a/b/c/d/e/f/", "", "p/", 2, 1, 0), "a p/b p/c p/d p/½e p/f p/");

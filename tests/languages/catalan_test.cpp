@@ -175,7 +175,7 @@ TEST_F(Catalan, IrregularVerbs) {
       {"fer", 8, "/f**es/f*aci/fem/feu/f*acin/"},
       {"poder", 0, "p*uc/po+ts/po+t/podem/podeu/poden/"},
       {"poder", 1, "pugu*i/pugu*is/pugu*i/pugu*em/pugu*eu/pugu*in/"},
-      {"poder", 4, "pogu*í/pogu*eres/pogu*é/pogu*érem/pogu*éreu/pogu*éren/"},
+      {"poder", 4, "pogu*í/pogu*eres/pogu*é/pogu*érem/pogu*éreu/pogu*eren/"},
       {"poder", 8, "/p*ugues/pugu*i/pugu*em/podeu/pugu*in/"},
       {"tenir", 8, "/t+é;t+*en;t*ingues/tingui*/tinguem*/teniu;t*ingueu/tinguin*/"},
       {"veure", 0, "vei**g/veus/veu/vei*em/vei*eu/veuen/"},
@@ -204,7 +204,7 @@ TEST_F(Catalan, CompoundTensesWithHaver) {
       {"cantar", 13, "hagués cantat/haguessis cantat/hagués cantat/haguéssim cantat/haguéssiu cantat/"
                      "haguessin cantat/"},
       {"cantar", 14, "haguí cantat/hagueres cantat/hagué cantat/haguérem cantat/haguéreu cantat/"
-                     "haguéren cantat/"},
+                     "hagueren cantat/"},
       {"cantar", 15, "hauré cantat/hauràs cantat/haurà cantat/haurem cantat/haureu cantat/hauran cantat/"},
       {"cantar", 30, "haver cantat/"},
       {"cantar", 32, "havent cantat/"},
@@ -239,6 +239,30 @@ TEST_F(Catalan, PronounColumn) {
   EXPECT_EQ(Inflect("cantar", 0, true), "jo/tu/ell/nos./vos./ells/");
   EXPECT_EQ(Inflect("rentar-se", 0, true), "me'n/te'n/se'n/ens en/us en/se'n/");
   EXPECT_EQ(Inflect("cantar", 22, true), "/");
+}
+
+// The verb list of data/verbs: forms a speaker would reject, and the forms that
+// replaced them.
+class CatalanVerbList : public language_test::BuiltVerbsTest<CatalanVerbList, 7> {};
+
+TEST_F(CatalanVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // The strong preterite of estar takes the endings of -er.
+      {"estar", 4, 2, "estiguares", "estigu*eres"},
+      {"estar", 4, 3, "estiguà", "estigu*é"},
+      // The preterite 3rd plural writes no accent.
+      {"poder", 4, 6, "poguéren", "pogu*eren"},
+      {"perdre", 4, 6, "perdéren", "perderen"},
+      {"dormir", 4, 6, "dormíren", "dormiren"},
+      {"lluir", 4, 6, "lluíren", "llu+ïren"},
+      {"venir", 0, 3, "vé", "v+e*"},
+      {"venir", 8, 2, "vén", "v*ine"},
+      {"cabre", 1, 4, "càpiguem", "c*apiguem"},
+      {"jeure", 1, 4, "jeguem", "jagu*em"},
+      {"treure", 1, 5, "tregueu", "tragu*eu"},
+      {"treure", 5, 1, "traué", "tr*auré"},
+      {"esglaiar", 4, 1, "esglaií", "esgla+í"},
+  });
 }
 
 }  // namespace catalan_test

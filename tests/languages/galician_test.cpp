@@ -59,8 +59,8 @@ TEST_F(Galician, VerbsInAccentedIrWriteTheirAccentInsideTheForm) {
       {"saír", 21, "sa+índo/"},
       {"saír", 22, "sa+ído/"},
       {"saír", 20, "sa+ír/"},
-      // Only the infinitive itself writes the accent.
-      {"saír", 18, "sair/saires/sair/sairmos/sairdes/sairen/"},
+      // The personal infinitive writes the infinitive's accent in every person.
+      {"saír", 18, "sa+ír/sa+íres/sa+ír/sa+írmos/sa+írdes/sa+íren/"},
       // ouvir is analysed as oír; the type writes both.
       {"ouvir", 2, "oía;ouvía/oías;ouvías/oía;ouvía/o+ïamos;ouvíamos/o+ïades;ouvíades/oían;ouvían/"},
       {"traer", 0, "tra+io/traes/trae/traemos/traedes/traen/"},
@@ -237,6 +237,15 @@ TEST_F(GalicianVerbList, VerbsConjugateAsSpeakersSayThem) {
       {"atraer", 4, "atraín/atra+íche/atraeu/atraemos/atraestes/atraeron/"},
       {"distraer", 0, "distra+io/distraes/distrae/distraemos/distraedes/distraen/"},
       {"distraer", 3, "distraese/distraeses/distraese/distraesemos/distraesedes/distraesen/"},
+  });
+}
+
+// Forms a speaker would reject, and the forms that replaced them.
+TEST_F(GalicianVerbList, PersonalInfinitiveKeepsTheAccent) {
+  ExpectMended({
+      {"oír", 18, 1, "oir", "o+ír;o+uvir"},
+      {"oír", 18, 2, "oires", "o+íres;o+uvires"},
+      {"saír", 18, 4, "sairmos", "sa+írmos"},
   });
 }
 

@@ -80,7 +80,7 @@ TEST_F(Portuguese, RegularFirstClassInEveryTense) {
 
 TEST_F(Portuguese, CompoundTensesTakeHaverOrTer) {
   ExpectForms({
-      {"falar", 10, "hei falado/hás falado/há falado/hemos;havemos falado/heis;haveis falado/hão falado/"},
+      {"falar", 10, "hei falado/hás falado/há falado/hemos;havemos falado/heis falado/hão falado/"},
       {"falar", 19,
        "houvera falado/houveras falado/houvera falado/houvéramos falado/houvéreis falado/houveram falado/"},
   });
@@ -381,6 +381,14 @@ TEST_F(PortugueseVerbList, VerbsConjugateAsSpeakersSayThem) {
        "comprazi;*comprouve/comprazeste;*comprouveste/comprazeu;*comprouve/comprazemos;*comprouvemos/"
        "*comprouvestes/comprazeram;*comprouveram/"},
   });
+}
+
+// The auxiliary's archaic haveis stays archaic in the compound: left out unless
+// archaic forms are wanted, and marked when they are.
+TEST_F(PortugueseVerbList, TheAuxiliarysArchaicFormStaysArchaic) {
+  ExpectMended({{"falar", 10, 5, "heis;haveis falado", "heis falado"}});
+  const Options archaic({{Option::OptLAll_archaism, 1}});
+  ExpectMended({{"falar", 10, 5, "heis;haveis falado", "heis;½haveis falado"}});
 }
 
 }  // namespace portuguese_test

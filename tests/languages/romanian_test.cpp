@@ -127,7 +127,7 @@ TEST_F(Romanian, NominalForms) {
       {"tåia", 21, "tå*ind/"},  // the ending follows the stem's final i, "5a" takes the i away
       {"veghea", 21, "vegh+ind/"},
       {"zvonghea", 21, "zvonghind/"},
-      {"face", 21, "facând/"},
+      {"face", 21, "f+åcând/"},
       {"coborî", 21, "coborând/"},
       {"zuna", 21, "zunând;zunânu/"},
   });
@@ -254,6 +254,22 @@ TEST_F(Romanian, PronounColumn) {
   EXPECT_EQ(Inflect("lucra", 0, true), "eu/tu/el/noi/voi/ei/");
   EXPECT_EQ(Inflect("se spåla", 0, true), "må/te/se/ne/vå/se/");
   EXPECT_EQ(Inflect("lucra", 20, true), "/");
+}
+
+// The verb list of data/verbs: forms a speaker would reject, and the forms that
+// replaced them (in the module's notation: å is ă, S ş).
+class RomanianVerbList : public language_test::BuiltVerbsTest<RomanianVerbList, 5> {};
+
+TEST_F(RomanianVerbList, VerbsConjugateAsSpeakersSayThem) {
+  ExpectMended({
+      // The ă of the participle and gerund is the imperfect's too.
+      {"bate", 2, 1, "bateam", "b+åteam"},
+      {"naSte", 2, 3, "naStea", "n+åStea"},
+      {"sparge", 2, 6, "spargeau", "sp+årgeau"},
+      {"sparge", 21, 0, "spargând/", "sp+årgând/"},
+      {"face", 21, 0, "facând/", "f+åcând/"},
+      {"Sterge", 1, 3, "Steragå", "Ste*argå"},
+  });
 }
 
 }  // namespace romanian_test
