@@ -643,9 +643,17 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
   Cells c;
   const std::string_view stem = r.Stem.view();
   const std::string infinitive = engine::Cut(Cat({stem, r.VerbType == 55 ? "or" : ClassEnding(r.ConjClass)}), 32);
+  // The i of a verb in hiatus is stressed before -es and -em, as in the future
+  // subjunctive: +saíres, +saírem (sairmos keeps it plain).
+  const bool acuteI = r.ClassFlag && r.ConjClass == 3;
   for (int p = 1; p <= 6; ++p) {
     const bool put = r.VerbType == 55 && stem == "p" && (p == 1 || p == 3);
-    c[p] = put ? "+pôr" : std::string_view(infinitive);
+    if (put)
+      c[p] = "+pôr";
+    else if (acuteI && (p == 2 || p == 6))
+      rule_ops::SetCell(c[p], {"+", stem, "ír"});
+    else
+      c[p] = std::string_view(infinitive);
     c[p] += SuffixItem(132 + p);
     if (r.Reflexive) {
       if (p == 4) c[p].cut(c[p].size() - 1);

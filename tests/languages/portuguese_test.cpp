@@ -383,6 +383,17 @@ TEST_F(PortugueseVerbList, VerbsConjugateAsSpeakersSayThem) {
   });
 }
 
+// The personal infinitive writes the stressed i of a verb in hiatus as the
+// future subjunctive does.
+TEST_F(PortugueseVerbList, PersonalInfinitiveStressesTheIInHiatus) {
+  ExpectMended({
+      {"sair", 18, 2, "saires", "+saíres"},
+      {"sair", 18, 6, "sairem", "+saírem"},
+      {"construir", 18, 2, "construires", "+construíres"},
+  });
+  EXPECT_EQ(InflectCell("sair", 18, 4), "sairmos");
+}
+
 // The auxiliary's archaic haveis stays archaic in the compound: left out unless
 // archaic forms are wanted, and marked when they are.
 TEST_F(PortugueseVerbList, TheAuxiliarysArchaicFormStaysArchaic) {
