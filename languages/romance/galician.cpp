@@ -510,11 +510,21 @@ std::string BuildPreterite(VerbRecord r) {
 
   // The pluperfect and the two subjunctives stand on every form of the 3rd
   // plural preterite: fala-ron; recebe-ron;recibi-ron.
+  // The 1st and 2nd plural of the imperfect subjunctive are stressed on the
+  // base's last vowel, which takes the acute: cantásemos, tivésedes.
+  const bool imperfectSubjunctive = r.Mood != 0 && r.FutureSelector == 0;
+  static constexpr std::string_view kPlainVowels = "aeiou";
+  static constexpr std::string_view kAcuteVowels = "áéíóú";  // the same vowels, position for position
   Cells derived;
   rule_ops::ForEachAlternative(c[6].view(), [&](std::string_view third) {
     const std::string_view base = third.substr(0, third.size() - std::min<std::size_t>(third.size(), 3)).substr(0, 30);
     for (int p = 1; p <= 6; ++p) {
       Cell form(base);
+      if (imperfectSubjunctive && (p == 4 || p == 5))
+        if (const std::size_t v = kPlainVowels.find(engine::LastChar(base)); v != std::string_view::npos) {
+          form.cut(form.size() - 1);
+          form += kAcuteVowels[v];
+        }
       if (r.FutureSelector != 0) form += "r";
       form += SuffixItem((r.FutureSelector != 0 ? 78 : r.Mood != 0 ? 60 : 66) + p);
       if (r.Reflexive) form = conj_Gal::AddEnclitic(form, r.Reflexive, p);

@@ -35,7 +35,7 @@ TEST_F(Galician, RegularFirstClassInEveryTense) {
       {"falar", 2, "falaba/falabas/falaba/falabamos/falabades/falaban/"},
       {"falar", 4, "falei/falache/falou/falamos/falastes/falaron/"},
       {"falar", 9, "falara/falaras/falara/falaramos/falarades/falaran/"},
-      {"falar", 3, "falase/falases/falase/falasemos/falasedes/falasen/"},
+      {"falar", 3, "falase/falases/falase/falásemos/falásedes/falasen/"},
       {"falar", 6, "falar/falares/falar/falarmos/falardes/falaren/"},
       {"falar", 5, "falarei/falarás/falará/falaremos/falaredes/falarán/"},
       {"falar", 7, "falaría/falarías/falaría/falariamos/falariades/falarían/"},
@@ -236,7 +236,7 @@ TEST_F(GalicianVerbList, VerbsConjugateAsSpeakersSayThem) {
       // dis- is no ending's.
       {"atraer", 4, "atraín/atra+íche/atraeu/atraemos/atraestes/atraeron/"},
       {"distraer", 0, "distra+io/distraes/distrae/distraemos/distraedes/distraen/"},
-      {"distraer", 3, "distraese/distraeses/distraese/distraesemos/distraesedes/distraesen/"},
+      {"distraer", 3, "distraese/distraeses/distraese/distraésemos/distraésedes/distraesen/"},
   });
 }
 
@@ -246,6 +246,15 @@ TEST_F(GalicianVerbList, PersonalInfinitiveKeepsTheAccent) {
       {"oír", 18, 1, "oir", "o+ír;o+uvir"},
       {"oír", 18, 2, "oires", "o+íres;o+uvires"},
       {"saír", 18, 4, "sairmos", "sa+írmos"},
+  });
+}
+
+TEST_F(GalicianVerbList, ImperfectSubjunctiveStressesTheBaseInThePlural) {
+  ExpectMended({
+      {"cantar", 3, 4, "cantasemos", "cantásemos"},
+      {"comer", 3, 5, "comesedes", "comésedes"},
+      {"ter", 3, 4, "tivesemos", "t*ivésemos"},
+      {"partir", 3, 4, "partisemos", "partísemos"},
   });
 }
 
