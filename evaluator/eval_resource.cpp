@@ -165,12 +165,11 @@ std::string TEvalResource::Evaluate(int index, std::string_view word) {
     const std::int64_t score =
         count ? std::int64_t{*count} * static_cast<std::int64_t>(ending.size() + replacement.size()) : 1;
     total += score;
+    // A candidate of a word of about a hundred letters loses the end of its
+    // code to the cut, or all of it.
     std::string text = engine::ReplaceLast(word, ending, replacement);
-    // An item that the cut would rob of its code names no tense and person the
-    // caller could check: such a candidate (only a word of about a hundred
-    // letters yields one) is left out. Its score still counts.
-    if (text.size() + code.size() > kItemCap) continue;
     text += code;
+    if (text.size() > kItemCap) text.resize(kItemCap);
     candidates.push_back({std::move(text), score});
   }
   // Every rule scored 0: no percentage can be formed, so there is no candidate.

@@ -30,7 +30,8 @@ std::int32_t ToInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-// A candidate item taken apart: "amar{2.5}40".
+// A candidate item taken apart: "amar{2.5}40". An item without "{" names no
+// infinitive and is read for its tense and person from its start.
 struct Item {
   std::string_view infinitive;
   std::string_view tense;
@@ -38,17 +39,19 @@ struct Item {
   std::string_view percentage;
 };
 
-// False for an item without "{".
-bool Parse(std::string_view item, Item& out) {
+Item Parse(std::string_view item) {
+  Item out;
   const auto open = item.find('{');
-  if (open == std::string_view::npos) return false;
-  const auto dot = item.find('.', open + 1);
-  const auto close = item.find('}', dot == std::string_view::npos ? open + 1 : dot + 1);
-  out.infinitive = item.substr(0, open);
-  out.tense = dot == std::string_view::npos ? std::string_view() : item.substr(open + 1, dot - open - 1);
-  out.person = dot == std::string_view::npos ? std::string_view() : item.substr(dot + 1, close - std::min(close, dot + 1));
-  out.percentage = close == std::string_view::npos ? std::string_view() : item.substr(close + 1);
-  return true;
+  const std::size_t from = open == std::string_view::npos ? 0 : open + 1;
+  const auto dot = item.find('.', from);
+  const auto close = item.find('}', dot == std::string_view::npos ? from : dot + 1);
+  if (open != std::string_view::npos) out.infinitive = item.substr(0, open);
+  if (dot != std::string_view::npos) {
+    out.tense = item.substr(from, dot - from);
+    out.person = item.substr(dot + 1, close == std::string_view::npos ? close : close - dot - 1);
+  }
+  if (close != std::string_view::npos) out.percentage = item.substr(close + 1);
+  return out;
 }
 
 // The lines of the answer: kept in collation order, a line equal to one already
@@ -88,8 +91,7 @@ std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_v
 }
 
 bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item) {
-  Item parts;
-  if (!Parse(item, parts)) return false;
+  const Item parts = Parse(item);
   const std::int32_t tense = ToInteger(parts.tense);
   const std::int32_t person = ToInteger(parts.person);
   const std::string forms =
@@ -107,8 +109,7 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   for (int i = 1; i <= count; ++i) {
     const std::string_view item = engine::SlashItemView(raw, i);
     if (!ConfirmCandidate(langid, inflected, item)) continue;
-    Item parts;
-    Parse(item, parts);
+    const Item parts = Parse(item);
     std::string percentage(parts.percentage);
     if (backend::DbVerbExists(langid, parts.infinitive)) {
       percentage = "100";
@@ -124,15 +125,10 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
     }
   }
   if (backend::DbVerbExists(langid, inflected)) lines.Add(std::string(inflected) + "[100%]");
-  // Without a database verb to name, no nearest-verb line is added.
-  if (!found && !lines.empty()) {
-    const std::string nearest = backend::DbNearestVerb(langid, inflected);
-    if (!nearest.empty()) lines.PutFirst(nearest + "[-->100%]");
-  }
-  if (lines.empty() && !inflected.empty()) {
-    const std::string nearest = backend::DbNearestVerb(langid, inflected);
-    if (!nearest.empty()) lines.Add(nearest + "[-->100%]");
-  }
+  // Without a database verb among the candidates, the verb of the database
+  // nearest to the word goes first, "" when none sorts after it.
+  if (!found && !lines.empty()) lines.PutFirst(backend::DbNearestVerb(langid, inflected) + "[-->100%]");
+  if (lines.empty() && !inflected.empty()) lines.Add(backend::DbNearestVerb(langid, inflected) + "[-->100%]");
   return !lines.empty();
 }
 

@@ -23,11 +23,13 @@ std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_v
 
 // Whether the word is one of the alternatives of the cell the item names. An
 // item whose tense or person is no integer throws Error "'<text>' is not a valid
-// integer value"; an item without "{" names no cell and is not confirmed.
+// integer value"; an item without "{" names no infinitive and is read for its
+// tense and person from its start ("amar40" has no integer tense: '').
 bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item);
 
-// The lines of the answer, in collation order (the nearest-verb line first);
-// true when there is any.
+// The lines of the answer, in collation order (the nearest-verb line first,
+// "[-->100%]" alone when no verb of the database sorts after the word); true
+// when there is any.
 bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected,
                      std::vector<std::string>& lines);
 

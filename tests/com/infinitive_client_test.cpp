@@ -57,14 +57,23 @@ TEST(InfinitiveClient, AWordOutsideTheCodePageIsNoWordOfAnyVerb) {
   EXPECT_EQ(answer.str(), L"cantar[100%]\r\n");
 }
 
-TEST(InfinitiveClient, AWordOfAHundredLettersGetsAnAnswer) {
-  // Its candidates with their tense and person pass the 115 characters of an
-  // item; the evaluator leaves them out rather than cut their codes.
+// From about 110 letters on, a candidate with its tense and person passes the
+// 115 characters of an item: the evaluator cuts it, and an item that lost its
+// numbers fails the search.
+TEST(InfinitiveClient, AWordOfAHundredLettersFailsOnceItsCandidatesLoseTheirNumbers) {
   const ComPtr<Iverb> verb = NewVerb();
-  for (const std::size_t length : {110, 112, 113, 114, 300}) {
-    Bstr answer;
-    EXPECT_EQ(verb->get_GetInfinitive(Bstr(std::wstring(length, L'a')).get(), 1, answer.put()), S_OK) << length;
-    EXPECT_EQ(answer.str().find(L'{'), std::wstring::npos) << length;
+  Bstr answer;
+  EXPECT_EQ(verb->get_GetInfinitive(Bstr(std::wstring(100, L'a')).get(), 1, answer.put()), S_OK);
+  EXPECT_NE(answer.str().find(L"[-->100%]"), std::wstring::npos) << "no line of the search";
+  for (const std::size_t length : {110, 114, 300}) {
+    Bstr failed;
+    EXPECT_EQ(verb->get_GetInfinitive(Bstr(std::wstring(length, L'a')).get(), 1, failed.put()), E_UNEXPECTED)
+        << length;
+    ComPtr<IErrorInfo> info;
+    ASSERT_EQ(GetErrorInfo(0, &info), S_OK) << length;
+    Bstr description;
+    info->GetDescription(description.put());
+    EXPECT_EQ(description.str(), L"'' is not a valid integer value") << length;
   }
 }
 

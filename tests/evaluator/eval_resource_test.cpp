@@ -168,14 +168,17 @@ TEST(Evaluate, GivesNothingWhenNoRuleScores) {
   EXPECT_EQ(Evaluate({{1, {"{0.3}>r|5"}}}, 2, "canta"), "");
 }
 
-TEST(Evaluate, LeavesOutACandidateThatWouldLoseItsCode) {
+TEST(Evaluate, CutsAnItemTo115CharactersBeforeItsPercentage) {
   const std::vector<std::string> rules = {"as{0.2}>ar|5", "{0.3}>r|5"};
   const std::string fits(109, 'c');  // + "r" + "{0.3}": 115 characters
   EXPECT_EQ(Evaluate({{1, rules}}, 1, fits), fits + "r{0.3}99/");
-  // The first candidate would be 116 characters with its code, the second 115.
+  // The first candidate is 116 characters with its code and loses its "}", the
+  // second is 115.
   const std::string stem(108, 'c');
-  EXPECT_EQ(Evaluate({{1, rules}}, 1, stem + "as"), stem + "ar{0.2}79/");
-  EXPECT_EQ(Evaluate({{1, rules}}, 1, std::string(400, 'c') + "as"), "");
+  EXPECT_EQ(Evaluate({{1, rules}}, 1, stem + "as"), stem + "asr{0.319/" + stem + "ar{0.2}79/");
+  // A candidate of 115 characters or more loses its whole code.
+  const std::string cut(115, 'c');
+  EXPECT_EQ(Evaluate({{1, rules}}, 1, std::string(400, 'c') + "as"), cut + "19/" + cut + "79/");
 }
 
 // The percentage is the integer part of score x 99.9 / total computed in 80-bit

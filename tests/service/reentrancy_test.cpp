@@ -45,10 +45,11 @@ TEST(Reentrancy, AQueryInsideAnotherLeavesItsWordAlone) {
     Tverb v;
     std::u16string inner;
     InterruptedMorpho::incoming = [&] { inner = v.GetInfinitive(u"bebo", 1); };
-    EXPECT_EQ(v.GetInfinitive(u"canto", 1), u"cantar[60%]\r\n");
-    EXPECT_EQ(inner, u"beber[70%]\r\n");
+    // No verb database: the nearest-verb line names none.
+    EXPECT_EQ(v.GetInfinitive(u"canto", 1), u"[-->100%]\r\ncantar[60%]\r\n");
+    EXPECT_EQ(inner, u"[-->100%]\r\nbeber[70%]\r\n");
     EXPECT_EQ(FakeMorpho::live, 1);  // the inner query's own client is gone again
-    EXPECT_EQ(v.GetInfinitive(u"bebo", 1), u"beber[70%]\r\n");
+    EXPECT_EQ(v.GetInfinitive(u"bebo", 1), u"[-->100%]\r\nbeber[70%]\r\n");
   }
   SetMorphoFactory(nullptr);
 }

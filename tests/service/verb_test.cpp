@@ -149,7 +149,8 @@ TEST_F(VerbTest, InfinitiveSearchConfirmsCandidatesByConjugatingThemAgain) {
   // verb the engine knows, amar{2.5} names another person, "am{2}" no person.
   EXPECT_THROW(v.GetInfinitive(u"am\u00E1bamos", 1), Error);
   FakeMorpho::answers[u"am\u00E1bamos"] = u"amar{2.4}40/amarse{2.4}20/Amar{2.4}10/amor{2.4}7/amar{2.5}3/";
-  EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"amar[40%]\r\namor[7%]\r\n");
+  // No verb database: the nearest-verb line names none.
+  EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"[-->100%]\r\namar[40%]\r\namor[7%]\r\n");
   EXPECT_EQ(FakeMorpho::lastLanguage, 1);
 }
 
@@ -177,9 +178,17 @@ TEST_F(VerbTest, CandidateWithANonIntegerTenseOrPersonFailsTheSearch) {
       EXPECT_EQ(e.message(), c.message);
     }
   }
-  // An item without braces names no cell: no error, no line.
+  // An item without "{" (a candidate that the evaluator's cut robbed of its
+  // code) names no infinitive and is read for its numbers from its start.
   FakeMorpho::answers[u"amaba"] = u"amar40/";
-  EXPECT_EQ(v.GetInfinitive(u"amaba", 1), u"");
+  try {
+    v.GetInfinitive(u"amaba", 1);
+    ADD_FAILURE() << "no error for an item without braces";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message(), u"'' is not a valid integer value");
+  }
+  FakeMorpho::answers[u"amaba"] = u"2.3}40/";
+  EXPECT_EQ(v.GetInfinitive(u"amaba", 1), u"[-->100%]\r\n");  // no verb named, none confirmed
 }
 
 TEST_F(VerbTest, EvaluatorFailureKeepsItsCodeAndMessage) {
@@ -369,8 +378,9 @@ TEST_F(VerbDbTest, WithoutADatabaseVerbTheNearestOneGoesFirst) {
             u"zurcir[-->100%]\r\ncantar[30%]\r\ncantar[60%]\r\n");
   // Nothing confirmed: the nearest verb alone.
   EXPECT_EQ(Infinitives(u"cantamos", u"cantar{1.4}60/"), u"zurcir[-->100%]\r\n");
-  // No verb sorts after the word: no line names a verb that is not there.
-  EXPECT_EQ(Infinitives(u"zzz", u""), u"");
+  // No verb sorts after the word: the line names none.
+  EXPECT_EQ(Infinitives(u"zzz", u""), u"[-->100%]\r\n");
+  EXPECT_EQ(Infinitives(u"zzz", u"zzzar{0.3}40/"), u"[-->100%]\r\n");
   EXPECT_EQ(Infinitives(u"", u""), u"");
 }
 
