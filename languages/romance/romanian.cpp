@@ -511,7 +511,14 @@ std::string BuildPreterite(VerbRecord r) {
     case 27:  // vrui
       for (int k = 1; k <= 6; ++k) c[k] = engine::ReplaceLast(engine::StripMarks(c[k]), "se", "");
       break;
+    // The stressed stem writes oa: coace in the 3rd singular (coapse, its
+    // plural copseråm as the lexicon has it), întoarce and roade in the 3rd
+    // singular and the plural (întoarse, întoarseråm; roase, roaseråm).
     case 38: c[3] = engine::ReplaceLast(c[3], "o", "oa"); break;
+    case 35:
+    case 81:
+      for (int k : {3, 4, 5, 6}) c[k] = engine::ReplaceLast(c[k], "o", "oa");
+      break;
     default: break;
   }
 

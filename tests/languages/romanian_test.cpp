@@ -269,6 +269,9 @@ TEST_F(RomanianVerbList, VerbsConjugateAsSpeakersSayThem) {
       {"sparge", 21, 0, "spargând/", "sp+årgând/"},
       {"face", 21, 0, "facând/", "f+åcând/"},
       {"Sterge", 1, 3, "Steragå", "Ste*argå"},
+      // The stressed stem of the preterite writes oa.
+      {"roade", 4, 3, "rose", "*r*oase"},
+      {"întoarce", 4, 4, "întorseråm", "*înt*oarseråm"},
       // veghea keeps the e of its stem in the 1st and 2nd plural.
       {"veghea", 0, 4, "veghåm", "veghem"},
       {"veghea", 0, 5, "veghaTi", "vegheaTi"},
