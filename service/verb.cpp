@@ -77,7 +77,10 @@ void SetMorphoFactory(MorphoFactory factory) {
 Tverb::Tverb() {
   CallLock lock;
   Shared& p = Process();
-  if (p.liveObjects++ == 0) p.databaseResult = backend::OpenVerbDatabase(p.folder / "verb.db");
+  // The first object opens the database, and so does every object made while
+  // it is not open (it was missing, held without sharing or unreadable when
+  // last tried). Member calls never try: an object answers from what it found.
+  if (p.liveObjects++ == 0 || p.databaseResult < 0) p.databaseResult = backend::OpenVerbDatabase(p.folder / "verb.db");
   databaseResult_ = p.databaseResult;
   if (!p.morpho && p.makeMorpho) {
     try {

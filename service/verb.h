@@ -8,10 +8,11 @@
 // library does not know: "", 0 or false.
 //
 // Process-wide, shared by all objects: the verb database (opened from the
-// library's folder by the first live object, closed by the last), the evaluator
-// client (made by an object that finds none, released by the last object) and
-// the option bytes. Every member, construction and destruction hold one
-// process-wide lock (CallLock). Failures leave a member as service::Error.
+// library's folder by the first live object, and by any object made while it
+// is not open; closed by the last object), the evaluator client (made by an
+// object that finds none, released by the last object) and the option bytes.
+// Every member, construction and destruction hold one process-wide lock
+// (CallLock). Failures leave a member as service::Error.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +59,7 @@ class Tverb {
   std::u16string GetVerb(std::int32_t langid, std::int32_t id);
   std::u16string GetLanguageName(std::int32_t langid);
   std::u16string GetTranslation(std::int32_t langid, std::int32_t LangId2, std::u16string_view verb);
+  // Whether the database was open once this object was made.
   bool DataBaseisopen();
   std::u16string GetTenseNames(std::int32_t langid);
   bool MorphologyExists();
@@ -66,7 +68,7 @@ class Tverb {
                                std::int32_t personid);
 
  private:
-  int databaseResult_ = -1;  // 0: the database is open
+  int databaseResult_ = -1;  // what opening the database gave when the object was made; 0: open
   bool morphologyAvailable_ = false;
 };
 

@@ -4,10 +4,15 @@
 // boundary (service::Error); any other exception is a finding, and so is an
 // answer other than an unknown verb's to a text that can name no verb.
 //
-// Input: the member (1 byte), three integers (4 bytes each, little-endian,
-// signed: langid, then the member's second and third integer), then the text
-// as UTF-16 code units (2 bytes each, little-endian).
+// Objects come and go as well, the library's folder moving between the data
+// files and a folder without them: an object made beside the data files must
+// find the database open, whatever objects made elsewhere found.
+//
+// Input: the member (1 byte; 16: objects come and go), three integers (4 bytes
+// each, little-endian, signed: langid, then the member's second and third
+// integer), then the text as UTF-16 code units (2 bytes each, little-endian).
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -55,6 +60,21 @@ bool Call(service::Tverb& v, int member, std::int32_t a, std::int32_t b, std::in
   return false;
 }
 
+// Steps by bit: 1 releases the object in use first (the last one closes the
+// database), 2 makes another object where there are no data files, 4 asks that
+// one for the infinitives of the text. A new object beside the data files is
+// then the one in use.
+void ObjectsComeAndGo(std::uint32_t steps, std::int32_t langid, std::u16string_view s) {
+  const std::filesystem::path data = kolvane_test::ProgramFolder();
+  if (steps & 1) g_verb.reset();
+  if (steps & 2) service::SetLibraryFolder(data / "no data files here");
+  auto other = std::make_unique<service::Tverb>();
+  service::SetLibraryFolder(data);
+  g_verb = std::make_unique<service::Tverb>();
+  fuzz::Require(g_verb->DataBaseisopen(), "an object made beside the data files finds the database open");
+  if (steps & 4) other->GetInfinitive(s, langid);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -67,7 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::Input in(data, size);
-  const int member = in.Byte() % 16;
+  const int member = in.Byte() % 17;
   const std::int32_t a = Int32(in);
   const std::int32_t b = Int32(in);
   const std::int32_t c = Int32(in);
@@ -77,6 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine::ResetOptions();
   try {
+    if (member == 16) {
+      ObjectsComeAndGo(static_cast<std::uint32_t>(b), a, text);
+      return 0;
+    }
     const bool answered = Call(*g_verb, member, a, b, c, text);
     fuzz::Require(!answered || service::IsVerbText(text), "a text that names no verb is answered as an unknown verb");
   } catch (const service::Error&) {

@@ -489,6 +489,58 @@ TEST(DamagedFiles, ADamagedVerbDatabaseBesideTheDllNeverBringsAClientDown) {
   }
 }
 
+// --- the database as a shared resource ---------------------------------------
+
+struct DatabaseAnswers {
+  bool open = false;
+  LONG verbs = 0;  // of Spanish
+  LONG type = 0;   // of reír
+};
+
+DatabaseAnswers AskDatabase(Iverb* v) {
+  DatabaseAnswers a;
+  VARIANT_BOOL open = VARIANT_FALSE;
+  EXPECT_EQ(v->get_DataBaseisopen(&open), S_OK);
+  a.open = open == VARIANT_TRUE;
+  EXPECT_EQ(v->get_GetVerbCount(1, &a.verbs), S_OK);
+  EXPECT_EQ(v->get_GetVerbType(Bstr(L"re\u00EDr").get(), 1, &a.type), S_OK);
+  return a;
+}
+
+// The shipped verb.db, held by another without sharing when the first object
+// is made: that object answers without a database (reír conjugates as a
+// regular verb) and does not try again; once the file is free, the next object
+// opens it, for every object.
+TEST(SharedDatabase, AFileHeldWhenTheFirstObjectIsMadeIsOpenedByTheNextOne) {
+  const std::string db = ReadFile(kolvane_test::ProgramFolder() / "verb.db");
+  ASSERT_FALSE(db.empty());
+  DllCopy free("verb.db free", &db, nullptr, nullptr);
+  const ComPtr<Iverb> reference = free.NewVerb();
+  ASSERT_TRUE(reference);
+  const DatabaseAnswers shipped = AskDatabase(reference.Get());
+  ASSERT_TRUE(shipped.open);
+
+  DllCopy held("verb.db held", &db, nullptr, nullptr);
+  const HANDLE lock = CreateFileW((held.folder() / "verb.db").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  const ComPtr<Iverb> first = held.NewVerb();
+  ASSERT_TRUE(first);
+  const DatabaseAnswers without = AskDatabase(first.Get());
+  EXPECT_FALSE(without.open);
+  EXPECT_EQ(without.verbs, 0);
+  EXPECT_NE(without.type, shipped.type);
+  CloseHandle(lock);
+  EXPECT_EQ(AskDatabase(first.Get()).verbs, 0);  // a member call does not open it
+
+  const ComPtr<Iverb> second = held.NewVerb();
+  ASSERT_TRUE(second);
+  const DatabaseAnswers reopened = AskDatabase(second.Get());
+  EXPECT_TRUE(reopened.open);
+  EXPECT_EQ(reopened.verbs, shipped.verbs);
+  EXPECT_EQ(reopened.type, shipped.type);
+  EXPECT_EQ(AskDatabase(first.Get()).type, shipped.type);
+}
+
 TEST(DamagedFiles, DamagedTranslationFilesBesideTheDllGiveTextsOrNothing) {
   const std::string db = ReadFile(Folder() / "verb.db");
   int n = 0;

@@ -355,6 +355,28 @@ TEST_F(VerbDbTest, DatabaseStaysOpenWhileAnyObjectLivesAndIsReadAgainAfterTheLas
   EXPECT_TRUE(second.DataBaseisopen());
 }
 
+// A database that could not be opened (here a folder stands where the file
+// should be) is tried again by the next object made, not by member calls.
+TEST_F(VerbDbTest, ADatabaseThatCouldNotBeOpenedIsTriedAgainByTheNextObject) {
+  const std::string image = engine::testing::BuildImage({{1, "cantar", 5, ""}, {1, "haber", 3, ""}});
+  std::filesystem::remove(folder_ / "verb.db");
+  std::filesystem::create_directory(folder_ / "verb.db");
+  Tverb first;
+  EXPECT_FALSE(first.DataBaseisopen());
+  std::filesystem::remove(folder_ / "verb.db");
+  folder_.Write("verb.db", image);
+  EXPECT_EQ(first.GetVerbCount(1), 0);
+  EXPECT_EQ(first.GetVerbType(u"haber", 1), 6);  // its ending's type
+  Tverb second;
+  EXPECT_TRUE(second.DataBaseisopen());
+  EXPECT_EQ(second.GetVerbCount(1), 2);
+  EXPECT_EQ(second.GetVerbType(u"haber", 1), 3);
+  // The database is the process's: the first object answers from it too, but
+  // still says what it found when it was made.
+  EXPECT_EQ(first.GetVerbType(u"haber", 1), 3);
+  EXPECT_FALSE(first.DataBaseisopen());
+}
+
 TEST_F(VerbDbTest, LastObjectClosesTheDatabase) {
   { Tverb v; }
   WriteDb({{1, "vivir", 7, ""}});
