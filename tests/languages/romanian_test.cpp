@@ -265,6 +265,7 @@ TEST_F(RomanianVerbList, VerbsConjugateAsSpeakersSayThem) {
       // The ă of the participle and gerund is the imperfect's too.
       {"bate", 2, 1, "bateam", "b+åteam"},
       {"cunoaSte", 2, 1, "cunoaSteam", "cuno*Steam"},
+      {"Sti", 8, 2, "Stie", "S*tii"},
       {"naSte", 2, 3, "naStea", "n+åStea"},
       {"sparge", 2, 6, "spargeau", "sp+årgeau"},
       {"sparge", 21, 0, "spargând/", "sp+årgând/"},
