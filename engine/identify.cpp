@@ -1,9 +1,11 @@
 // Verb identification and the auxiliary verb of compound tenses.
 #include "engine/langtable.h"
+#include "engine/memo.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/tables.h"
 #include "engine/toolkit.h"
+#include "engine/verbdb.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,74 @@ constexpr auto kAuxRules =
         .set({3, 8, 12, 22, 24, 25, 26, 67}, AuxRule::ByChoiceKeepFlag)
         .set({2}, AuxRule::Portuguese);
 
+// An identification made before on this thread. Its key is everything the
+// identification depends on: the verb; the record's fields that an analysis may
+// read or leave as they were (all but Stem, which it writes before it reads
+// it, VerbType, which IdentifyVerb clears, and Footnote, which only
+// IdentifyVerb writes); the options of the request; the verb database.
+struct Identification {
+  bool kept = false;
+  SStr<kCellCap> verb;
+  std::uint64_t fields = 0;
+  SStr<kRulesCap> ownRules;
+  Options options;
+  std::uint32_t generation = 0;
+  // What it gave.
+  VerbRecord record;
+  std::uint8_t currentLangId = 0;
+  AnalysisNotes notes;
+  int result = 0;
+};
+
+template <std::size_t N>
+int IdentifyThrough(Memo<Identification, N>& memo, std::string_view verb, VerbRecord& r) {
+  if (verb.empty() || verb.size() > static_cast<std::size_t>(kCellCap) || !ServedByItsOwnModule(r.LangId))
+    return IdentifyVerb(verb, r);
+  EngineState& s = State();
+  const std::uint64_t fields = ByteFieldsOf(r);
+  const std::uint32_t generation = DbGeneration();
+  const std::uint64_t hash = fields ^ TextHash(verb) ^ (TextHash(r.OwnRules) << 24);
+  const Options& options = s.Opt;
+  if (const Identification* e = memo.Find(hash, [&](const Identification& e) {
+        return e.kept && e.fields == fields && e.generation == generation && e.verb == verb &&
+               e.ownRules == r.OwnRules && SameOptions(e.options, options);
+      })) {
+    const std::int16_t footnote = r.Footnote;
+    r = e->record;
+    if (r.VerbType == 0) r.Footnote = footnote;  // a word that is no verb keeps the footnote it had
+    s.CurrentLangId = e->currentLangId;
+    s.Notes = e->notes;
+    return e->result;
+  }
+  Identification& e = memo.Place(hash);
+  e.kept = false;
+  e.verb = verb;
+  e.fields = fields;
+  e.ownRules = r.OwnRules;
+  e.options = options;
+  e.generation = generation;
+  e.result = IdentifyVerb(verb, r);
+  e.record = r;
+  e.currentLangId = s.CurrentLangId;
+  e.notes = s.Notes;
+  e.kept = true;
+  return e.result;
+}
+
+// The verbs a thread identified last: a client asks for the tenses of one verb
+// one after the other (two, so that two verbs asked in turn both stay).
+Memo<Identification, 2>& LastVerbs() {
+  static thread_local Memo<Identification, 2> memo;
+  return memo;
+}
+
+// The auxiliaries: one record for each kind of verb that a language's compound
+// tenses load them on.
+Memo<Identification, 32>& Auxiliaries() {
+  static thread_local Memo<Identification, 32> memo;
+  return memo;
+}
+
 }  // namespace
 
 VerbRecord FreshRecord(std::uint8_t langid, std::string_view verb) {
@@ -55,26 +125,28 @@ int IdentifyVerb(std::string_view verb, VerbRecord& r) {
   return r.Footnote;
 }
 
+int IdentifyVerbOnce(std::string_view verb, VerbRecord& r) { return IdentifyThrough(LastVerbs(), verb, r); }
+
 void LoadAuxiliary(VerbRecord& r) {
   const std::uint8_t reflexive = r.Reflexive;
   switch (kAuxRules[r.LangId]) {
     case AuxRule::None:
       break;
     case AuxRule::Whole:
-      IdentifyVerb(AuxiliaryVerbs(r.LangId), r);
+      IdentifyThrough(Auxiliaries(), AuxiliaryVerbs(r.LangId), r);
       break;
     case AuxRule::WholeNotReflexive:
       r.Reflexive = 0;
-      IdentifyVerb(AuxiliaryVerbs(r.LangId), r);
+      IdentifyThrough(Auxiliaries(), AuxiliaryVerbs(r.LangId), r);
       break;
     case AuxRule::Portuguese:
-      IdentifyVerb(Opt().optLPor_ter ? "ter" : "haver", r);
+      IdentifyThrough(Auxiliaries(), Opt().optLPor_ter ? "ter" : "haver", r);
       break;
     case AuxRule::ByChoice:
     case AuxRule::ByChoiceKeepFlag: {
       const SStr<kCellCap> item(SlashItemView(AuxiliaryVerbs(r.LangId), r.AuxChoice == 2 ? 2 : 1));
       const std::uint8_t classFlag = r.ClassFlag;
-      IdentifyVerb(item, r);
+      IdentifyThrough(Auxiliaries(), item, r);
       if (kAuxRules[r.LangId] == AuxRule::ByChoiceKeepFlag) r.ClassFlag = classFlag;
       break;
     }

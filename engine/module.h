@@ -18,7 +18,10 @@ namespace engine {
 
 // Fills Stem, VerbType (0: not a verb of the language), ConjClass, ClassFlag,
 // Reflexive, AuxChoice and OwnRules; leaves Mood, FutureSelector, Compound and
-// LangId as they are.
+// LangId as they are. It writes Stem before it reads it and never reads
+// Footnote: what it makes of a verb depends on the other fields, the options and
+// the verb database alone, which is what the engine keeps identifications by
+// (IdentifyVerbOnce).
 using AnalyseFn = void (*)(std::uint8_t langid, std::string_view verb, VerbRecord& r);
 // A builder of one tense group.
 using BuildFn = std::string (*)(VerbRecord r);
@@ -82,6 +85,12 @@ const LanguageModule* ModuleFor(std::uint8_t langid);
 // Whether the langid is one of the 72 with a language module.
 bool HasLanguageModule(std::uint8_t langid);
 
+// Whether the langid has a module of the library's own, not one a test put in
+// its place: the engine keeps what such a module worked out for later requests
+// (see IdentifyVerbOnce), which a test's module, free to answer differently
+// from one call to the next, must not be subject to.
+bool ServedByItsOwnModule(std::uint8_t langid);
+
 // The language code (e.g. "esp") and English name of a langid with a module; ""
 // otherwise.
 std::string_view LanguageCode(std::uint8_t langid);
@@ -101,6 +110,7 @@ class ScopedModuleOverride {
   std::uint8_t langid_;
   const LanguageModule* saved_;
   bool savedListed_;
+  bool savedOverridden_;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ struct Entry {
   bool listed = false;
   std::string_view code;
   std::string_view name;
+  bool overridden = false;  // by a test (ScopedModuleOverride)
 };
 
 constexpr std::array<Entry, 256> BuildTable() {
@@ -42,18 +43,27 @@ std::array<Entry, 256>& Table() { return g_table; }
 
 const LanguageModule* ModuleFor(std::uint8_t langid) { return Table()[langid].module; }
 bool HasLanguageModule(std::uint8_t langid) { return Table()[langid].listed; }
+bool ServedByItsOwnModule(std::uint8_t langid) {
+  const Entry& e = Table()[langid];
+  return e.module != nullptr && !e.overridden;
+}
 std::string_view LanguageCode(std::uint8_t langid) { return Table()[langid].code; }
 std::string_view LanguageName(std::uint8_t langid) { return Table()[langid].name; }
 
 ScopedModuleOverride::ScopedModuleOverride(std::uint8_t langid, const LanguageModule* module)
-    : langid_(langid), saved_(Table()[langid].module), savedListed_(Table()[langid].listed) {
+    : langid_(langid),
+      saved_(Table()[langid].module),
+      savedListed_(Table()[langid].listed),
+      savedOverridden_(Table()[langid].overridden) {
   Table()[langid].module = module;
   Table()[langid].listed = true;
+  Table()[langid].overridden = true;
 }
 
 ScopedModuleOverride::~ScopedModuleOverride() {
   Table()[langid_].module = saved_;
   Table()[langid_].listed = savedListed_;
+  Table()[langid_].overridden = savedOverridden_;
 }
 
 }  // namespace engine

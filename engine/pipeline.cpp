@@ -9,7 +9,7 @@ namespace {
 std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
   VerbRecord r = FreshRecord(langid, verb);
   const SStr<kStemCap> stem = r.Stem;  // the analysis rewrites r.Stem
-  IdentifyVerb(stem, r);
+  IdentifyVerbOnce(stem, r);
   if (r.VerbType == 0) return {};
   std::string forms = ConjugateTense(r, tenseid);
   if (!pronoun) return forms;
@@ -28,7 +28,7 @@ std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb) {
   VerbRecord r = FreshRecord(langid, verb);
   if (!HasLanguageModule(langid)) return 0;
   const SStr<kStemCap> stem = r.Stem;
-  IdentifyVerb(stem, r);
+  IdentifyVerbOnce(stem, r);
   return r.VerbType;
 }
 
@@ -36,7 +36,7 @@ int FootnoteOf(std::uint8_t langid, std::string_view verb) {
   const RequestScope request;
   VerbRecord r = FreshRecord(langid, verb);
   const SStr<kStemCap> stem = r.Stem;
-  return IdentifyVerb(stem, r);
+  return IdentifyVerbOnce(stem, r);
 }
 
 }  // namespace engine

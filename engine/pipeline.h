@@ -42,10 +42,19 @@ VerbRecord FreshRecord(std::uint8_t langid, std::string_view verb);
 // when VerbType is 0 (an empty verb leaves the rest of the record untouched).
 int IdentifyVerb(std::string_view verb, VerbRecord& r);
 
+// IdentifyVerb, unless this thread identified the same verb on a record with
+// the same fields under the same options and verb database last: then the
+// record it gave then, and what the analysis left in the engine state, are
+// taken again, which is byte for byte what the analysis would give (an
+// analysis writes Stem before it reads it and never reads Footnote). Only a
+// language's own module is taken at its word this way (ServedByItsOwnModule).
+int IdentifyVerbOnce(std::string_view verb, VerbRecord& r);
+
 // Turns a dispatcher's copy of a record into the record of the language's
 // auxiliary verb (the verb's Reflexive, Mood, FutureSelector, Compound and LangId
 // kept). A language without an auxiliary leaves the record as it is; an empty
-// table entry leaves VerbType 0.
+// table entry leaves VerbType 0. The identification goes through the thread's
+// memory of auxiliaries, as IdentifyVerbOnce.
 void LoadAuxiliary(VerbRecord& r);
 
 // The form list of one tense of an identified verb.

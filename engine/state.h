@@ -87,17 +87,24 @@ class FormSlotArray {
   SStr<kCellCap> cells_[9];
 };
 
+// What a language's analysis leaves in the engine state for the builders of
+// the same request, beside the record. Everything an analysis writes there
+// belongs here: an identification taken again from memory brings it back whole.
+struct AnalysisNotes {
+  // The stressed vowel that the Catalan and Occitan analyses leave for their builders.
+  char StressedVowel = 0;
+  // The last three letters that the analysis of langid 44 cuts off a verb
+  // without a class ending; its infinitive gives them back.
+  SStr<3> CitedEnding;
+};
+
 struct EngineState {
   FormSlotArray FormSlots;
   SStr<kCellCap> RuleFrom;
   SStr<kCellCap> RuleTo;
   std::string ResultText;
   std::uint8_t CurrentLangId = 0;
-  // The stressed vowel that the Catalan and Occitan analyses leave for their builders.
-  char StressedVowel = 0;
-  // The last three letters that the analysis of langid 44 cuts off a verb
-  // without a class ending; its infinitive gives them back.
-  SStr<3> CitedEnding;
+  AnalysisNotes Notes;
   // This request's copy of the option block.
   Options Opt;
   int requestDepth = 0;

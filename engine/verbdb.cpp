@@ -341,6 +341,7 @@ struct Reader {
 // down. A writer raises its flag and waits until every slot is empty; a reader
 // that meets the flag steps back out and waits until the writer is done.
 // (Meets the lock/unlock and lock_shared/unlock_shared of std::shared_mutex.)
+// Every writer may change what queries answer, so each counts one generation.
 class ReaderGate {
  public:
   void lock_shared() {
@@ -359,11 +360,14 @@ class ReaderGate {
     writing_.store(true, std::memory_order_seq_cst);
     for (const auto& slot : slots_)
       while (slot.inside.load(std::memory_order_seq_cst) != 0) std::this_thread::yield();
+    generation_.fetch_add(1, std::memory_order_seq_cst);
   }
   void unlock() {
     writing_.store(false, std::memory_order_seq_cst);
     writers_.unlock();
   }
+
+  std::uint32_t generation() const { return generation_.load(std::memory_order_seq_cst); }
 
  private:
   static constexpr std::size_t kSlots = 64;  // threads beyond share slots, which stays correct
@@ -379,6 +383,7 @@ class ReaderGate {
 
   CountSlot slots_[kSlots];
   std::atomic<bool> writing_{false};
+  std::atomic<std::uint32_t> generation_{0};
   std::mutex writers_;
 };
 
@@ -424,6 +429,8 @@ void ClearVerbDirectory() {
   std::unique_lock lock(g_lock);
   g_reader.ClearDirectory();
 }
+
+std::uint32_t DbGeneration() { return g_lock.generation(); }
 
 std::string DbLanguageName(int langid) {
   std::shared_lock lock(g_lock);

@@ -10,6 +10,7 @@
 // verb. A langid outside 1 to 124 has no verbs.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ void CloseVerbDatabase();
 // Empties the language directory (verb counts, first records, names); the file
 // stays open. Opening runs it first.
 void ClearVerbDirectory();
+
+// A number that changes whenever the database is opened, closed or its directory
+// emptied, that is whenever the answers below may change: what was worked out
+// from the database under one number holds while it is the same.
+std::uint32_t DbGeneration();
 
 // The language's name from the directory (at most 20 characters); "" when it
 // has none.

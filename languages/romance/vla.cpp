@@ -128,13 +128,14 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   if (r.VerbType == 0) r.VerbType = r.ConjClass;
   // A verb of no class is cited as it stands: its infinitive puts back what
   // is cut here.
-  engine::State().CitedEnding = r.Stem.view().substr(static_cast<std::size_t>(std::max(r.Stem.size() - 3, 0)));
+  engine::State().Notes.CitedEnding =
+      r.Stem.view().substr(static_cast<std::size_t>(std::max(r.Stem.size() - 3, 0)));
   r.Stem.cut(r.Stem.size() - 3);
 }
 
 std::string BuildInfinitive(VerbRecord r) {
   const std::string_view ending =
-      r.ConjClass == 0 ? engine::State().CitedEnding.view() : ByClass(r.ConjClass, {"are", "ere", "ire"});
+      r.ConjClass == 0 ? engine::State().Notes.CitedEnding.view() : ByClass(r.ConjClass, {"are", "ere", "ire"});
   return rule_ops::Cat({r.Stem, ending, "/"});
 }
 

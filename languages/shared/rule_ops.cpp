@@ -335,12 +335,12 @@ std::string UnaccentVowel(std::string_view word, std::string_view vowel) {
 void NoteStressedVowel(std::string_view stem, std::string_view typeRules) {
   if (!Has("0p", typeRules)) return;
   const std::string vowel = LastAccentedVowel(stem);
-  engine::State().StressedVowel = vowel.empty() ? '\0' : vowel[0];
+  engine::State().Notes.StressedVowel = vowel.empty() ? '\0' : vowel[0];
 }
 
 std::string UnstressedStem(std::string_view stem, std::string_view typeRules) {
   if (!Has("0p", typeRules)) return std::string(stem);
-  const char vowel = engine::State().StressedVowel;
+  const char vowel = engine::State().Notes.StressedVowel;
   return UnaccentVowel(stem, vowel ? std::string_view(&vowel, 1) : std::string_view());
 }
 

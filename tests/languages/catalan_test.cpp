@@ -94,11 +94,11 @@ TEST_F(Catalan, AnalysisStripsTheReflexiveAffix) {
     EXPECT_EQ(r.Reflexive, row.reflexive) << row.infinitive;
   }
   // The stressed vowel is noted for a "0p" type, and kept for any other.
-  engine::State().StressedVowel = 'x';
+  engine::State().Notes.StressedVowel = 'x';
   Analysed("cantar");
-  EXPECT_EQ(engine::State().StressedVowel, 'x');
+  EXPECT_EQ(engine::State().Notes.StressedVowel, 'x');
   Analysed("témer");
-  EXPECT_EQ(engine::State().StressedVowel, 'é');
+  EXPECT_EQ(engine::State().Notes.StressedVowel, 'é');
   // A word the ending rules do not know is no verb: "0x" is never read then.
   EXPECT_EQ(Analysed("xyz").VerbType, 0);
 }

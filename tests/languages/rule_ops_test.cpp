@@ -203,15 +203,15 @@ TEST(RulesOnCells, SubstitutionsAndPersonLists) {
 }
 
 TEST(StressedVowel, NotedByTheAnalysisTakenOffByTheBuilders) {
-  engine::State().StressedVowel = 'x';
+  engine::State().Notes.StressedVowel = 'x';
   NoteStressedVowel("tém", "1a");  // no "0p": the note stays
-  EXPECT_EQ(engine::State().StressedVowel, 'x');
+  EXPECT_EQ(engine::State().Notes.StressedVowel, 'x');
   EXPECT_EQ(UnstressedStem("tém", "1a"), "tém");
   NoteStressedVowel("tém", "0p");
-  EXPECT_EQ(engine::State().StressedVowel, 'é');
+  EXPECT_EQ(engine::State().Notes.StressedVowel, 'é');
   EXPECT_EQ(UnstressedStem("tém", "0p"), "tem");
   NoteStressedVowel("tem", "0p/1a{e>i}");  // no accented vowel: nothing to take off
-  EXPECT_EQ(engine::State().StressedVowel, '\0');
+  EXPECT_EQ(engine::State().Notes.StressedVowel, '\0');
   EXPECT_EQ(UnstressedStem("tém", "0p"), "tém");
 }
 

@@ -1,0 +1,149 @@
+// What a thread keeps between requests (the verbs it identified last, the
+// auxiliaries of compound tenses and their forms) never changes an answer: each
+// call, made after requests that interleave verbs, languages, options and two
+// verb databases, answers byte for byte what it answers on a thread of its own,
+// which has kept nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/listkit.h"
+#include "engine/module.h"
+#include "engine/pipeline.h"
+#include "engine/state.h"
+#include "engine/tables.h"
+#include "engine/verbdb.h"
+#include "tests/engine/verbdb_fixture.h"
+
+namespace engine {
+namespace {
+
+using testing::FixtureVerb;
+
+// The answer of a call made on a new thread.
+std::string Fresh(const std::function<std::string()>& call) {
+  std::string answer;
+  std::thread([&] { answer = call(); }).join();
+  return answer;
+}
+
+// The same verbs as the shipped database lists them, but some typed otherwise,
+// with own rules (another auxiliary, a footnote), and the auxiliaries left out,
+// so that their types are guessed.
+std::vector<FixtureVerb> OtherVerbs() {
+  return {
+      {1, "cantar", 4, ""},        {1, "comer", 5, "F7"},    {3, "aimer", 3, "E/F5"},   {3, "finir", 3, ""},
+      {22, "machen", 4, "E"},      {22, "gehen", 4, ""},     {2, "falar", 14, "F3"},    {44, "essu", 1, ""},
+      {44, "cantare", 0, ""},      {7, "témer", 88, ""},     {7, "cantar", 13, "F2"},
+  };
+}
+
+struct Verb {
+  std::uint8_t langid;
+  const char* name;
+};
+
+// Verbs of both databases, words of neither, two spellings of one verb, and
+// verbs whose analysis leaves notes for the builders (Catalan, langid 44).
+constexpr Verb kVerbs[] = {
+    {1, "cantar"}, {1, "comer"},     {1, "lavarse"}, {1, "xyzzy"},  {3, "aimer"},  {3, "se laver"}, {3, "finir"},
+    {22, "machen"}, {22, "gehen"},   {22, "sich waschen"},           {2, "falar"},  {44, "essu"},     {44, "cantare"},
+    {44, "timere"}, {7, "témer"},    {7, "cantar"},  {1, "cantar"},  {44, "essu"},
+};
+
+// Simple and compound tenses, and the nominal forms.
+constexpr std::uint16_t kTenses[] = {0, 10, 4, 14, 1, 11, 5, 15, 7, 17, 20, 30, 21, 31, 22, 8};
+
+struct OptionSet {
+  const char* name;
+  std::vector<std::pair<Option, int>> values;
+};
+
+void ExpectFresh(const Verb& v, std::uint16_t t, bool pronoun, const std::string& where) {
+  const auto inflect = [&] { return InflectVerb(v.langid, t, v.name, pronoun); };
+  EXPECT_EQ(inflect(), Fresh(inflect)) << where << " " << v.name << ", tense " << t << (pronoun ? ", pronouns" : "");
+}
+
+// Each verb with the one after it in the list, tense by tense, so that the
+// requests take turns between two verbs.
+void ExpectAnswersOfAFreshThread(const char* database, const OptionSet& options) {
+  ResetOptions();
+  for (const auto& [option, value] : options.values) SetOption(option, value);
+  const std::string where = std::string(database) + ", " + options.name + ":";
+  constexpr std::size_t n = std::size(kVerbs);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Verb& v = kVerbs[i];
+    const auto type = [&] { return std::to_string(VerbTypeOf(v.langid, v.name)); };
+    const auto footnote = [&] { return std::to_string(FootnoteOf(v.langid, v.name)); };
+    EXPECT_EQ(type(), Fresh(type)) << where << " type of " << v.name;
+    EXPECT_EQ(footnote(), Fresh(footnote)) << where << " footnote of " << v.name;
+    for (std::uint16_t t : kTenses) {
+      for (const Verb& each : {v, kVerbs[(i + 1) % n]}) ExpectFresh(each, t, false, where);
+      if (t == 0 || t == 10) ExpectFresh(v, t, true, where);
+    }
+  }
+  ResetOptions();
+}
+
+TEST(IdentifyOnce, AnswersAsIfNothingWereKept) {
+  const OptionSet sets[] = {
+      {"no options", {}},
+      {"ter and archaic forms", {{Option::optLPor_ter, 1}, {Option::OptLAll_archaism, 1}}},
+      {"voseo", {{Option::optLEsp_voseo, 1}}},
+  };
+  const std::string shipped = (testing::ProgramFolder() / "verb.db").string();
+  const std::string other = testing::BuildImage(OtherVerbs());
+  const testing::TempFile otherFile(other);
+  for (const OptionSet& options : sets) {
+    ASSERT_EQ(OpenVerbDatabase(shipped), 0);
+    ExpectAnswersOfAFreshThread("shipped verb.db", options);
+    ASSERT_EQ(OpenVerbDatabase(otherFile.path()), 0);
+    ExpectAnswersOfAFreshThread("other verb.db", options);
+    ClearVerbDirectory();
+    ExpectAnswersOfAFreshThread("other verb.db without its directory", options);
+  }
+  CloseVerbDatabase();
+  ExpectAnswersOfAFreshThread("no verb.db", {"no options", {}});
+}
+
+// What the identifications are kept by rests on every analysis writing Stem
+// before it reads it and never reading Footnote: a record that differs in
+// these alone is analysed alike, for the auxiliaries and verbs of every language.
+TEST(IdentifyOnce, AnalysesReadNeitherTheStemNorTheFootnoteTheyAreHanded) {
+  ASSERT_EQ(OpenVerbDatabase((testing::ProgramFolder() / "verb.db").string()), 0);
+  const RequestScope request;
+  for (int l = 1; l < 256; ++l) {
+    const auto langid = static_cast<std::uint8_t>(l);
+    const LanguageModule* m = ModuleFor(langid);
+    if (m == nullptr) continue;
+    std::vector<std::string> verbs;
+    for (int n = 1; n <= 2; ++n)
+      if (const std::string aux = SlashItem(AuxiliaryVerbs(l), n); !aux.empty()) verbs.push_back(aux);
+    if (verbs.empty() && !AuxiliaryVerbs(l).empty()) verbs.emplace_back(AuxiliaryVerbs(l));
+    const int count = DbVerbCount(l);
+    for (int n = 1; n <= count; n += 1 + count / 40) verbs.push_back(DbVerbName(l, n));
+    for (const std::string& verb : verbs) {
+      VerbRecord plain = FreshRecord(langid, verb);
+      VerbRecord other = plain;
+      other.Stem = "qzxqzxqzxqzx";
+      other.Footnote = 4321;
+      m->AnalyseVerb(langid, verb, plain);
+      m->AnalyseVerb(langid, verb, other);
+      EXPECT_EQ(other.Stem.view(), plain.Stem.view()) << l << " " << verb;
+      EXPECT_EQ(other.VerbType, plain.VerbType) << l << " " << verb;
+      EXPECT_EQ(other.OwnRules.view(), plain.OwnRules.view()) << l << " " << verb;
+      EXPECT_EQ(other.AuxChoice, plain.AuxChoice) << l << " " << verb;
+      EXPECT_EQ(other.ConjClass, plain.ConjClass) << l << " " << verb;
+      EXPECT_EQ(other.ClassFlag, plain.ClassFlag) << l << " " << verb;
+      EXPECT_EQ(other.Reflexive, plain.Reflexive) << l << " " << verb;
+    }
+  }
+  CloseVerbDatabase();
+}
+
+}  // namespace
+}  // namespace engine
