@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/cell_forms.h"
 #include "engine/listkit.h"
 #include "engine/state.h"
-#include "engine/toolkit.h"
 #include "service/backend.h"
 #include "service/codepage.h"
 #include "service/collation.h"
@@ -96,8 +96,7 @@ bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::stri
   const std::int32_t person = ToInteger(parts.person);
   const std::string forms =
       backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tense), parts.infinitive, false);
-  const std::string cell = engine::StripMarks(engine::SlashItemView(forms, person));
-  return (";" + cell + ";").find(";" + std::string(inflected) + ";") != std::string::npos;
+  return engine::CellHoldsForm(engine::SlashItemView(forms, person), inflected);
 }
 
 bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected,

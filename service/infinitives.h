@@ -1,8 +1,10 @@
 // The infinitive search behind GetInfinitive: the evaluator proposes candidate
 // infinitives with the tense and person the word would be; each candidate is
-// conjugated again and kept only when that cell really holds the word; verbs of
-// the database get 100 per cent and push the others out; when none is a database
-// verb, the database verb nearest to the word goes first.
+// conjugated again and kept only when that cell really writes the word (read as
+// the notation is read: the auxiliary of a compound tense is no form of its own,
+// "gi*din(iz)" writes gidiniz and gidin); verbs of the database get 100 per cent
+// and push the others out; when none is a database verb, the database verb
+// nearest to the word goes first.
 //
 // A candidate item reads "amar{2.5}40": infinitive, tense id and person id in
 // braces, percentage. A line of the answer reads "amar[40%]", "amar[100%]" or
@@ -21,7 +23,7 @@ namespace service {
 // The evaluator's candidate list for the word (code page 1252 both ways).
 std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected);
 
-// Whether the word is one of the alternatives of the cell the item names. An
+// Whether the word is one of the forms of the cell the item names. An
 // item whose tense or person is no integer throws Error "'<text>' is not a valid
 // integer value"; an item without "{" names no infinitive and is read for its
 // tense and person from its start ("amar40" has no integer tense: '').

@@ -1,6 +1,6 @@
 // The engine's entry points with any verb, langid, tense id, person id and
 // pronoun switch, under any two option bytes, against the verb.db beside the
-// program.
+// program; and the reading of each cell of the answer into forms.
 //
 // Input: langid (1 byte), tense id (2 bytes, little-endian), person id (1 byte,
 // signed), switches (1 byte: bit 0 the pronoun column), two options as an
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/cell_forms.h"
 #include "engine/listkit.h"
 #include "engine/pipeline.h"
 #include "engine/state.h"
@@ -37,6 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Nothing of one request may reach the next.
   fuzz::Require(engine::InflectVerb(langid, tenseid, verb, pronoun) == forms, "the same request answers the same");
   if (personid > 0) engine::SlashItem(forms, personid);
+  // The forms read from a cell, as the infinitive search reads them.
+  for (int p = 1, cells = engine::SlashCount(forms); p <= cells; ++p) {
+    const std::string_view cell = engine::SlashItemView(forms, p);
+    for (const engine::CellForm& f : engine::CellForms(cell))
+      fuzz::Require(engine::CellHoldsForm(cell, f.text), "a cell holds every form read from it");
+  }
   const std::uint8_t type = engine::VerbTypeOf(langid, verb);
   const int footnote = engine::FootnoteOf(langid, verb);
   fuzz::Require(type != 0 || footnote == 0, "a word that is no verb has no footnote");

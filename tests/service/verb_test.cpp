@@ -154,6 +154,25 @@ TEST_F(VerbTest, InfinitiveSearchConfirmsCandidatesByConjugatingThemAgain) {
   EXPECT_EQ(FakeMorpho::lastLanguage, 1);
 }
 
+// A cell is read as the notation is read: the auxiliaries of a compound tense
+// are no forms of their own, optional letters give each spelling.
+TEST_F(VerbTest, ACandidateIsConfirmedByTheFormsItsCellWrites) {
+  FakeEngine::forms[{2, "haver", 10}] = "hei havido/hás havido/há havido/hemos;havemos havido/heis;haveis havido/";
+  FakeEngine::forms[{31, "gitmek", 51}] = "/git/gitsin//gi*din(iz)/gitsinler/";
+  FakeMorpho::answers[u"hemos"] = u"haver{10.4}50/";
+  FakeMorpho::answers[u"hemos havido"] = u"haver{10.4}50/";
+  FakeMorpho::answers[u"gidiniz"] = u"gitmek{51.5}50/";
+  FakeMorpho::answers[u"gidin"] = u"gitmek{51.5}50/";
+  FakeMorpho::answers[u"gidin(iz)"] = u"gitmek{51.5}50/";
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb v;
+  EXPECT_EQ(v.GetInfinitive(u"hemos", 2), u"[-->100%]\r\n");
+  EXPECT_EQ(v.GetInfinitive(u"hemos havido", 2), u"[-->100%]\r\nhaver[50%]\r\n");
+  EXPECT_EQ(v.GetInfinitive(u"gidiniz", 31), u"[-->100%]\r\ngitmek[50%]\r\n");
+  EXPECT_EQ(v.GetInfinitive(u"gidin", 31), u"[-->100%]\r\ngitmek[50%]\r\n");
+  EXPECT_EQ(v.GetInfinitive(u"gidin(iz)", 31), u"[-->100%]\r\n");
+}
+
 TEST_F(VerbTest, CandidateWithANonIntegerTenseOrPersonFailsTheSearch) {
   SetMorphoFactory(&FakeMorpho::Make);
   Tverb v;

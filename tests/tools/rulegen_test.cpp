@@ -40,22 +40,47 @@ TEST(DeriveRule, SplitsFormAndInfinitiveAfterTheirCommonPrefix) {
     EXPECT_EQ(DeriveRule(c.form, c.infinitive, c.tense, c.person), c.want) << c.form << " " << c.infinitive;
 }
 
+// The forms of one word a cell writes, read as the notation is read.
+TEST(RuleForms, AreTheUsedFormsOfOneWordOfTheCell) {
+  struct Case {
+    const char* cell;
+    std::vector<std::string> forms;
+  } cases[] = {
+      {"*cantó;cantó;½cantó", {"cantó"}},
+      {"canté;_cantí", {"canté"}},
+      {"he cantado", {}},
+      {"gi*din(iz)", {"gidiniz", "gidin"}},
+      {"g*ot;g*otten (U)", {"got", "gotten"}},
+      {"übersetze;setze über", {"übersetze"}},
+      {"he proveído;provisto", {}},
+      {"har ", {}},  // the auxiliary of a verb without a participle
+      {"\\nasja", {}},
+      {"can{ta", {}},
+      {"can|ta", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RuleForms(c.cell), c.forms) << c.cell;
+}
+
 TEST(LanguageRules, CountsTheWordsOfEachCellOnce) {
   LanguageRules rules;
   rules.AddCell("cantar", 4, 3, "*cantó;cantó;½cantó");
-  rules.AddCell("cantar", 4, 1, "canté;_cantí;he cantado");
+  rules.AddCell("cantar", 4, 1, "canté;_cantí");
+  rules.AddCell("cantar", 10, 1, "he cantado");
   rules.AddCell("amar", 4, 3, "amó");
   rules.AddCell("amar", 0, 3, "ama");
   EXPECT_EQ(rules.Entries(), (std::vector<std::string>{"{0.3}>r|1", "é{4.1}>ar|1", "ó{4.3}>ar|2"}));
 }
 
 // Two auxiliaries before one participle are no forms of the verb: taken as
-// forms, each verb would get a rule of its own for them.
+// forms, each verb would get a rule of its own for them, and the auxiliary
+// would name every verb.
 TEST(LanguageRules, TakesNoRuleFromTheAuxiliariesOfACompoundCell) {
   LanguageRules rules;
   rules.AddCell("cantar", 17, 1, "hauria;haguera cantat");
   rules.AddCell("escaldar", 10, 4, "hemos;havemos escaldado");
-  rules.AddCell("cantar", 4, 1, "canté;he cantado");
+  rules.AddCell("habilitar", 10, 4, "hemos;havemos habilitado");
+  rules.AddCell("cantar", 4, 1, "canté");
   EXPECT_EQ(rules.Entries(), (std::vector<std::string>{"{4.1}>r|1", "é{4.1}>ar|1"}));
 }
 

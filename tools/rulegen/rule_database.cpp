@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <set>
 #include <stdexcept>
 
-#include "engine/toolkit.h"
+#include "engine/cell_forms.h"
 #include "tools/text/cp1252.h"
 
 namespace rulegen {
@@ -75,28 +74,22 @@ std::string DeriveRule(std::string_view form, std::string_view infinitive, int t
   return rule;
 }
 
+std::vector<std::string> RuleForms(std::string_view cell) {
+  std::vector<std::string> words;
+  for (engine::CellForm& form : engine::CellForms(cell))
+    if (!form.unused && IsWord(form.text)) words.push_back(std::move(form.text));
+  return words;
+}
+
+void LanguageRules::AddForm(std::string_view infinitive, int tense, int person, std::string_view form) {
+  const std::string rule = DeriveRule(form, infinitive, tense, person);
+  if (rule.empty()) return;
+  ++counts_[rule];
+  ++lastLetters_[infinitive.back()];
+}
+
 void LanguageRules::AddCell(std::string_view infinitive, int tense, int person, std::string_view cell) {
-  std::set<std::string> forms;
-  bool compound = false;
-  while (true) {
-    const auto semicolon = cell.find(';');
-    const std::string_view alternative = cell.substr(0, semicolon);
-    if (alternative.find('_') == std::string_view::npos) forms.insert(engine::StripMarks(alternative));
-    compound |= alternative.find(' ') != std::string_view::npos;
-    if (semicolon == std::string_view::npos) break;
-    cell.remove_prefix(semicolon + 1);
-  }
-  for (const auto& form : forms) {
-    // In a cell of forms of several words, "hauria;haguera cantat" offers two
-    // auxiliaries before one participle: a lone word that shares no letter
-    // with the infinitive is such an auxiliary, no form of the verb, and would
-    // give every verb a rule of its own.
-    if (compound && !form.empty() && !infinitive.empty() && form.front() != infinitive.front()) continue;
-    const std::string rule = DeriveRule(form, infinitive, tense, person);
-    if (rule.empty()) continue;
-    ++counts_[rule];
-    ++lastLetters_[infinitive.back()];
-  }
+  for (const std::string& form : RuleForms(cell)) AddForm(infinitive, tense, person, form);
 }
 
 // Every word of a language with rules must match a rule that scores: one with an

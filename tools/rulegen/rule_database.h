@@ -33,15 +33,20 @@ std::vector<int> TenseIds(std::string_view tree);
 // gives none.
 std::string DeriveRule(std::string_view form, std::string_view infinitive, int tense, int person);
 
+// The forms of a cell that give rules: every form of one word the cell
+// writes, read as the notation is read (engine/cell_forms.h: optional letters
+// spelt out, the auxiliaries of a compound tense no form of their own), but for
+// forms the verb lacks ("_"), native-script renderings and forms holding one of
+// the database's separators.
+std::vector<std::string> RuleForms(std::string_view cell);
+
 // The rules of one language, counted.
 class LanguageRules {
  public:
-  // Adds the rules of one person cell: its ";" alternatives, marks stripped;
-  // missing forms ("_"), forms of more than one word, native-script renderings
-  // and forms holding one of the database's separators give none, nor does a
-  // lone word beside forms of several words that shares no first letter with
-  // the infinitive (an auxiliary: "hauria;haguera cantat"); an alternative
-  // that recurs in the cell counts once.
+  // Adds the rule of one form (RuleForms of a cell).
+  void AddForm(std::string_view infinitive, int tense, int person, std::string_view form);
+  // Adds the rules of one person cell, a form that recurs in the cell counting
+  // once.
   void AddCell(std::string_view infinitive, int tense, int person, std::string_view cell);
 
   // The entries "RULE|COUNT", sorted by key + "{" in byte order and by the rest
