@@ -63,12 +63,20 @@ class TEvalResource {
 
  private:
   std::string_view EntryView(std::int32_t n);
+  // Calls visit with the text of each entry that RulesFor (RulesForWord) lists.
+  template <typename Visit>
+  void ForEachRule(int i, std::string_view ending, Visit&& visit);
+  template <typename Visit>
+  void ForEachRuleOfWord(int i, std::string_view word, Visit&& visit);
 
   const StringStore& store_;
   std::array<std::int32_t, 130> slots_{};  // slots 1 to 129
-  // The string read last, kept for the next entry of the same string.
+  // The string read last, kept for the next entry of the same string, and
+  // the offsets of its first slashesFound_ "/".
   std::int32_t current_ = -1;
   std::string_view currentText_;
+  std::array<std::size_t, 10> slashes_{};
+  int slashesFound_ = 0;
   std::string scratch_;
 };
 

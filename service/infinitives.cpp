@@ -54,6 +54,92 @@ Item Parse(std::string_view item) {
   return out;
 }
 
+// An item with its numbers read.
+struct Candidate {
+  std::string_view infinitive;
+  std::string_view percentage;
+  std::int32_t tense = 0;
+  std::int32_t person = 0;
+};
+
+Candidate Read(std::string_view text) {
+  const Item item = Parse(text);
+  Candidate c;
+  c.infinitive = item.infinitive;
+  c.percentage = item.percentage;
+  c.tense = ToInteger(item.tense);
+  c.person = ToInteger(item.person);
+  return c;
+}
+
+// The cell a candidate names, conjugated again: the forms of the word's tense.
+std::string FormsOf(std::int32_t langid, const Candidate& c) {
+  return backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(c.tense), c.infinitive, false);
+}
+
+// The confirmations of one query. Candidates often name one tense for several
+// persons (or several rules give one candidate): each (infinitive, tense) is
+// conjugated once and its cells are looked up as often as asked.
+class Confirmations {
+ public:
+  Confirmations(std::int32_t langid, std::string_view inflected) : langid_(langid), inflected_(inflected) {}
+
+  bool operator()(const Candidate& c) {
+    auto done = std::find_if(done_.begin(), done_.end(), [&](const Conjugated& d) {
+      return d.tense == c.tense && d.infinitive == c.infinitive;
+    });
+    if (done == done_.end()) {
+      done_.push_back({c.infinitive, c.tense, FormsOf(langid_, c)});
+      done = done_.end() - 1;
+    }
+    return engine::CellHoldsForm(engine::SlashItemView(done->forms, c.person), inflected_);
+  }
+
+ private:
+  struct Conjugated {
+    std::string_view infinitive;
+    std::int32_t tense;
+    std::string forms;
+  };
+  std::int32_t langid_;
+  std::string_view inflected_;
+  std::vector<Conjugated> done_;
+};
+
+// Whether each infinitive is a verb of the database, each asked once: the
+// answers are kept in a table of twice as many slots as the query has
+// candidates, at the infinitive's hash, or the next free slot after it.
+class DatabaseVerbs {
+ public:
+  DatabaseVerbs(std::int32_t langid, std::size_t candidates) : langid_(langid) {
+    std::size_t size = 64;
+    while (size < 2 * candidates) size *= 2;
+    slots_.resize(size);
+  }
+
+  bool operator()(std::string_view infinitive) {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : infinitive) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[at];
+      if (!slot.used) {
+        slot = {infinitive, true, backend::DbVerbExists(langid_, infinitive)};
+        return slot.exists;
+      }
+      if (slot.infinitive == infinitive) return slot.exists;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::string_view infinitive;
+    bool used = false;
+    bool exists = false;
+  };
+  std::int32_t langid_;
+  std::vector<Slot> slots_;
+};
+
 // The lines of the answer: kept in collation order, a line equal to one already
 // present under that order not added, until the first line is put in front.
 class Lines {
@@ -77,7 +163,6 @@ class Lines {
   }
 
   bool empty() const { return lines_.empty(); }
-  std::vector<std::string>& all() { return lines_; }
 
  private:
   std::vector<std::string>& lines_;
@@ -87,41 +172,57 @@ class Lines {
 }  // namespace
 
 std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected) {
-  return WideToCp1252(morpho.Query(langid, Cp1252ToWide(inflected)));
+  return morpho.QueryCodePage(langid, inflected);
 }
 
 bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item) {
-  const Item parts = Parse(item);
-  const std::int32_t tense = ToInteger(parts.tense);
-  const std::int32_t person = ToInteger(parts.person);
-  const std::string forms =
-      backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tense), parts.infinitive, false);
-  return engine::CellHoldsForm(engine::SlashItemView(forms, person), inflected);
+  const Candidate c = Read(item);
+  return engine::CellHoldsForm(engine::SlashItemView(FormsOf(langid, c), c.person), inflected);
 }
 
 bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected,
                      std::vector<std::string>& result) {
   Lines lines(result);
-  bool found = false;
   const std::string raw = QueryInfinitives(morpho, langid, inflected);
-  const int count = engine::SlashCount(raw);
-  for (int i = 1; i <= count; ++i) {
-    const std::string_view item = engine::SlashItemView(raw, i);
-    if (!ConfirmCandidate(langid, inflected, item)) continue;
-    const Item parts = Parse(item);
-    std::string percentage(parts.percentage);
-    if (backend::DbVerbExists(langid, parts.infinitive)) {
-      percentage = "100";
-      found = true;
-    }
-    lines.Add(std::string(parts.infinitive) + "[" + percentage + "%]");
+  // Every item is read first: one whose numbers are no integers fails the
+  // search, whichever items come before it.
+  std::vector<Candidate> candidates;
+  for (std::string_view rest = raw;;) {
+    const auto slash = rest.find('/');
+    if (slash == std::string_view::npos) break;  // text after the last "/" is no item
+    candidates.push_back(Read(rest.substr(0, slash)));
+    rest.remove_prefix(slash + 1);
   }
-  if (found) {
-    auto& all = lines.all();
-    for (auto at = all.size(); at-- > 0;) {
-      const auto bracket = all[at].find('[');
-      if (all[at].compare(bracket + 1, 3, "100") != 0) all.erase(all.begin() + static_cast<std::ptrdiff_t>(at));
+
+  // Once a verb of the database is confirmed, only the lines that read "100"
+  // stay: those of database verbs, and any whose percentage reads so. So the
+  // database verbs are confirmed first, each up to its first confirming cell,
+  // and the other candidates only when that leaves the answer open.
+  Confirmations confirmed(langid, inflected);
+  DatabaseVerbs inDatabase(langid, candidates.size());
+  std::vector<bool> stands(candidates.size(), false);
+  std::vector<std::string_view> verbsFound;
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const Candidate& c = candidates[i];
+    if (!inDatabase(c.infinitive)) continue;
+    // A verb's line stands once, from its first confirming cell.
+    if (std::find(verbsFound.begin(), verbsFound.end(), c.infinitive) != verbsFound.end()) continue;
+    if (confirmed(c)) {
+      stands[i] = true;
+      verbsFound.push_back(c.infinitive);
     }
+  }
+  const bool found = !verbsFound.empty();
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    const Candidate& c = candidates[i];
+    if (inDatabase(c.infinitive) || (found && c.percentage.substr(0, 3) != "100")) continue;
+    stands[i] = confirmed(c);
+  }
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!stands[i]) continue;
+    const Candidate& c = candidates[i];
+    const std::string_view percentage = inDatabase(c.infinitive) ? "100" : c.percentage;
+    lines.Add(std::string(c.infinitive) + "[" + std::string(percentage) + "%]");
   }
   if (backend::DbVerbExists(langid, inflected)) lines.Add(std::string(inflected) + "[100%]");
   // Without a database verb among the candidates, the verb of the database

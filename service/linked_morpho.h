@@ -18,15 +18,22 @@ class LinkedMorpho final : public Tmorpho {
  public:
   void SetLanguage(std::int32_t langid) override { morpho_.SetLanguage(langid); }
   void SetInflectedForm(std::u16string_view text) override { morpho_.SetInflectedForm(WideToCp1252(text)); }
-  std::u16string ReadInfinitiveRaw() override {
+  std::u16string ReadInfinitiveRaw() override { return Cp1252ToWide(ReadCodePage()); }
+  std::string QueryCodePage(std::int32_t langid, std::string_view text) override {
+    morpho_.SetLanguage(langid);
+    morpho_.SetInflectedForm(text);
+    return ReadCodePage();
+  }
+
+ private:
+  std::string ReadCodePage() {
     try {
-      return Cp1252ToWide(morpho_.GetInfinitiveRaw());
+      return morpho_.GetInfinitiveRaw();
     } catch (const evaluator::EvalError& e) {
       throw Error(Cp1252ToWide(e.what()));  // quotes the database's own text
     }
   }
 
- private:
   evaluator::Morpho morpho_;
 };
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "service/codepage.h"
+
 namespace service {
 
 class Tmorpho {
@@ -32,6 +34,12 @@ class Tmorpho {
     SetLanguage(langid);
     SetInflectedForm(text);
     return ReadInfinitiveRaw();
+  }
+  // The query in code page 1252 text both ways, as the infinitive search asks
+  // it. A client whose evaluator reads and answers 8-bit text in that code page
+  // passes it on as it is.
+  virtual std::string QueryCodePage(std::int32_t langid, std::string_view text) {
+    return WideToCp1252(Query(langid, Cp1252ToWide(text)));
   }
 };
 

@@ -16,11 +16,13 @@
 namespace service::testing {
 
 // Form lists by langid, verb and tense id; the pronoun column is "P:" and the
-// forms. Records the last call and whether two calls ever overlapped.
+// forms. Records the last call, counts the conjugations and whether two calls
+// ever overlapped.
 struct FakeEngine {
   static inline std::map<std::tuple<int, std::string, int>, std::string> forms;
   static inline int lastLangid = -1;
   static inline int lastTenseid = -1;
+  static inline int conjugations = 0;
   static inline std::atomic<int> inside{0};
   static inline std::atomic<bool> overlapped{false};
 
@@ -28,6 +30,7 @@ struct FakeEngine {
     if (inside++ > 0) overlapped = true;
     lastLangid = langid;
     lastTenseid = tenseid;
+    ++conjugations;
     const auto at = forms.find({langid, std::string(verb), tenseid});
     std::string r = at == forms.end() ? std::string() : at->second;
     --inside;
@@ -42,6 +45,7 @@ struct FakeEngine {
 
   FakeEngine() {
     forms.clear();
+    conjugations = 0;
     overlapped = false;
     backend::UseEngine(&kEngine);
   }

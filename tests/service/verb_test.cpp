@@ -425,6 +425,23 @@ TEST_F(VerbDbTest, WithoutADatabaseVerbTheNearestOneGoesFirst) {
   EXPECT_EQ(Infinitives(u"", u""), u"");
 }
 
+TEST_F(VerbDbTest, EachTenseOfACandidateIsConjugatedOnceAndAVerbUpToItsFirstConfirmingCell) {
+  FakeEngine engine;
+  FakeEngine::forms[{1, "amar", 2}] = "amaba/amabas/amaba/*amábamos/amabais/amaban/";
+  FakeEngine::forms[{1, "amar", 0}] = "amo/amas/ama/amamos/amáis/aman/";
+  FakeEngine::forms[{1, "amor", 2}] = "/////amábamos/";
+  // The persons of one tense of amar, then another tense after the confirming
+  // cell; amor needs no check once amar, a verb of the database, is confirmed.
+  EXPECT_EQ(Infinitives(u"am\u00E1bamos", u"amar{2.1}30/amar{2.3}30/amar{2.4}30/amar{2.5}30/amar{0.4}30/amor{2.6}10/"),
+            u"amar[100%]\r\n");
+  EXPECT_EQ(FakeEngine::conjugations, 1);
+  // Without a database verb every candidate is checked, each tense once.
+  FakeEngine::conjugations = 0;
+  EXPECT_EQ(Infinitives(u"am\u00E1bamos", u"amor{2.1}30/amor{2.6}20/amor{0.4}10/amor{2.6}5/"),
+            u"beber[-->100%]\r\namor[20%]\r\namor[5%]\r\n");
+  EXPECT_EQ(FakeEngine::conjugations, 2);
+}
+
 TEST_F(VerbDbTest, WordThatIsADatabaseVerbLeadsTheList) {
   FakeEngine engine;
   FakeEngine::forms[{1, "amor", 20}] = "amar/";
