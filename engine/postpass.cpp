@@ -322,6 +322,9 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
     p0 = dropped = DropArchaicAlternatives(participle);
   const std::string_view p = Unmarked(p0, pScratch);
   const std::string_view h = Unmarked(hint, hScratch);
+  // A verb without a participle (the English modal verbs) has no compound
+  // tenses: the auxiliary alone (have, will have) is no form of it.
+  if (WithoutClosingSlash(p).empty()) return Finish({});
 
   if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(Unmarked(aux, aScratch), h, p, style));
   ListBuilder out;

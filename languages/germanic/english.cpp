@@ -137,8 +137,12 @@ using Cell = SStr<engine::kCellCap>;
 // builders' own.
 constexpr int kBe = 7;
 // The modal verbs (can, must, shall): their types keep the "s" off the 3rd
-// singular with "1b". They have no present participle and no imperative.
+// singular with "1b". They have only the present and the past: no infinitive
+// (to must), no participles (c*ould as a participle, musting), no future or
+// conditional (will must) and no imperative; each of these answers "", and so
+// does every compound tense, which has no participle to join.
 bool IsModal(const RuleKeys& tr) { return tr.Has("1b"); }
+bool IsModal(const VerbRecord& r) { return IsModal(RuleKeys(conj_eng::TypeRules(r.VerbType))); }
 // swim, put, begin: types whose present participle doubles the last letter
 // where DoublesFinalConsonant says so.
 bool DoublesBeforeIng(int type) { return type == 15 || type == 25 || type == 27; }
@@ -218,7 +222,10 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.Reflexive = 0;
 }
 
-std::string BuildInfinitive(VerbRecord r) { return OneCell(rule_ops::Cat({kInfinitive, r.Stem})); }
+std::string BuildInfinitive(VerbRecord r) {
+  if (IsModal(r)) return {};
+  return OneCell(rule_ops::Cat({kInfinitive, r.Stem}));
+}
 
 std::string BuildPresent(VerbRecord r) {
   const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
@@ -265,6 +272,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
+  if (IsModal(r)) return {};
   Cells c;
   rule_ops::FillCells(c, rule_ops::Cat({r.FutureSelector == 1 ? kFuture : kConditional, r.Stem}));
   return rule_ops::JoinCells(c);
@@ -298,6 +306,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
+  if (IsModal(tr)) return {};
   const std::string_view own = r.OwnRules;
   SStr<engine::kStemCap> stem = r.Stem;
   if (tr.Has("3f")) Double(stem);
@@ -320,7 +329,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  if (IsModal(RuleKeys(conj_eng::TypeRules(r.VerbType)))) return {};
+  if (IsModal(r)) return {};
   Cells c;
   c[2] = r.Stem;
   rule_ops::SetCell(c[4], {kLetUs, r.Stem});

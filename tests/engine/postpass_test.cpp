@@ -31,8 +31,15 @@ TEST_F(PostPass, PlainStyleJoinsEachAuxiliaryCellWithTheParticiple) {
 
 TEST_F(PostPass, ParticipleWithoutItsClosingSlashStillClosesEveryCell) {
   Opt().OptLAll_ArchaicParticiples = 1;  // the participle reaches the styles as given
-  EXPECT_EQ(ComposeCompoundTense("he/has/", "", "", 1, 1, 0), "he /has /");
   EXPECT_EQ(ComposeCompoundTense("he/has/", "", "cantado", 1, 1, 0), "he cantado/has cantado/");
+}
+
+TEST_F(PostPass, AVerbWithoutAParticipleHasNoCompoundTense) {
+  // The auxiliary alone (has, will have) is no form of the verb, whatever the style.
+  EXPECT_EQ(ComposeCompoundTense("he/has/", "", "", 1, 1, 0), "");
+  EXPECT_EQ(ComposeCompoundTense("have/have/has/", "", "/", 20, 1, 0), "");
+  EXPECT_EQ(ComposeCompoundTense("werde haben/wirst haben/", "x", "/", 22, 1, 0), "");
+  EXPECT_EQ(ComposeCompoundTense("olen/olet/on/", "", "/", 10, 1, 0), "");
 }
 
 TEST_F(PostPass, ArgumentsMayLieInTheResultText) {

@@ -279,6 +279,9 @@ TEST_F(DutchVerbList, VerbsConjugateAsSpeakersSayThem) {
       {"kanoën", 23, 0, "kanoend/", "kanoënd/"},
       // The open syllable writes one o.
       {"schuilen", 2, 4, "sch*oolen;schuilden", "sch*olen;schuilden"},
+      // zullen has no participle but an archaic one, so no perfect unless archaic forms are wanted.
+      {"zullen", 10, 1, "heb ", ""},
+      {"zullen", 15, 3, "zal hebben", ""},
   });
 }
 

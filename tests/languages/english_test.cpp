@@ -124,6 +124,7 @@ TEST_F(English, IrregularVerbs) {
       {"go", 2, "*went/*went/*went/*went/*went/*went/"},
       {"go", 22, "go*ne/"},
       {"can", 0, "can/can/can*/can/can/can/"},  // no "s"
+      {"can", 2, "c*ould/c*ould/c*ould/c*ould/c*ould/c*ould/"},
       {"put", 2, "put*/put*/put*/put*/put*/put*/"},
       {"put", 21, "put+ting/"},
       {"learn", 2, "learn*t;learned/learn*t;learned/learn*t;learned/learn*t;learned/learn*t;learned/learn*t;learned/"},
@@ -205,7 +206,8 @@ TEST_F(EnglishVerbList, ListedTypes) {
 }
 
 // Forms a speaker rejects, and what stands in their place: a modal verb has
-// no present participle and no imperative.
+// only its present and its past, so no infinitive, participle, future,
+// conditional or imperative, and no compound tense.
 TEST_F(EnglishVerbList, VerbsConjugateAsSpeakersSayThem) {
   ExpectMended({
       {"must", 21, 0, "musting/", ""},
@@ -213,6 +215,16 @@ TEST_F(EnglishVerbList, VerbsConjugateAsSpeakersSayThem) {
       {"will", 21, 0, "willing/", ""},
       {"shall", 8, 0, "/shall//Let´s shall/shall//", ""},
       {"may", 8, 2, "may", ""},
+      {"must", 20, 0, "to must/", ""},
+      {"can", 22, 0, "c*ould/", ""},
+      {"will", 5, 1, "will will", ""},
+      {"shall", 7, 3, "would shall", ""},
+      {"can", 10, 3, "has could", ""},
+      {"may", 12, 1, "had might", ""},
+      {"must", 15, 6, "will have must", ""},
+      {"will", 17, 2, "would have would", ""},
+      {"shall", 30, 0, "to have should/", ""},
+      {"may", 31, 0, "having might/", ""},
   });
 }
 
