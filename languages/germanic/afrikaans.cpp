@@ -14,13 +14,14 @@
 // ("(ge)" for the verbs in -eer, "_" for the modal verbs, which have none),
 // "4c" and "4a" its changes, "4b" a second form; "5a" makes the present
 // participle (werkend; the module writes the seam of an ending that begins
-// with a vowel: ko+pend, see JoinVowelEnding; the modal verbs have none); the
-// imperative is "5b" on the stem, else the verb itself, or with "5p" n person
-// n of the present less its last letter. Own
-// rules may respell the stem ("0x") and the infinitive ("0a"), name the
+// with a vowel: ko+pend, see JoinVowelEnding; gaande, doende: see
+// kOldInfinitive; the modal verbs have none); the imperative is "5b" on the
+// stem, else the verb itself, or with "5p" n person n of the present less its
+// last letter. Own rules may respell the stem ("0x") and the infinitive ("0a"), name the
 // auxiliary ("E" wees, "A" hê, a bare "2" both) and give the participle its
-// own change or second form ("4a", "4b") and the present participle its own
-// ending ("5a").
+// own change or second form ("4a", "4b") and the present participle a change
+// of its stem before the type's ending ("5a{l>ll}": bellend) or an ending of
+// its own in the type's place ("5a{>de}": doende).
 //
 // The future and the conditional are the module's own: "sal" or "sou" and the
 // infinitive, and for the compound tenses the participle and "het" (sal gewerk
@@ -104,13 +105,25 @@ bool IsDoubledVowel(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at] == text[at + 1] && engine::IsVowel(text[at]);
 }
 
+// The verbs whose n was the ending of the older infinitive (gaan, staan, slaan
+// and the verbs made of them) put "de" where the others put "end": gaande,
+// verstaande. The others of the kind, whose n a letter rule cannot tell (doen,
+// sien beside soen, dien), say so in their own rules ("5a{>de}"); a verb in
+// -aan whose n is its own would say "5a{aan>an}" (vermaan: vermanend).
+constexpr std::string_view kOldInfinitive = "aan";
+constexpr std::string_view kAfterOldInfinitive = "de";
+
 // form + an ending that begins with a vowel (the present participle's "end"),
 // with the spelling of the seam: the syllable before the ending is open, so a
 // long vowel is written once (koop: ko+pend, studeer: stude+rend), a long vowel
 // that ends the stem once, the ending's e with the diaeresis (gee: ge+ënd), and
-// an f after a long vowel becomes w (skryf: skry+wend). The stems in -aan keep
-// it (gaan, staan: their participle is gaande).
+// an f after a long vowel becomes w (skryf: skry+wend). A stem in -aan takes
+// "de" instead (gaande, above).
 void JoinVowelEnding(Cell& form, std::string_view ending) {
+  if (engine::EndsWith(form, kOldInfinitive)) {
+    form += kAfterOldInfinitive;
+    return;
+  }
   std::string_view f = form;
   const std::size_t n = f.size();
   if (n >= 2 && IsDoubledVowel(f, n - 2)) {
@@ -118,7 +131,7 @@ void JoinVowelEnding(Cell& form, std::string_view ending) {
       rule_ops::SetCell(form, {f.substr(0, n - 1), "+ë", ending.substr(1)});
       return;
     }
-  } else if (n >= 3 && IsDoubledVowel(f, n - 3) && !engine::IsVowel(f[n - 1]) && !engine::EndsWith(f, "aan")) {
+  } else if (n >= 3 && IsDoubledVowel(f, n - 3) && !engine::IsVowel(f[n - 1])) {
     rule_ops::SetCell(form, {f.substr(0, n - 2), "+", f.substr(n - 1)});
   }
   f = form;
@@ -169,6 +182,9 @@ std::string BuildPresentParticiple(VerbRecord r) {
   if (const Rule prefix = rule_ops::FindRule("4f", TypeRules(r.VerbType)); prefix && prefix.to.view() == "_")
     return {};
   Cell form(r.Stem.view());
+  // An ending of the verb's own takes the place of the type's (doen: doende).
+  if (const Rule own = rule_ops::FindRule("5a", r.OwnRules); own && own.from.empty())
+    return OneCell(rule_ops::Cat({form, own.to}));
   for (const std::string_view rules : {r.OwnRules.view(), TypeRules(r.VerbType)}) {
     const Rule rule = rule_ops::FindRule("5a", rules);
     if (rule && rule.from.empty() && !rule.to.empty() && engine::IsVowel(rule.to.view().front()))

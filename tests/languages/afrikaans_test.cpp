@@ -177,7 +177,8 @@ TEST_F(AfrikaansVerbList, OwnRulesOfTheListedVerbs) {
 }
 
 // Forms a speaker rejects, and what stands in their place: the present
-// participle writes the seam before -end; a modal verb has none.
+// participle writes the seam before -end, and the verbs whose n was the older
+// infinitive's ending take -de; a modal verb has none.
 TEST_F(AfrikaansVerbList, VerbsConjugateAsSpeakersSayThem) {
   ExpectMended({
       {"koop", 23, 0, "koopend/", "ko+pend/"},
@@ -188,6 +189,14 @@ TEST_F(AfrikaansVerbList, VerbsConjugateAsSpeakersSayThem) {
       {"bel", 23, 0, "belend/", "bellend/"},
       {"kry", 23, 0, "kryend/", "krygend/"},
       {"kan", 23, 0, "kan/", ""},
+      {"gaan", 23, 0, "gaanend/", "gaande/"},
+      {"staan", 23, 0, "staanend/", "staande/"},
+      {"opstaan", 23, 0, "opstaanend/", "opstaande/"},
+      {"uitgaan", 23, 0, "uitgaanend/", "uitgaande/"},
+      {"weggaan", 23, 0, "weggaanend/", "weggaande/"},
+      {"verstaan", 23, 0, "verstaanend/", "verstaande/"},
+      {"doen", 23, 0, "doenend/", "doende/"},
+      {"sien", 23, 0, "sienend/", "siende/"},
   });
 }
 
