@@ -60,6 +60,7 @@ struct Candidate {
   std::string_view percentage;
   std::int32_t tense = 0;
   std::int32_t person = 0;
+  bool inDatabase = false;  // the infinitive is a verb of the database
 };
 
 Candidate Read(std::string_view text) {
@@ -106,39 +107,49 @@ class Confirmations {
   std::vector<Conjugated> done_;
 };
 
-// Whether each infinitive is a verb of the database, each asked once: the
-// answers are kept in a table of twice as many slots as the query has
-// candidates, at the infinitive's hash, or the next free slot after it.
-class DatabaseVerbs {
- public:
-  DatabaseVerbs(std::int32_t langid, std::size_t candidates) : langid_(langid) {
-    std::size_t size = 64;
-    while (size < 2 * candidates) size *= 2;
-    slots_.resize(size);
-  }
-
-  bool operator()(std::string_view infinitive) {
-    std::uint32_t hash = 2166136261u;  // FNV-1a
-    for (const char c : infinitive) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
-      Slot& slot = slots_[at];
-      if (!slot.used) {
-        slot = {infinitive, true, backend::DbVerbExists(langid_, infinitive)};
-        return slot.exists;
-      }
-      if (slot.infinitive == infinitive) return slot.exists;
-    }
-  }
-
- private:
+// Marks the candidates whose infinitive is a verb of the database. The
+// infinitives are gathered in a table of twice as many slots as there are
+// candidates, each at its hash or the next free slot after it, and looked up
+// in byte order: the database verb nearest to one (the first that sorts after
+// it, or itself) answers for every infinitive before that verb. "finissions"
+// has some forty candidates, mostly finiss... where French has no verb, and a
+// handful of searches answer for all of them.
+void MarkDatabaseVerbs(std::int32_t langid, std::vector<Candidate>& candidates) {
   struct Slot {
     std::string_view infinitive;
     bool used = false;
     bool exists = false;
   };
-  std::int32_t langid_;
-  std::vector<Slot> slots_;
-};
+  std::size_t size = 64;
+  while (size < 2 * candidates.size()) size *= 2;
+  std::vector<Slot> slots(size);
+  const auto slotOf = [&](std::string_view infinitive) -> Slot& {
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const char c : infinitive) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (std::size_t at = hash & (size - 1);; at = (at + 1) & (size - 1))
+      if (!slots[at].used || slots[at].infinitive == infinitive) return slots[at];
+  };
+  std::vector<Slot*> distinct;
+  for (const Candidate& c : candidates) {
+    Slot& slot = slotOf(c.infinitive);
+    if (slot.used) continue;
+    slot = {c.infinitive, true, false};
+    distinct.push_back(&slot);
+  }
+  std::sort(distinct.begin(), distinct.end(), [](const Slot* a, const Slot* b) { return a->infinitive < b->infinitive; });
+  std::string nearest;  // the verb nearest to an earlier infinitive; "" when not known
+  for (Slot* slot : distinct) {
+    const std::string_view infinitive = slot->infinitive;
+    if (!nearest.empty() && infinitive < nearest) continue;  // no verb between
+    if (infinitive.empty()) {
+      slot->exists = backend::DbVerbExists(langid, infinitive);
+      continue;
+    }
+    if (infinitive != nearest) nearest = backend::DbNearestVerb(langid, infinitive);
+    slot->exists = nearest == infinitive;
+  }
+  for (Candidate& c : candidates) c.inDatabase = slotOf(c.infinitive).exists;
+}
 
 // The lines of the answer: kept in collation order, a line equal to one already
 // present under that order not added, until the first line is put in front.
@@ -199,12 +210,12 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   // database verbs are confirmed first, each up to its first confirming cell,
   // and the other candidates only when that leaves the answer open.
   Confirmations confirmed(langid, inflected);
-  DatabaseVerbs inDatabase(langid, candidates.size());
+  MarkDatabaseVerbs(langid, candidates);
   std::vector<bool> stands(candidates.size(), false);
   std::vector<std::string_view> verbsFound;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const Candidate& c = candidates[i];
-    if (!inDatabase(c.infinitive)) continue;
+    if (!c.inDatabase) continue;
     // A verb's line stands once, from its first confirming cell.
     if (std::find(verbsFound.begin(), verbsFound.end(), c.infinitive) != verbsFound.end()) continue;
     if (confirmed(c)) {
@@ -215,13 +226,13 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   const bool found = !verbsFound.empty();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const Candidate& c = candidates[i];
-    if (inDatabase(c.infinitive) || (found && c.percentage.substr(0, 3) != "100")) continue;
+    if (c.inDatabase || (found && c.percentage.substr(0, 3) != "100")) continue;
     stands[i] = confirmed(c);
   }
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!stands[i]) continue;
     const Candidate& c = candidates[i];
-    const std::string_view percentage = inDatabase(c.infinitive) ? "100" : c.percentage;
+    const std::string_view percentage = c.inDatabase ? "100" : c.percentage;
     lines.Add(std::string(c.infinitive) + "[" + std::string(percentage) + "%]");
   }
   if (backend::DbVerbExists(langid, inflected)) lines.Add(std::string(inflected) + "[100%]");

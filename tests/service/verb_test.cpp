@@ -442,6 +442,17 @@ TEST_F(VerbDbTest, EachTenseOfACandidateIsConjugatedOnceAndAVerbUpToItsFirstConf
   EXPECT_EQ(FakeEngine::conjugations, 2);
 }
 
+// The candidates are looked up in the database in byte order, one search
+// answering for those before the verb it finds.
+TEST_F(VerbDbTest, EveryCandidateThatIsADatabaseVerbIsFoundAmongOthers) {
+  FakeEngine engine;
+  for (const char* verb : {"amar", "amarse", "b", "beber", "bebera", "cantar", "zurcir", "zz", ""})
+    FakeEngine::forms[{1, verb, 0}] = "x/";
+  EXPECT_EQ(Infinitives(u"x", u"zz{0.1}1/bebera{0.1}2/amarse{0.1}3/b{0.1}4/{0.1}5/beber{0.1}6/amar{0.1}7/"
+                              u"zurcir{0.1}8/cantar{0.1}9/"),
+            u"amar[100%]\r\nbeber[100%]\r\ncantar[100%]\r\nzurcir[100%]\r\n");
+}
+
 TEST_F(VerbDbTest, WordThatIsADatabaseVerbLeadsTheList) {
   FakeEngine engine;
   FakeEngine::forms[{1, "amor", 20}] = "amar/";
