@@ -1,8 +1,8 @@
 ' What a script client pays for one late-bound call of the class verb, run by
-' cscript: GetInflectionW, GetVerbType and DataBaseisopen, beside an empty loop
-' and a trivial member of another server (Scripting.Dictionary's Count) for
-' the script host's own cost. Needs conjugator.dll registered (scripts/demo
-' leaves it so in build/demo/wineprefix):
+' cscript: GetInflectionW, GetVerbType, DataBaseisopen and GetInfinitive, beside
+' an empty loop and a trivial member of another server (Scripting.Dictionary's
+' Count) for the script host's own cost. Needs conjugator.dll and radicor.dll
+' registered (scripts/demo leaves them so in build/demo/wineprefix):
 '
 '   WINEPREFIX=$PWD/build/demo/wineprefix WINEDEBUG=-all \
 '     /usr/lib/wine/wine64 cscript //nologo bench/verb_calls.vbs [calls]
@@ -46,6 +46,10 @@ Function Spent(kind)
       For i = 1 To n
         x = verb.DataBaseisopen
       Next
+    Case 5
+      For i = 1 To n
+        x = verb.GetInfinitive("thought", 20)
+      Next
   End Select
   Spent = Timer - start
 End Function
@@ -66,3 +70,4 @@ Report "Scripting.Dictionary.Count", 1
 Report "GetInflectionW(""cantar"", 1, 0, 1)", 2
 Report "GetVerbType(""cantar"", 1)", 3
 Report "DataBaseisopen", 4
+Report "GetInfinitive(""thought"", 20)", 5

@@ -1,14 +1,17 @@
 // What a C++ client pays for one call of the verb class: GetInflectionW,
 // GetVerbType and DataBaseisopen through the method table (early-bound) and
 // through IDispatch, each call asking GetIDsOfNames for the name and then
-// Invoke (late-bound, as a script host calls). Windows build; run it under
-// Wine from the folder of conjugator.dll and verb.db:
+// Invoke (late-bound, as a script host calls), and GetInfinitive beside them.
+// Windows build; run it under Wine from the folder of conjugator.dll and
+// verb.db:
 //
 //   wine verb_calls_bench.exe [calls]
 //
 // The class is taken from conjugator.dll's own class factory, so nothing needs
-// to be registered. Each line is the best and the median of five runs of
-// `calls` calls (default 100,000), in microseconds per call.
+// to be registered but radicor.dll for GetInfinitive (regsvr32 radicor.dll);
+// without it GetInfinitive is not measured. Each line is the best and the
+// median of five runs of `calls` calls (default 100,000; a tenth of them for
+// GetInfinitive), in microseconds per call.
 #include <windows.h>
 #include <oaidl.h>
 #include <oleauto.h>
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "com/conjugator/iverb.h"
@@ -118,6 +122,37 @@ int main(int argc, char** argv) {
     VariantInit(&result);
     return LateGet(verb, L"DataBaseisopen", nullptr, 0, &result);
   });
+
+  VARIANT_BOOL morphology = VARIANT_FALSE;
+  verb->get_MorphologyExists(&morphology);
+  if (!morphology) {
+    std::printf("radicor.dll not registered: GetInfinitive not measured\n");
+  } else {
+    const BSTR thought = SysAllocString(L"thought");
+    const BSTR cantamos = SysAllocString(L"cantamos");
+    for (const auto& [label, form, langid] : {std::tuple{"early GetInfinitive(thought,20)", thought, 20},
+                                             std::tuple{"early GetInfinitive(cantamos,1)", cantamos, 1}}) {
+      Measure(label, calls / 10, [&, form = form, langid = langid] {
+        BSTR s = nullptr;
+        const HRESULT hr = verb->get_GetInfinitive(form, langid, &s);
+        SysFreeString(s);
+        return hr;
+      });
+    }
+    Measure("late GetInfinitive(thought,20)", calls / 10, [&] {
+      VARIANT text;
+      V_VT(&text) = VT_BSTR;
+      V_BSTR(&text) = thought;
+      VARIANT args[] = {Long(20), text};
+      VARIANT result;
+      VariantInit(&result);
+      const HRESULT hr = LateGet(verb, L"GetInfinitive", args, 2, &result);
+      VariantClear(&result);
+      return hr;
+    });
+    SysFreeString(thought);
+    SysFreeString(cantamos);
+  }
 
   SysFreeString(cantar);
   verb->Release();

@@ -117,7 +117,14 @@ std::string_view TEvalResource::EntryView(std::int32_t n) {
   const std::int32_t string = (n - 1) / 10 + 1;
   const int field = (n - 1) % 10;
   if (string != current_) {
-    currentText_ = store_.Read(string, scratch_);
+    // The searches of a word's suffixes go through the same strings at first:
+    // each string read keeps its text for the query, in the slot of its number.
+    Read& read = reads_[static_cast<std::size_t>(string) % reads_.size()];
+    if (read.number != string) {
+      read.text = store_.Read(string, read.scratch);
+      read.number = string;
+    }
+    currentText_ = read.text;
     current_ = string;
     slashesFound_ = 0;
   }

@@ -71,13 +71,19 @@ class TEvalResource {
 
   const StringStore& store_;
   std::array<std::int32_t, 130> slots_{};  // slots 1 to 129
-  // The string read last, kept for the next entry of the same string, and
-  // the offsets of its first slashesFound_ "/".
+  // The strings read in this query, by number modulo their count.
+  struct Read {
+    std::int32_t number = -1;
+    std::string_view text;
+    std::string scratch;  // the text where the store does not hold it itself
+  };
+  std::array<Read, 64> reads_;
+  // The string of the entry read last, kept for the next entry of the same
+  // string, and the offsets of its first slashesFound_ "/".
   std::int32_t current_ = -1;
   std::string_view currentText_;
   std::array<std::size_t, 10> slashes_{};
   int slashesFound_ = 0;
-  std::string scratch_;
 };
 
 }  // namespace evaluator
