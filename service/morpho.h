@@ -1,7 +1,7 @@
 // The evaluator client: how the verb class reaches the infinitive evaluator.
 //
-// One client serves the whole process (made with the first object that finds
-// none, released with the last object). The conjugation library reaches the
+// One client serves the whole process (made when an object first needs one
+// and finds none, released with the last object). The conjugation library reaches the
 // evaluator's class through COM; the native build serves the same contract with
 // the evaluator linked in; tests use a fake. Whoever hosts the verb class says
 // which with SetMorphoFactory.

@@ -25,7 +25,7 @@ struct Shared {
   MorphoFactory makeMorpho;
   int liveObjects = 0;
   int databaseResult = -1;
-  std::unique_ptr<Tmorpho> morpho;  // the connected evaluator client
+  std::unique_ptr<Tmorpho> morpho;  // the connected evaluator client, made on first use
   int queriesRunning = 0;           // evaluator queries under way (nested ones included)
 };
 
@@ -82,18 +82,31 @@ Tverb::Tverb() {
   // last tried). Member calls never try: an object answers from what it found.
   if (p.liveObjects++ == 0 || p.databaseResult < 0) p.databaseResult = backend::OpenVerbDatabase(p.folder / "verb.db");
   databaseResult_ = p.databaseResult;
-  if (!p.morpho && p.makeMorpho) {
-    try {
-      std::unique_ptr<Tmorpho> client = p.makeMorpho();
-      if (client) {
-        client->SetLanguage(1);  // connects
-        p.morpho = std::move(client);
+}
+
+// Connecting costs milliseconds (looking for a running evaluator object, making
+// one, entering it in the global interface table) that most objects never
+// need, so an object connects on its first question that needs the evaluator
+// and answers every later one from what it found then.
+Tmorpho* Tverb::Evaluator() {
+  Shared& p = Process();
+  if (morphology_ == Morphology::NotAsked) {
+    if (!p.morpho && p.makeMorpho) {
+      try {
+        std::unique_ptr<Tmorpho> client = p.makeMorpho();
+        if (client) {
+          client->SetLanguage(1);  // connects
+          // While it connected, this thread may have served a call that
+          // connected first: that client stays.
+          if (!p.morpho) p.morpho = std::move(client);
+        }
+      } catch (...) {
+        // No evaluator: the object works on without one.
       }
-    } catch (...) {
-      // No evaluator: the object works on without one.
     }
+    morphology_ = p.morpho ? Morphology::Available : Morphology::Missing;
   }
-  morphologyAvailable_ = p.morpho != nullptr;
+  return morphology_ == Morphology::Available ? p.morpho.get() : nullptr;
 }
 
 Tverb::~Tverb() {
@@ -117,8 +130,8 @@ std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t 
   const std::optional<std::string> word = VerbText(inflected);
   if (!word) return {};
   Shared& p = Process();
-  Tmorpho* morpho = p.morpho.get();
-  if (!morphologyAvailable_ || !morpho) return {};
+  Tmorpho* morpho = Evaluator();
+  if (!morpho) return {};
   // While the evaluator answers, a single-threaded apartment serves incoming
   // calls on this thread, inside this call. A query that starts inside another
   // asks a client of its own: on the shared one it would change the language
@@ -223,7 +236,7 @@ std::u16string Tverb::GetTenseNames(std::int32_t langid) {
 
 bool Tverb::MorphologyExists() {
   CallLock lock;
-  return morphologyAvailable_;
+  return Evaluator() != nullptr;
 }
 
 std::u16string Tverb::GetInflection(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,

@@ -9,8 +9,9 @@
 //
 // Process-wide, shared by all objects: the verb database (opened from the
 // library's folder by the first live object, and by any object made while it
-// is not open; closed by the last object), the evaluator client (made by an
-// object that finds none, released by the last object) and the option bytes.
+// is not open; closed by the last object), the evaluator client (connected by
+// the first question of an object that needs it when none is, released by the
+// last object) and the option bytes.
 // Every member, construction and destruction hold one process-wide lock
 // (CallLock). Failures leave a member as service::Error.
 #pragma once
@@ -23,6 +24,8 @@
 #include "engine/state.h"
 
 namespace service {
+
+class Tmorpho;
 
 // The folder of the library's data files (verb.db, trans.key, trans.txt): the
 // folder of the DLL, or of the native client's executable. Set it before the
@@ -62,14 +65,21 @@ class Tverb {
   // Whether the database was open once this object was made.
   bool DataBaseisopen();
   std::u16string GetTenseNames(std::int32_t langid);
+  // Whether the object reaches an evaluator; its first question for one (this
+  // or GetInfinitive) connects the process's client when none is.
   bool MorphologyExists();
   // As GetInflectionW, widened with code page 1252 instead of ToUnicode.
   std::u16string GetInflection(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
                                std::int32_t personid);
 
  private:
+  // The process's evaluator client, connected when this object first needs
+  // it; null when there is none.
+  Tmorpho* Evaluator();
+
   int databaseResult_ = -1;  // what opening the database gave when the object was made; 0: open
-  bool morphologyAvailable_ = false;
+  enum class Morphology { NotAsked, Available, Missing };
+  Morphology morphology_ = Morphology::NotAsked;
 };
 
 }  // namespace service

@@ -74,6 +74,7 @@ std::u16string ReadRaw(const ComPtr<IDispatch>& morpho) {
 }  // namespace
 
 MorphoClient::~MorphoClient() {
+  if (interfaceCookie_) table_->RevokeInterfaceFromGlobal(interfaceCookie_);
   if (cookie_) table_->RevokeInterfaceFromGlobal(cookie_);
 }
 
@@ -90,16 +91,29 @@ ComPtr<IDispatch> MorphoClient::Interface() {
     owner_ = GetCurrentThreadId();
     // Other apartments reach it through the table (which serves every
     // apartment, so it is asked for once); an interface that cannot be
-    // marshalled serves the connecting thread only.
+    // marshalled serves the connecting thread only. The table holds the
+    // object's IUnknown, so that no stub of Imorpho is made unless another
+    // apartment asks for one (see the header).
     if (FAILED(CoCreateInstance(CLSID_StdGlobalInterfaceTable, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&table_))) ||
-        FAILED(table_->RegisterInterfaceInGlobal(direct_.Get(), kIidMorpho, &cookie_))) {
+        FAILED(table_->RegisterInterfaceInGlobal(server.Get(), IID_IUnknown, &cookie_))) {
       cookie_ = 0;
     }
   }
   if (GetCurrentThreadId() == owner_) return direct_;
   if (!cookie_) Check(RPC_E_WRONG_THREAD);
   ComPtr<IDispatch> morpho;
+  if (interfaceCookie_) {
+    if (SUCCEEDED(table_->GetInterfaceFromGlobal(interfaceCookie_, kIidMorpho,
+                                                 reinterpret_cast<void**>(morpho.GetAddressOf())))) {
+      return morpho;
+    }
+    table_->RevokeInterfaceFromGlobal(interfaceCookie_);  // entered by an apartment that is gone
+    interfaceCookie_ = 0;
+  }
+  // The object's IUnknown, asked for Imorpho (a round trip more); the interface
+  // goes into the table for the calls from other apartments after this one.
   Check(table_->GetInterfaceFromGlobal(cookie_, kIidMorpho, reinterpret_cast<void**>(morpho.GetAddressOf())));
+  if (FAILED(table_->RegisterInterfaceInGlobal(morpho.Get(), kIidMorpho, &interfaceCookie_))) interfaceCookie_ = 0;
   return morpho;
 }
 

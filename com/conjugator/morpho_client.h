@@ -3,12 +3,17 @@
 //
 // It connects on first use: to a running morpho object registered for the
 // class id, else to a new one (in-process or local server). The thread that
-// connected calls the interface directly; the interface is also kept in the
+// connected calls the interface directly; the object is also kept in the
 // process's global interface table, so the one client of the process serves
-// every apartment (COM marshals the calls to the apartment of the object). Each
-// interface taken from the table is a new proxy, which costs a round trip to
-// the evaluator's apartment to make and another to release: a query takes one
-// for its three steps.
+// every apartment (COM marshals the calls to the apartment of the object). The
+// table holds the object's IUnknown, not Imorpho: Wine builds the stub of a
+// dual interface from its type information and keeps about 2 KB of it for good
+// when it goes, which a client connected and released over and over would
+// pay each time. The first query from another apartment asks the IUnknown for
+// Imorpho, which makes that stub, and enters the interface in the table too;
+// every query from another apartment takes one interface from the table for
+// its three steps, a new proxy, which costs a round trip to make and another
+// to release.
 #pragma once
 
 #include <windows.h>
@@ -42,7 +47,8 @@ class MorphoClient final : public service::Tmorpho {
   Microsoft::WRL::ComPtr<IDispatch> direct_;  // null: not connected
   DWORD owner_ = 0;                           // the thread that connected
   Microsoft::WRL::ComPtr<IGlobalInterfaceTable> table_;
-  DWORD cookie_ = 0;                          // in the global interface table; 0: not there
+  DWORD cookie_ = 0;                          // the object's IUnknown in the global interface table; 0: not there
+  DWORD interfaceCookie_ = 0;                 // Imorpho there, once another apartment asked for it
 };
 
 }  // namespace conjugator

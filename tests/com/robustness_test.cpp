@@ -146,11 +146,12 @@ ComPtr<Iverb> NewVerb() {
 
 // --- round trips without residue ------------------------------------------------
 
-// What the process holds: handles, committed memory, and the bytes of the
-// blocks in use on its heaps.
+// What the process holds: handles, committed memory, its working set (its
+// resident memory under Wine), and the bytes of the blocks in use on its heaps.
 struct Usage {
   DWORD handles = 0;
   SIZE_T committed = 0;
+  SIZE_T workingSet = 0;
   SIZE_T heapBytes = 0;
 };
 
@@ -167,6 +168,7 @@ Usage Measure() {
   pmc.cb = sizeof(pmc);
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&pmc), sizeof(pmc));
   u.committed = pmc.PrivateUsage ? pmc.PrivateUsage : pmc.PagefileUsage;  // Wine fills the latter only
+  u.workingSet = pmc.WorkingSetSize;
   HANDLE heaps[256];
   const DWORD count = GetProcessHeaps(256, heaps);
   for (DWORD h = 0; h < count && h < 256; ++h) {
@@ -222,6 +224,38 @@ TEST(RoundTrips, ThousandsOfCallsLeaveNoHandlesAndNoMemoryBehind) {
   // A leak of one small block per call or per object would show many times over.
   EXPECT_LE(after.heapBytes, before.heapBytes + 16 * 1024);
   EXPECT_LE(after.committed, before.committed + 1024 * 1024);
+}
+
+// Objects made and released one at a time, none other alive, as a script does
+// that makes one for each task: each opens and closes the database, and one
+// asked for the infinitives of a word connects the evaluator client and
+// releases it as well. The process stays as large as it was.
+TEST(RoundTrips, ObjectsMadeAndReleasedAloneLeaveTheProcessAsLargeAsItWas) {
+  const Bstr word(L"cantamos");
+  int failures = 0;
+  const auto cycle = [&](bool ask) {
+    const ComPtr<Iverb> v = NewVerb();
+    BSTR s = nullptr;
+    if (!v || (ask && (v->get_GetInfinitive(word.get(), 1, &s) != S_OK || Take(s) != L"cantar[100%]\r\n"))) ++failures;
+  };
+  for (int i = 0; i < 100; ++i) cycle(i % 2 == 1);
+  const Usage start = Measure();
+  for (int i = 0; i < 10000; ++i) cycle(false);
+  const Usage made = Measure();
+  for (int i = 0; i < 500; ++i) cycle(true);
+  const Usage asked = Measure();
+  EXPECT_EQ(failures, 0);
+  std::printf("10,000 objects: working set %zu -> %zu, heap bytes %zu -> %zu; 500 asked for infinitives: "
+              "working set -> %zu, heap bytes -> %zu\n",
+              static_cast<std::size_t>(start.workingSet), static_cast<std::size_t>(made.workingSet),
+              static_cast<std::size_t>(start.heapBytes), static_cast<std::size_t>(made.heapBytes),
+              static_cast<std::size_t>(asked.workingSet), static_cast<std::size_t>(asked.heapBytes));
+  EXPECT_LE(made.workingSet, start.workingSet + 1024 * 1024);
+  EXPECT_LE(made.handles, start.handles + 2);
+  EXPECT_LE(made.heapBytes, start.heapBytes + 16 * 1024);
+  // A block kept for each connection would show 500 times over.
+  EXPECT_LE(asked.heapBytes, made.heapBytes + 16 * 1024);
+  EXPECT_LE(asked.handles, made.handles + 2);
 }
 
 // Morpho objects made and released, each set and read early- and late-bound.

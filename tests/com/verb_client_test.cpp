@@ -538,6 +538,9 @@ TEST(VerbClient, InfinitivesComeFromTheRunningEvaluatorAndAreConfirmed) {
   morpho.answers[L"cant\u00E1is"] = L"cantar{0.5}60/cantar{x.5}10/";
   {
     const ComPtr<Iverb> v = NewVerb();
+    EXPECT_EQ(morpho.language, 0);  // not connected before an answer needs it
+    VARIANT_BOOL exists = VARIANT_FALSE;
+    EXPECT_EQ(v->get_MorphologyExists(&exists), S_OK);
     EXPECT_EQ(morpho.language, 1);  // connected with langid 1
     RunBothWays(v.Get(), {{L"MorphologyExists", {}, true},
                           {L"GetInfinitive", {L"amado", 1}, L"amar[100%]\r\n"},
@@ -551,7 +554,9 @@ TEST(VerbClient, InfinitivesComeFromTheRunningEvaluatorAndAreConfirmed) {
   }
   // The last object released the client: the next object connects afresh.
   morpho.language = 0;
-  EXPECT_EQ(NewVerb()->put_optLEsp_voseo(0), S_OK);
+  VARIANT_BOOL exists = VARIANT_FALSE;
+  EXPECT_EQ(NewVerb()->get_MorphologyExists(&exists), S_OK);
+  EXPECT_EQ(exists, VARIANT_TRUE);
   EXPECT_EQ(morpho.language, 1);
   morpho.Revoke();
 }

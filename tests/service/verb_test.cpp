@@ -126,6 +126,8 @@ TEST_F(VerbTest, OneEvaluatorClientServesEveryObjectUntilTheLastIsGone) {
   SetMorphoFactory(&FakeMorpho::Make);
   {
     auto first = std::make_unique<Tverb>();
+    EXPECT_EQ(FakeMorpho::made, 0);  // not before an object needs it
+    EXPECT_TRUE(first->MorphologyExists());
     EXPECT_EQ(FakeMorpho::lastLanguage, 1);  // connected with langid 1
     Tverb second;
     first.reset();
@@ -135,7 +137,21 @@ TEST_F(VerbTest, OneEvaluatorClientServesEveryObjectUntilTheLastIsGone) {
   }
   EXPECT_EQ(FakeMorpho::live, 0);
   Tverb again;
+  EXPECT_TRUE(again.MorphologyExists());
   EXPECT_EQ(FakeMorpho::made, 2);
+}
+
+TEST_F(VerbTest, AnObjectAsksForTheEvaluatorOnceAndKeepsWhatItFound) {
+  FakeEngine::forms[{1, "cantar", 0}] = "canto/cantas/canta/cantamos/cantáis/cantan/";
+  FakeMorpho::answers[u"canto"] = u"cantar{0.1}90/";
+  Tverb without;
+  EXPECT_FALSE(without.MorphologyExists());  // no evaluator to be had
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb with;
+  EXPECT_NE(with.GetInfinitive(u"canto", 1).find(u"cantar[90%]\r\n"), std::u16string::npos);
+  EXPECT_FALSE(without.MorphologyExists());
+  EXPECT_EQ(without.GetInfinitive(u"canto", 1), u"");
+  EXPECT_EQ(FakeMorpho::made, 1);
 }
 
 TEST_F(VerbTest, InfinitiveSearchConfirmsCandidatesByConjugatingThemAgain) {
