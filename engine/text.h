@@ -54,6 +54,14 @@ class SStr {
 
  public:
   SStr() = default;
+  // A long string is copied as far as it is in use: a verb's own rules (mostly
+  // empty) ride in the record that every builder receives a copy of. A short
+  // one is copied whole, which costs less than finding how much to copy.
+  SStr(const SStr& o) { CopyFrom(o); }
+  SStr& operator=(const SStr& o) {
+    CopyFrom(o);
+    return *this;
+  }
   SStr(std::string_view s) { assign(s); }  // NOLINT: implicit by design
   SStr(const char* s) { assign(s ? std::string_view(s) : std::string_view()); }  // NOLINT
   SStr(const std::string& s) { assign(s); }  // NOLINT
@@ -100,6 +108,15 @@ class SStr {
   friend bool operator==(const SStr& a, const SStr& b) { return a.view() == b.view(); }
 
  private:
+  void CopyFrom(const SStr& o) {
+    if constexpr (N < 128) {
+      std::memcpy(static_cast<void*>(this), &o, sizeof *this);
+    } else {
+      len_ = o.len_;
+      MoveChars(buf_, o.buf_, len_);
+    }
+  }
+
   std::uint8_t len_ = 0;
   char buf_[N];
 };
