@@ -223,10 +223,12 @@ bool IsPlainStyle(std::uint8_t style) {
 enum class Impersonal { None, U, I };
 
 Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
-  if (!HasAnyOf(typeRules, "UI") && !HasAnyOf(ownRules, "UI"))
-    return Impersonal::None;
-  if (RuleValue("U", typeRules) >= 0 || RuleValue("U", ownRules) >= 0) return Impersonal::U;
-  if (RuleValue("I", typeRules) >= 0 || RuleValue("I", ownRules) >= 0) return Impersonal::I;
+  // A type's rules from the tables are looked up; other texts are searched
+  // only when they hold the letters at all.
+  const bool type = TypeRuleIndex(typeRules) != nullptr || HasAnyOf(typeRules, "UI");
+  const bool own = HasAnyOf(ownRules, "UI");
+  if ((type && RuleValue("U", typeRules) >= 0) || (own && RuleValue("U", ownRules) >= 0)) return Impersonal::U;
+  if ((type && RuleValue("I", typeRules) >= 0) || (own && RuleValue("I", ownRules) >= 0)) return Impersonal::I;
   return Impersonal::None;
 }
 

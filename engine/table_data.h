@@ -3,6 +3,7 @@
 // accessors of engine/tables.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,11 +13,29 @@ namespace engine::table_data {
 // Langids 0 to 120 index the per-language tables.
 inline constexpr int kLangSlots = 121;
 
-// One language's verb-type table (C_esp::TypeRuleTable and its siblings): the
-// entry of a type number, "" for 0, a gap or a number above the highest type.
-using TypeRuleTableFn = std::string_view (*)(std::uint16_t type);
-// By langid; null for a langid without a table.
-extern const TypeRuleTableFn kTypeRuleTables[kLangSlots];
+// The entries of all verb-type tables (C_esp and its siblings) in one text,
+// each behind two bytes that hold its number (low byte first): a rule read
+// tells an entry from any other text by where it lies (see TypeRuleIndex).
+extern const char kTypeRulePool[];
+extern const std::size_t kTypeRulePoolSize;
+
+// Entry n: where its text lies in the pool and the langid of its table.
+// Entry 0 is empty.
+struct TypeEntry {
+  std::uint32_t offset;
+  std::uint16_t size;
+  std::uint8_t langid;
+};
+extern const TypeEntry kTypeEntries[];
+extern const std::size_t kTypeEntryCount;
+
+// One language's verb-type table: the entry number of each type (0 for a gap).
+struct TypeTable {
+  const std::uint16_t* entries = nullptr;
+  std::uint16_t count = 0;
+};
+// By langid; empty for a langid without a table.
+extern const TypeTable kTypeTables[kLangSlots];
 
 // One language's ending list: item n is items[n - 1]. The plain pronoun row is
 // items base+1 to base+persons, the reflexive row the next `persons` items.

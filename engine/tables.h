@@ -16,8 +16,11 @@ namespace engine {
 // Inline, as SuffixItem: the builders read these for nearly every cell.
 inline std::string_view TypeRules(int langid, int type) {
   if (langid < 0 || langid >= table_data::kLangSlots) return {};
-  const table_data::TypeRuleTableFn table = table_data::kTypeRuleTables[langid];
-  return table ? table(static_cast<std::uint16_t>(type)) : std::string_view();
+  const table_data::TypeTable& table = table_data::kTypeTables[langid];
+  const auto n = static_cast<std::uint16_t>(type);
+  if (n >= table.count) return {};
+  const table_data::TypeEntry& entry = table_data::kTypeEntries[table.entries[n]];
+  return {table_data::kTypeRulePool + entry.offset, entry.size};
 }
 
 // Item n (from 1) of the language's ending list, langid and n each taken as

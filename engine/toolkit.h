@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/listkit.h"
+#include "engine/rule_index.h"
 #include "engine/state.h"
 #include "engine/text.h"
 
@@ -23,10 +24,14 @@ namespace engine {
 // no entry does. The number is read as far as it goes ("1c7" for "1c" is 7,
 // "2b{s>fui}" for "2b" is 0). Rules too short to hold the key (a verb's own
 // rules are mostly empty) are answered where the question is asked, without a
-// call; RuleValueScan reads the others.
+// call; a verb type's rules from the tables are looked up in their index
+// (engine/rule_index.h); RuleValueScan reads the others.
 int RuleValueScan(std::string_view key, std::string_view rules);
 inline int RuleValue(std::string_view key, std::string_view rules) {
-  return rules.size() < key.size() ? -1 : RuleValueScan(key, rules);
+  if (rules.size() < key.size()) return -1;
+  if (RuleIndex::Covers(key))
+    if (const RuleIndex* index = TypeRuleIndex(rules)) return index->Value(key);
+  return RuleValueScan(key, rules);
 }
 
 // The braced pair after the first occurrence of key anywhere in rules: from is

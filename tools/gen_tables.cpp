@@ -339,28 +339,53 @@ std::string VerbTypes(const DataFile& data, const std::map<int, std::string>& la
                      " of " + std::to_string(longestSize) + " characters");
   }
 
-  std::string out = Banner(data.leaf());
-  out += "#include <iterator>\n\n#include \"engine/table_data.h\"\n\n";
-  out += "namespace engine::table_data {\nusing namespace std::literals;\n\n";
+  // Every entry goes into one text, behind the two bytes of its number (low
+  // byte first); each language's table numbers its types' entries.
+  std::string pool, entries = "    {0, 0, 0},\n", numbers;
+  int number = 0;
   for (const int id : order) {
     const Table& t = tables.at(id);
-    out += "// langid " + std::to_string(id);
-    out += t.sameAs ? ", the same entries as langid " + std::to_string(t.sameAs) + "\n" : "\n";
-    out += "namespace " + Lower(t.name) + " {\nnamespace {\nconstexpr std::string_view kEntries[] = {\n    {},\n";
+    numbers += "// langid " + std::to_string(id);
+    numbers += t.sameAs ? ", the same entries as langid " + std::to_string(t.sameAs) + "\n" : "\n";
+    numbers += "constexpr std::uint16_t k" + t.name + "[] = {\n    0,\n";
     int next = 1;
     for (const auto& [type, entry] : t.entries) {
-      for (; next < type; ++next) out += "    {},\n";
-      out += "    " + Literal(entry) + ",  // " + std::to_string(type) + "\n";
+      for (; next < type; ++next) numbers += "    0,\n";
+      ++number;
+      numbers += "    " + std::to_string(number) + ",  // " + std::to_string(type) + "\n";
       next = type + 1;
+      const std::size_t offset = pool.size() + 2;
+      pool += static_cast<char>(number & 0xFF);
+      pool += static_cast<char>(number >> 8);
+      pool += entry;
+      entries += "    {" + std::to_string(offset) + ", " + std::to_string(entry.size()) + ", " + std::to_string(id) +
+                 "},  // " + std::to_string(number) + ": " + std::to_string(id) + ":" + std::to_string(type) + "\n";
     }
-    out += "};\n}  // namespace\n";
-    out += "std::string_view TypeRuleTable(std::uint16_t type) {\n"
-           "  return type < std::size(kEntries) ? kEntries[type] : std::string_view();\n}\n";
-    out += "}  // namespace " + Lower(t.name) + "\n\n";
+    numbers += "};\n\n";
   }
-  out += "constinit const TypeRuleTableFn kTypeRuleTables[kLangSlots] = {\n";
+  if (number > 0xFFFF) Fail(end, "more than 65535 entries");
+
+  std::string out = Banner(data.leaf());
+  out += "#include <iterator>\n\n#include \"engine/table_data.h\"\n\n";
+  out += "namespace engine::table_data {\n\n";
+  out += "extern const char kTypeRulePool[] =\n";
+  for (std::size_t start = 0; start < pool.size(); start += 100) {
+    std::string piece = Literal(std::string_view(pool).substr(start, 100));
+    piece.resize(piece.size() - 2);  // no "sv"
+    out += "    " + piece + "\n";
+  }
+  out += "    ;\nextern const std::size_t kTypeRulePoolSize = sizeof kTypeRulePool - 1;\n\n";
+  out += "extern const TypeEntry kTypeEntries[] = {\n" + entries + "};\n";
+  out += "extern const std::size_t kTypeEntryCount = std::size(kTypeEntries);\n\n";
+  out += "namespace {\n\n" + numbers + "}  // namespace\n\n";
+  out += "constinit const TypeTable kTypeTables[kLangSlots] = {\n";
   for (int id = 0; id < kLangSlots; ++id) {
-    out += tables.contains(id) ? "    " + Lower(tables.at(id).name) + "::TypeRuleTable,\n" : "    nullptr,\n";
+    if (!tables.contains(id)) {
+      out += "    {},\n";
+      continue;
+    }
+    const std::string name = "k" + tables.at(id).name;
+    out += "    {" + name + ", std::size(" + name + ")},\n";
   }
   out += "};\n\n}  // namespace engine::table_data\n";
   return out;

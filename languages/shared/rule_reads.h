@@ -15,13 +15,16 @@
 
 namespace rule_ops {
 
-// The rules of a verb type read for many keys by one builder. One pass notes
-// how the entries begin; a key that begins no entry has none, known without
-// searching the string for it. Every read answers what the plain read
-// (engine::RuleValue, rule_ops::Has, Gives and FindRule) answers.
+// The rules of a verb type read for many keys by one builder. A whole entry of
+// the verb-type tables is read through its index (engine/rule_index.h); any
+// other text gets one pass that notes how its entries begin, so that a key
+// that begins no entry has none, known without searching the string for it.
+// Every read answers what the plain read (engine::RuleValue, rule_ops::Has,
+// Gives and FindRule) answers.
 class RuleKeys {
  public:
-  explicit RuleKeys(std::string_view rules) : rules_(rules) {
+  explicit RuleKeys(std::string_view rules) : rules_(rules), index_(engine::TypeRuleIndex(rules)) {
+    if (index_ != nullptr) return;
     // An entry begins at the start and after every "/", as the plain read has it.
     for (std::size_t start = 0; start < rules.size();) {
       firsts_ |= Bit(rules[start]);
@@ -32,13 +35,17 @@ class RuleKeys {
     }
   }
 
-  int Value(std::string_view key) const { return MayBegin(key) ? engine::RuleValue(key, rules_) : -1; }
+  int Value(std::string_view key) const {
+    if (index_ != nullptr && engine::RuleIndex::Covers(key)) return index_->Value(key);
+    return MayBegin(key) ? engine::RuleValue(key, rules_) : -1;
+  }
   bool Has(std::string_view key) const { return Value(key) >= 0; }
   bool Gives(std::string_view key, int n) const { return Value(key) == n; }
   rule_ops::Rule Find(std::string_view key) const {
-    if (MayBegin(key)) return rule_ops::FindRule(key, rules_);
-    rule_ops::Rule none;  // not Rule{}: that would clear both texts' whole buffers
-    return none;
+    rule_ops::Rule r;  // not Rule{}: that would clear both texts' whole buffers
+    r.value = Value(key);
+    if (r.value >= 0) engine::ParseRule(key, rules_, r.from, r.to);
+    return r;
   }
 
  private:
@@ -51,12 +58,14 @@ class RuleKeys {
 
   // False only where no entry begins with the key's first letters.
   bool MayBegin(std::string_view key) const {
+    if (index_ != nullptr) return true;
     if (key.empty()) return true;
     if (key.size() == 1) return (firsts_ & Bit(key[0])) != 0;
     return (heads_ & Bit(key[0], key[1])) != 0;
   }
 
   std::string_view rules_;
+  const engine::RuleIndex* index_;
   std::uint64_t firsts_ = 0;  // the entries' first letters
   std::uint64_t heads_ = 0;   // their first two letters
 };
