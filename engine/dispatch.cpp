@@ -13,11 +13,13 @@
 #include <string_view>
 
 #include "engine/langtable.h"
+#include "engine/memo.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/postpass.h"
 #include "engine/tables.h"
 #include "engine/toolkit.h"
+#include "engine/verbdb.h"
 
 namespace engine {
 namespace {
@@ -81,6 +83,60 @@ std::string Call(const Slot& s, const VerbRecord& r, int kind = 0) {
     out += '/';
   }
   return out;
+}
+
+// --- the auxiliary's forms ----------------------------------------------------------
+
+// The forms a builder made of an auxiliary: the compound tenses of every verb
+// of a language join the same auxiliary's forms to their participles. Kept
+// with everything the builder reads: the record, what the analysis left in the
+// engine state, the options and the verb database.
+struct AuxiliaryForms {
+  bool kept = false;
+  Slot slot;
+  VerbRecord record;
+  std::uint8_t currentLangId = 0;
+  AnalysisNotes notes;
+  Options options;
+  std::uint32_t generation = 0;
+  std::string forms;
+};
+
+bool SameRecord(const VerbRecord& a, const VerbRecord& b) {
+  return ByteFieldsOf(a) == ByteFieldsOf(b) && a.VerbType == b.VerbType && a.Footnote == b.Footnote &&
+         a.Stem == b.Stem && a.OwnRules == b.OwnRules;
+}
+
+bool SameNotes(const AnalysisNotes& a, const AnalysisNotes& b) {
+  return a.StressedVowel == b.StressedVowel && a.CitedEnding == b.CitedEnding;
+}
+
+// Call for a record that LoadAuxiliary made: the forms this thread's builder
+// made of the same auxiliary before, while nothing it reads has changed.
+std::string CallOnAuxiliary(const Slot& s, const VerbRecord& r) {
+  if (!ServedByItsOwnModule(r.LangId)) return Call(s, r);
+  static thread_local Memo<AuxiliaryForms, 64> memo;
+  const EngineState& state = State();
+  const std::uint32_t generation = DbGeneration();
+  const std::uint64_t hash = ByteFieldsOf(r) ^ (TextHash(r.Stem) << 8) ^
+                             (static_cast<std::uint64_t>(s.builder) << 40) ^ (std::uint64_t{s.cell} << 48);
+  if (const AuxiliaryForms* e = memo.Find(hash, [&](const AuxiliaryForms& e) {
+        return e.kept && e.slot.builder == s.builder && e.slot.cell == s.cell && e.generation == generation &&
+               SameRecord(e.record, r) && e.currentLangId == state.CurrentLangId && SameNotes(e.notes, state.Notes) &&
+               SameOptions(e.options, state.Opt);
+      }))
+    return e->forms;
+  AuxiliaryForms& e = memo.Place(hash);
+  e.kept = false;
+  e.slot = s;
+  e.record = r;
+  e.currentLangId = state.CurrentLangId;
+  e.notes = state.Notes;
+  e.options = state.Opt;
+  e.generation = generation;
+  e.forms = Call(s, r);
+  e.kept = true;
+  return e.forms;
 }
 
 // --- the common row of the present, past, preterite, pluperfect, infinitive and
@@ -175,7 +231,7 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
       const std::uint8_t auxChoice = copy.AuxChoice;
       const std::string participle = ConjugateParticiple(copy, row.kind);
       LoadAuxiliary(copy);
-      const std::string aux = Call(b, copy);
+      const std::string aux = CallOnAuxiliary(b, copy);
       return ComposeCompoundTense(aux, row.hint, participle, row.style ? row.style : copy.LangId, auxChoice,
                                   copy.Mood);
     }
@@ -186,7 +242,7 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
       copy.Compound = 0;
       const std::string participle = ConjugateParticiple(copy, 0);
       LoadAuxiliary(copy);
-      const std::string aux = Call(Use(B::Present), copy);
+      const std::string aux = CallOnAuxiliary(Use(B::Present), copy);
       std::string out = ComposeCompoundTense(aux, "", participle, 2, auxChoice, copy.Mood);
       copy.Compound = 1;
       return out;
@@ -375,18 +431,20 @@ constexpr TimeRoute Time(Slot b, When when) {
   return r;
 }
 
-std::string TimeAnswer(const TimeRoute& row, const VerbRecord& copy) {
+// auxiliary: copy is the record LoadAuxiliary made.
+std::string TimeAnswer(const TimeRoute& row, const VerbRecord& copy, bool auxiliary) {
   const bool compound = copy.Compound == 1;
   const bool mood0 = copy.Mood == 0;
+  const auto call = [&](const Slot& s) { return auxiliary ? CallOnAuxiliary(s, copy) : Call(s, copy); };
   switch (row.when) {
     case When::Never: return {};
     case When::Always: break;
     case When::Mood0: if (!mood0) return {}; break;
     case When::Simple: if (compound) return {}; break;
     case When::SimpleMood0: if (compound || !mood0) return {}; break;
-    case When::NotSimpleMood1: if (!compound && !mood0) return {}; return Call(row.b, copy);
+    case When::NotSimpleMood1: if (!compound && !mood0) return {}; return call(row.b);
   }
-  return Call(!mood0 && !row.subjunctive.none() ? row.subjunctive : row.b, copy);
+  return call(!mood0 && !row.subjunctive.none() ? row.subjunctive : row.b);
 }
 
 // Future: the langids whose compound future is not built through the auxiliary (F0).
@@ -463,12 +521,13 @@ constexpr auto kConditional = [] {
 std::string TimeDispatch(VerbRecord& r, const TimeRoute& row, const LangSet& noAux, std::uint8_t selector) {
   const std::uint8_t auxChoice = r.AuxChoice;
   std::string participle;
-  if (r.Compound == 1 && !noAux.has(r.LangId)) {
+  const bool auxiliary = r.Compound == 1 && !noAux.has(r.LangId);
+  if (auxiliary) {
     participle = ConjugateParticiple(r, 2);
     LoadAuxiliary(r);
   }
   r.FutureSelector = selector;
-  std::string out = TimeAnswer(row, r);
+  std::string out = TimeAnswer(row, r, auxiliary);
   if (r.Compound == 1) {
     switch (row.compose) {
       case Compose::HintX:
@@ -524,11 +583,12 @@ std::string SingleCell(VerbRecord& r, const SingleCellGroup& g) {
   const std::uint8_t auxChoice = r.AuxChoice;
   const bool compound = r.Compound == 1;
   std::string participle;
-  if (compound && !g.noAux.has(langid)) {
+  const bool auxiliary = compound && !g.noAux.has(langid);
+  if (auxiliary) {
     participle = ConjugateParticiple(r, g.kind);
     LoadAuxiliary(r);
   }
-  std::string out = Call(g.builders[langid], r);
+  std::string out = auxiliary ? CallOnAuxiliary(g.builders[langid], r) : Call(g.builders[langid], r);
   if (compound && !g.notComposed.has(langid))
     out = ComposeCompoundTense(out, "", participle, langid, auxChoice, r.Mood);
   MarkMissingTenseIn(out, rules.own, compound ? g.compoundTense : g.tense);
@@ -670,11 +730,12 @@ std::string ConjugateImperative(VerbRecord r) {
   const ImperativeRoute& row = kImperative[r.LangId];
   const bool compound = r.Compound == 1;
   std::string participle;
-  if (row.throughAux && compound) {
+  const bool auxiliary = row.throughAux && compound;
+  if (auxiliary) {
     participle = ConjugateParticiple(r, 2);
     LoadAuxiliary(r);
   }
-  std::string out = TimeAnswer({Use(B::Imperative), {}, row.when, Compose::None}, r);
+  std::string out = TimeAnswer({Use(B::Imperative), {}, row.when, Compose::None}, r, auxiliary);
   MarkImpersonalIn(out, rules.type, rules.own);
   if (row.throughAux && compound) out = ComposeCompoundTense(out, "36", participle, 10, r.AuxChoice, r.Mood);
   MarkMissingTenseIn(out, rules.own, compound ? row.compoundTense : 9);

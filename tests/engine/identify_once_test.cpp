@@ -98,13 +98,13 @@ TEST(IdentifyOnce, AnswersAsIfNothingWereKept) {
   const std::string shipped = (testing::ProgramFolder() / "verb.db").string();
   const std::string other = testing::BuildImage(OtherVerbs());
   const testing::TempFile otherFile(other);
-  for (const OptionSet& options : sets) {
+  for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(OpenVerbDatabase(shipped), 0);
-    ExpectAnswersOfAFreshThread("shipped verb.db", options);
+    for (const OptionSet& options : sets) ExpectAnswersOfAFreshThread("shipped verb.db", options);
     ASSERT_EQ(OpenVerbDatabase(otherFile.path()), 0);
-    ExpectAnswersOfAFreshThread("other verb.db", options);
+    for (const OptionSet& options : sets) ExpectAnswersOfAFreshThread("other verb.db", options);
     ClearVerbDirectory();
-    ExpectAnswersOfAFreshThread("other verb.db without its directory", options);
+    ExpectAnswersOfAFreshThread("other verb.db without its directory", sets[round]);
   }
   CloseVerbDatabase();
   ExpectAnswersOfAFreshThread("no verb.db", {"no options", {}});
