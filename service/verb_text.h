@@ -11,7 +11,9 @@
 //   - a character of the notation of the answers: "/" ends a cell, ";"
 //     separates alternatives, "\" opens a native-script series, "*", "+", "_"
 //     and "½" mark forms. A verb holding one would come back as a different
-//     number of cells or alternatives, or as marked forms.
+//     number of cells or alternatives, or as marked forms. "{" and "}" enclose
+//     a candidate's tense and person in the evaluator's answer, which a form
+//     holding one would break.
 // No verb of the shipped lists holds any of these; apostrophes, blanks,
 // hyphens and "·" do, and are verb text.
 //
@@ -36,6 +38,8 @@ constexpr int VerbTextByte(char16_t c) {
     case u'+':
     case u'_':
     case u'½':
+    case u'{':
+    case u'}':
       return -1;
     default:
       return Cp1252ByteOf(c);

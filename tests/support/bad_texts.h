@@ -25,6 +25,8 @@ inline constexpr std::u16string_view kBadTexts[] = {
     u"can+tar",
     u"½cantar",
     u"_cantar",
+    u"can{tar",
+    u"cantar}",
 };
 
 }  // namespace kolvane_test
