@@ -109,7 +109,7 @@ class SStr {
 
  private:
   void CopyFrom(const SStr& o) {
-    if constexpr (N < 128) {
+    if constexpr (N < 32) {
       std::memcpy(static_cast<void*>(this), &o, sizeof *this);
     } else {
       len_ = o.len_;
