@@ -253,18 +253,25 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
   return {};
 }
 
-void SwedishArchaic(const Route& row, const VerbRecord& r, std::string& out) {
-  if (r.Compound != 1 || r.Mood != 1) return;
+// The verb's mood and series as the request asked for them, taken before the
+// dispatcher's copy of the record is changed.
+struct Series {
+  explicit Series(const VerbRecord& r) : mood(r.Mood), compound(r.Compound), langid(r.LangId) {}
+  std::uint8_t mood, compound, langid;
+};
+
+void SwedishArchaic(const Route& row, const Series& r, std::string& out) {
+  if (r.compound != 1 || r.mood != 1) return;
   if (row.allArchaic == AllArchaic::Always ||
       (row.allArchaic == AllArchaic::WithConjunctiveOption && Opt().OptLSve_conjunctive))
     out = MarkAllArchaic(out);
 }
 
 // Missing-tense numbers: the tense id plus one, by series and mood.
-std::uint8_t TenseNumber(const VerbRecord& r, std::uint8_t simple, std::uint8_t simpleMood1, std::uint8_t compound,
+std::uint8_t TenseNumber(const Series& r, std::uint8_t simple, std::uint8_t simpleMood1, std::uint8_t compound,
                          std::uint8_t compoundMood1) {
-  if (r.Compound == 1) return r.Mood == 1 ? compoundMood1 : compound;
-  return r.Mood == 1 ? simpleMood1 : simple;
+  if (r.compound == 1) return r.mood == 1 ? compoundMood1 : compound;
+  return r.mood == 1 ? simpleMood1 : simple;
 }
 
 // --- routing tables --------------------------------------------------------------------
@@ -646,9 +653,10 @@ namespace {
 // The present and the past: the row's answer, the Swedish archaic subjunctive,
 // then the passes; missing-tense numbers tense (Mood 0) and tense + 1 (Mood 1),
 // ten more for the compound series.
-std::string PresentOrPast(const VerbRecord& verb, const ByLang<Route>& table, std::uint8_t tense) {
-  const VerbRules rules(verb);
-  VerbRecord r = verb;  // the copy the row's answer works on
+// r is the dispatcher's copy, which the row's answer works on.
+std::string PresentOrPast(VerbRecord& r, const ByLang<Route>& table, std::uint8_t tense) {
+  const VerbRules rules(r);
+  const Series verb(r);
   const Route& row = table[r.LangId];
   Way way;
   std::string out = Answer(row, r, way);
@@ -696,10 +704,10 @@ std::string ConjugatePluperfect(VerbRecord r) {
 
 std::string ConjugateFuture(VerbRecord r) {
   const VerbRules rules(r);
-  const VerbRecord verb = r;
+  const Series verb(r);
   std::string out = TimeDispatch(r, kFuture[r.LangId], kFutureNoAux, 1);
   // Spanish: the compound future subjunctive is archaic when asked to be.
-  if (Opt().optLEsp_archaic && verb.Compound == 1 && verb.LangId == 1 && verb.Mood == 1) {
+  if (Opt().optLEsp_archaic && verb.compound == 1 && verb.langid == 1 && verb.mood == 1) {
     const std::string_view cells = out;
     std::size_t end = 0;
     for (int i = 0; i < 6; ++i) {

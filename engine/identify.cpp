@@ -51,6 +51,29 @@ struct Identification {
   int result = 0;
 };
 
+// The identification of verb on a record with these fields and own rules that
+// the memo keeps; nullptr when it keeps none.
+template <std::size_t N>
+const Identification* Kept(Memo<Identification, N>& memo, std::uint64_t hash, std::string_view verb,
+                           std::uint64_t fields, std::string_view ownRules, std::uint32_t generation,
+                           const Options& options) {
+  return memo.Find(hash, [&](const Identification& e) {
+    return e.kept && e.fields == fields && e.generation == generation && e.verb == verb &&
+           e.ownRules == ownRules && SameOptions(e.options, options);
+  });
+}
+
+// What the thread's engine state holds after the kept identification.
+int TakeKept(const Identification& e, EngineState& s) {
+  s.CurrentLangId = e.currentLangId;
+  s.Notes = e.notes;
+  return e.result;
+}
+
+std::uint64_t HashOf(std::uint64_t fields, std::string_view verb, std::string_view ownRules) {
+  return fields ^ TextHash(verb) ^ (TextHash(ownRules) << 24);
+}
+
 template <std::size_t N>
 int IdentifyThrough(Memo<Identification, N>& memo, std::string_view verb, VerbRecord& r) {
   if (verb.empty() || verb.size() > static_cast<std::size_t>(kCellCap) || !ServedByItsOwnModule(r.LangId))
@@ -58,18 +81,13 @@ int IdentifyThrough(Memo<Identification, N>& memo, std::string_view verb, VerbRe
   EngineState& s = State();
   const std::uint64_t fields = ByteFieldsOf(r);
   const std::uint32_t generation = DbGeneration();
-  const std::uint64_t hash = fields ^ TextHash(verb) ^ (TextHash(r.OwnRules) << 24);
+  const std::uint64_t hash = HashOf(fields, verb, r.OwnRules);
   const Options& options = s.Opt;
-  if (const Identification* e = memo.Find(hash, [&](const Identification& e) {
-        return e.kept && e.fields == fields && e.generation == generation && e.verb == verb &&
-               e.ownRules == r.OwnRules && SameOptions(e.options, options);
-      })) {
+  if (const Identification* e = Kept(memo, hash, verb, fields, r.OwnRules, generation, options)) {
     const std::int16_t footnote = r.Footnote;
     r = e->record;
     if (r.VerbType == 0) r.Footnote = footnote;  // a word that is no verb keeps the footnote it had
-    s.CurrentLangId = e->currentLangId;
-    s.Notes = e->notes;
-    return e->result;
+    return TakeKept(*e, s);
   }
   Identification& e = memo.Place(hash);
   e.kept = false;
@@ -126,6 +144,26 @@ int IdentifyVerb(std::string_view verb, VerbRecord& r) {
 }
 
 int IdentifyVerbOnce(std::string_view verb, VerbRecord& r) { return IdentifyThrough(LastVerbs(), verb, r); }
+
+int IdentifyFreshRecord(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+  // A fresh record holds nothing but the verb and the langid: a kept
+  // identification of it is found before the record is made.
+  verb = verb.substr(0, kStemCap);
+  if (!verb.empty() && ServedByItsOwnModule(langid)) {
+    EngineState& s = State();
+    VerbRecord none;
+    none.LangId = langid;
+    const std::uint64_t fields = ByteFieldsOf(none);
+    if (const Identification* e =
+            Kept(LastVerbs(), HashOf(fields, verb, {}), verb, fields, {}, DbGeneration(), s.Opt)) {
+      r = e->record;
+      return TakeKept(*e, s);
+    }
+  }
+  r = FreshRecord(langid, verb);
+  const SStr<kStemCap> stem = r.Stem;  // the analysis rewrites r.Stem
+  return IdentifyVerbOnce(stem, r);
+}
 
 void LoadAuxiliary(VerbRecord& r) {
   const std::uint8_t reflexive = r.Reflexive;

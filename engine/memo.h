@@ -65,7 +65,22 @@ inline std::uint64_t ByteFieldsOf(const VerbRecord& r) {
   return word;
 }
 
-inline bool SameOptions(const Options& a, const Options& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// Whether two option blocks are the same, compared a word at a time (asked on
+// every request, where a library call costs more than the comparison).
+inline bool SameOptions(const Options& a, const Options& b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(&a);
+  const auto* y = reinterpret_cast<const unsigned char*>(&b);
+  std::uint64_t differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof a; i += 8) {
+    std::uint64_t u, v;
+    std::memcpy(&u, x + i, 8);
+    std::memcpy(&v, y + i, 8);
+    differ |= u ^ v;
+  }
+  for (; i < sizeof a; ++i) differ |= x[i] ^ y[i];
+  return differ == 0;
+}
 
 // A short hash of a text: its length and its first and last letters.
 inline std::uint64_t TextHash(std::string_view s) {

@@ -7,9 +7,8 @@ namespace engine {
 namespace {
 
 std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
-  VerbRecord r = FreshRecord(langid, verb);
-  const SStr<kStemCap> stem = r.Stem;  // the analysis rewrites r.Stem
-  IdentifyVerbOnce(stem, r);
+  VerbRecord r;
+  IdentifyFreshRecord(langid, verb, r);
   if (r.VerbType == 0) return {};
   std::string forms = ConjugateTense(r, tenseid);
   if (!pronoun) return forms;
@@ -25,18 +24,19 @@ std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_
 
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb) {
   const RequestScope request;
-  VerbRecord r = FreshRecord(langid, verb);
-  if (!HasLanguageModule(langid)) return 0;
-  const SStr<kStemCap> stem = r.Stem;
-  IdentifyVerbOnce(stem, r);
+  if (!HasLanguageModule(langid)) {
+    FreshRecord(langid, verb);  // CurrentLangId, as for every langid
+    return 0;
+  }
+  VerbRecord r;
+  IdentifyFreshRecord(langid, verb, r);
   return r.VerbType;
 }
 
 int FootnoteOf(std::uint8_t langid, std::string_view verb) {
   const RequestScope request;
-  VerbRecord r = FreshRecord(langid, verb);
-  const SStr<kStemCap> stem = r.Stem;
-  return IdentifyVerbOnce(stem, r);
+  VerbRecord r;
+  return IdentifyFreshRecord(langid, verb, r);
 }
 
 }  // namespace engine

@@ -50,6 +50,9 @@ int IdentifyVerb(std::string_view verb, VerbRecord& r);
 // language's own module is taken at its word this way (ServedByItsOwnModule).
 int IdentifyVerbOnce(std::string_view verb, VerbRecord& r);
 
+// A fresh record of the verb (FreshRecord), identified (IdentifyVerbOnce).
+int IdentifyFreshRecord(std::uint8_t langid, std::string_view verb, VerbRecord& r);
+
 // Turns a dispatcher's copy of a record into the record of the language's
 // auxiliary verb (the verb's Reflexive, Mood, FutureSelector, Compound and LangId
 // kept). A language without an auxiliary leaves the record as it is; an empty

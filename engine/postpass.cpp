@@ -185,7 +185,7 @@ std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::
   // start left out as the pieces go in: what reducing every double blank and
   // then the leading one gives.
   std::string out;
-  out.reserve(aux.size() + static_cast<std::size_t>(SlashCount(aux)) * (participle.size() + inf.size() + 3));
+  out.reserve(aux.size() + 8 * (participle.size() + inf.size() + 3));  // eight cells at most
   const auto put = [&out](std::string_view piece) {
     for (const char c : piece)
       if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
@@ -223,12 +223,15 @@ bool IsPlainStyle(std::uint8_t style) {
 enum class Impersonal { None, U, I };
 
 Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
-  // A type's rules from the tables are looked up; other texts are searched
-  // only when they hold the letters at all.
-  const bool type = TypeRuleIndex(typeRules) != nullptr || HasAnyOf(typeRules, "UI");
-  const bool own = HasAnyOf(ownRules, "UI");
-  if ((type && RuleValue("U", typeRules) >= 0) || (own && RuleValue("U", ownRules) >= 0)) return Impersonal::U;
-  if ((type && RuleValue("I", typeRules) >= 0) || (own && RuleValue("I", ownRules) >= 0)) return Impersonal::I;
+  // A type's rules from the tables are looked up in their index; other texts
+  // are searched only when they hold the letters at all.
+  const auto has = [](std::string_view key, std::string_view rules, const RuleIndex* index) {
+    if (index != nullptr) return index->Value(key) >= 0;
+    return rules.find(key[0]) != std::string_view::npos && RuleValue(key, rules) >= 0;
+  };
+  const RuleIndex* type = TypeRuleIndex(typeRules);
+  if (has("U", typeRules, type) || has("U", ownRules, nullptr)) return Impersonal::U;
+  if (has("I", typeRules, type) || has("I", ownRules, nullptr)) return Impersonal::I;
   return Impersonal::None;
 }
 

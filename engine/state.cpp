@@ -78,14 +78,28 @@ std::uint8_t GlobalOption(Option o) {
   return (i >= 0 && i < kOptionCount) ? ByteOf(g_block[i / 8].load(std::memory_order_relaxed), i) : 0;
 }
 
+namespace {
+
+// The fields of Options are the option bytes in their order, nothing between
+// them: a copy of the block is its words stored in place, the last one in part.
+static_assert(sizeof(Options) == kOptionCount && std::is_trivially_copyable_v<Options>);
+constexpr std::size_t kLastWordBytes = kOptionCount - 8 * (kBlockWords - 1);
+
+void CopyBlock(Options& into) {
+  auto* bytes = reinterpret_cast<unsigned char*>(&into);
+  for (int w = 0; w < kBlockWords - 1; ++w) {
+    const std::uint64_t word = g_block[w].load(std::memory_order_relaxed);
+    std::memcpy(bytes + 8 * w, &word, 8);
+  }
+  const std::uint64_t last = g_block[kBlockWords - 1].load(std::memory_order_relaxed);
+  std::memcpy(bytes + 8 * (kBlockWords - 1), &last, kLastWordBytes);
+}
+
+}  // namespace
+
 Options SnapshotOptions() {
-  // Taken on every request: the words copied whole. The fields of Options are
-  // the option bytes in their order, nothing between them.
-  static_assert(sizeof(Options) == kOptionCount && std::is_trivially_copyable_v<Options>);
-  std::uint64_t words[kBlockWords];
-  for (int w = 0; w < kBlockWords; ++w) words[w] = g_block[w].load(std::memory_order_relaxed);
   Options r;
-  std::memcpy(&r, words, sizeof r);
+  CopyBlock(r);
   return r;
 }
 
@@ -100,7 +114,9 @@ EngineState& State() {
 
 RequestScope::RequestScope() {
   EngineState& s = State();
-  if (s.requestDepth++ == 0) s.Opt = SnapshotOptions();
+  // Taken on every request, straight into place: a copy assembled elsewhere
+  // would be read back across the stores that made it.
+  if (s.requestDepth++ == 0) CopyBlock(s.Opt);
 }
 
 RequestScope::~RequestScope() { --State().requestDepth; }
