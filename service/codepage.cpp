@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace service {
 namespace {
 
@@ -12,11 +16,45 @@ constexpr auto kCharOf = [] {
   return table;
 }();
 
+#if defined(__SSE2__)
+// A bit for each of the bytes that lies in 0x80 to 0x9F.
+int SpecialBytes(__m128i bytes) {
+  const __m128i high3 = _mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0)));
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(high3, _mm_set1_epi8(static_cast<char>(0x80))));
+}
+#endif
+
 }  // namespace
 
 std::u16string Cp1252ToWide(std::string_view text) {
   std::u16string r(text.size(), u'\0');
-  for (std::size_t i = 0; i < text.size(); ++i) r[i] = kCharOf[static_cast<unsigned char>(text[i])];
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  char16_t* out = r.data();
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Every byte but those of 0x80 to 0x9F is the character of its own number:
+  // sixteen bytes at a time, then eight, are widened as numbers where none of
+  // them is one of those; the others go by the table.
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    if (SpecialBytes(bytes) != 0) {
+      for (int k = 0; k < 16; ++k) out[i + k] = kCharOf[in[i + k]];
+      continue;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+  }
+  if (i + 8 <= n) {
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
+    if ((SpecialBytes(bytes) & 0xFF) == 0) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+      i += 8;
+    }
+  }
+#endif
+  for (; i < n; ++i) out[i] = kCharOf[in[i]];
   return r;
 }
 

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #else
+#include <atomic>
+#include <condition_variable>
 #include <mutex>
 #endif
 
@@ -93,15 +95,53 @@ CallLock::~CallLock() {
 
 namespace {
 
-std::recursive_mutex& TheMutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
+// As on Windows: the holder (an address of its thread's own; null: free), how
+// often it has entered, which only the holder touches, and how many threads
+// wait, which sleep until the holder lets go. Taking a free lock or entering
+// again costs an atomic exchange.
+std::atomic<const void*> g_owner{nullptr};
+unsigned g_depth = 0;
+std::atomic<int> g_waiters{0};
+std::mutex g_sleep;
+std::condition_variable g_released;
+
+const void* Me() {
+  static thread_local const char mine = 0;
+  return &mine;
+}
+
+bool TryTake(const void* me) {
+  const void* free = nullptr;
+  if (!g_owner.compare_exchange_strong(free, me)) return false;
+  g_depth = 1;
+  return true;
 }
 
 }  // namespace
 
-CallLock::CallLock() { TheMutex().lock(); }
-CallLock::~CallLock() { TheMutex().unlock(); }
+CallLock::CallLock() {
+  const void* me = Me();
+  if (g_owner.load(std::memory_order_relaxed) == me) {
+    ++g_depth;
+    return;
+  }
+  if (TryTake(me)) return;
+  std::unique_lock sleep(g_sleep);
+  g_waiters.fetch_add(1);
+  while (!TryTake(me)) g_released.wait(sleep);
+  g_waiters.fetch_sub(1);
+}
+
+CallLock::~CallLock() {
+  if (--g_depth > 0) return;
+  g_owner.store(nullptr);
+  // A waiter counts itself in before it tries the lock, and sleeps only with
+  // g_sleep held until then: it either finds the lock free or is woken here.
+  if (g_waiters.load() > 0) {
+    const std::lock_guard sleep(g_sleep);
+    g_released.notify_one();
+  }
+}
 
 #endif
 

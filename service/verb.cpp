@@ -39,11 +39,15 @@ std::u16string Widen(std::string_view s) { return Cp1252ToWide(s); }
 // A verb or form argument as engine text; nothing when it names no verb (see
 // verb_text.h), which the members answer as a verb they do not know.
 std::optional<std::string> VerbText(std::u16string_view s) {
-  std::string r(s.size(), '\0');
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const int b = VerbTextByte(s[i]);
-    if (b < 0) return std::nullopt;
-    r[i] = static_cast<char>(b);
+  std::optional<std::string> r(std::in_place, s.size(), '\0');  // made in place, handed back as it is
+  char* out = r->data();
+  for (const char16_t c : s) {
+    const int b = VerbTextByte(c);
+    if (b < 0) {
+      r.reset();
+      break;
+    }
+    *out++ = static_cast<char>(b);
   }
   return r;
 }

@@ -20,6 +20,8 @@
 // Header-only: both servers and the native client share it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "service/codepage.h"
@@ -27,8 +29,9 @@
 namespace service {
 
 // The engine byte of one character of a verb or form; -1 when a text holding
-// the character names no verb.
-constexpr int VerbTextByte(char16_t c) {
+// the character names no verb. (Every character of the notation lies below
+// 0x100, where VerbTextByte reads a table of this.)
+constexpr int VerbTextByteOf(char16_t c) {
   switch (c) {
     case u'\0':
     case u'/':
@@ -45,6 +48,14 @@ constexpr int VerbTextByte(char16_t c) {
       return Cp1252ByteOf(c);
   }
 }
+
+inline constexpr auto kVerbTextBytes = [] {
+  std::array<std::int16_t, 256> bytes{};
+  for (int c = 0; c < 256; ++c) bytes[c] = static_cast<std::int16_t>(VerbTextByteOf(static_cast<char16_t>(c)));
+  return bytes;
+}();
+
+constexpr int VerbTextByte(char16_t c) { return c < 256 ? kVerbTextBytes[c] : Cp1252ByteOf(c); }
 
 inline bool IsVerbText(std::u16string_view text) {
   for (const char16_t c : text) {

@@ -102,5 +102,20 @@ TEST(CodePage1252, WindowsTableBothWays) {
   EXPECT_EQ(WideToCp1252(u"\u0080\u015F\u20AC\U0001F600"), "?\?\x80??");
 }
 
+TEST(CodePage1252, TextsOfAnyLengthWidenAsTheirBytesOneByOne) {
+  // Runs of bytes are widened together: a byte of 0x80 to 0x9F (whose character
+  // has another number) at every place of texts of every length up to three runs.
+  const std::string letters = "ab\xE9z\xFF" "0 /";
+  for (std::size_t length = 0; length <= 48; ++length) {
+    for (std::size_t special = 0; special <= length; ++special) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += i == special ? '\x9C' : letters[i % letters.size()];
+      std::u16string want;
+      for (char c : text) want += Cp1252ToWide(std::string_view(&c, 1));
+      EXPECT_EQ(Cp1252ToWide(text), want) << "length " << length << ", special byte at " << special;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace service
