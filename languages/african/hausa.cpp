@@ -41,6 +41,8 @@ using rule_ops::Cells;
 // Only listed verbs are verbs; the own "0x" is read after the doubled vowels
 // are written as capitals, by AnalyseVerb itself.
 constexpr particle::Language kLanguage{.tables = {99, ""}, .respells = false};
+// The second pronoun row is the completive's person-aspect words (naa,
+// kaa;kin ... an).
 constexpr const rule_ops::LanguageTables& kTables = kLanguage.tables;
 
 // Every finite aspect has the impersonal seventh person.
@@ -74,7 +76,7 @@ constexpr std::string_view kSubjunctive = "ìn/kà;kì/yà;tà/mù/kù/sù/à/";
 // The relative forms stand after what they refer to.
 constexpr std::string_view kRelative = "... ";
 
-Cell RuledVerb(const VerbRecord& r) { return particle::Ruled(r.Stem, TypeRules(r.VerbType), "1a"); }
+Cell RuledVerb(const VerbRecord& r) { return particle::Ruled(r.Stem, kTables.TypeRules(r.VerbType), "1a"); }
 
 // The verb f in the seven cells.
 Cells VerbCells(std::string_view f) {
@@ -110,12 +112,6 @@ Cell VerbalNoun(std::string_view stem, std::string_view rules) {
 }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 std::string ClearLastTone(std::string_view mark, std::string_view s) {
   std::string r(s);
@@ -163,7 +159,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 
 std::string BuildRoot(VerbRecord r) { return particle::Infinitive(kLanguage, r); }
 
-std::string BuildVerbalNoun(VerbRecord r) { return rule_ops::Cat({VerbalNoun(r.Stem, TypeRules(r.VerbType)), "/"}); }
+std::string BuildVerbalNoun(VerbRecord r) { return rule_ops::Cat({VerbalNoun(r.Stem, kTables.TypeRules(r.VerbType)), "/"}); }
 
 // naa karàntA; negative bàn karàntA ba; relative (Mood 1) ... na karàntA.
 std::string BuildCompletive(VerbRecord r) {
@@ -183,7 +179,7 @@ std::string BuildCompletive(VerbRecord r) {
 // relative (Mood 1) on the verb: ... nakèè karàntA.
 std::string BuildContinuative(VerbRecord r) {
   if (r.Mood != 0) return r.Compound == 0 ? Aspect(RuledVerb(r), kRelativeContinuative, kRelative) : NoAspect();
-  const Cell noun = VerbalNoun(r.Stem, TypeRules(r.VerbType));
+  const Cell noun = VerbalNoun(r.Stem, kTables.TypeRules(r.VerbType));
   return Aspect(noun, r.Compound == 0 ? kContinuative : kNegativeContinuative);
 }
 
@@ -200,7 +196,7 @@ std::string BuildFuture(VerbRecord r) {
 
 // kàràntA and ku kàràntA: low tones but on the last vowel.
 std::string BuildImperative(VerbRecord r) {
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   SStr<engine::kStemCap> x(particle::Ruled(r.Stem, rules, "5a"));
   x = MarkLowTones(x);
   x = particle::Ruled(x, rules, "5b");

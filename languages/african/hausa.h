@@ -1,5 +1,4 @@
-// Hausa (langid 99): the module taiv_hau, its table wrappers and its tone
-// helpers.
+// Hausa (langid 99): the module taiv_hau and its tone helpers.
 #pragma once
 
 #include <cstdint>
@@ -11,13 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_hau {
-
-// The engine's tables bound to langid 99; the second pronoun row is the
-// completive's person-aspect words (naa, kaa;kin ... an).
-std::string_view TypeRules(int type);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // The rules that hold every doubled vowel as one capital (karàntaa gives
 // karàntA), and the verb respelled by them (cut to 30).

@@ -29,6 +29,8 @@ constexpr particle::LetterType kDefaults[] = {{"a", 1}, {"â", 9}};
 
 // The own "0x" is read after the type's "0a", by AnalyseVerb itself.
 constexpr particle::Language kLanguage{.tables = {108, ""}, .defaults = kDefaults, .respells = false};
+// The pronoun rows are the pronoun column (row 0) and the subject prefixes
+// (row 1).
 constexpr const rule_ops::LanguageTables& kTables = kLanguage.tables;
 
 // The row of the subject prefixes.
@@ -36,7 +38,7 @@ constexpr int kPrefixes = 1;
 
 // stem + "a", or the type's ruled form of key in its place.
 Cell VerbWithA(const VerbRecord& r, std::string_view key) {
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   if (rule_ops::Has(key, rules)) return particle::Ruled(r.Stem, rules, key);
   Cell form;
   rule_ops::SetCell(form, {r.Stem, "a"});
@@ -53,22 +55,16 @@ std::string WithPrefixes(std::string_view form, std::string_view marker) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   particle::Analyse(kLanguage, langid, verb, r);
   if (r.VerbType > 0)
-    if (const rule_ops::Rule cut = rule_ops::FindRule("0a", TypeRules(r.VerbType))) r.Stem = cut.ApplyTo(r.Stem);
+    if (const rule_ops::Rule cut = rule_ops::FindRule("0a", kTables.TypeRules(r.VerbType))) r.Stem = cut.ApplyTo(r.Stem);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
 }
 
 std::string BuildInfinitive(VerbRecord r) {
   return rule_ops::Cat(
-      {rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules, "ko", rule_ops::TypePair::Reversed), "/"});
+      {rule_ops::RuledForm(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules, "ko", rule_ops::TypePair::Reversed), "/"});
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -78,7 +74,7 @@ std::string BuildPresent(VerbRecord r) {
 
 // Near past nasalí, remote past (Compound 1) nasalákí.
 std::string BuildPast(VerbRecord r) {
-  Cell form = particle::Ruled(r.Stem, TypeRules(r.VerbType), "3a");
+  Cell form = particle::Ruled(r.Stem, kTables.TypeRules(r.VerbType), "3a");
   form += r.Compound == 0 ? "í" : "ákí";
   return WithPrefixes(form, "");
 }

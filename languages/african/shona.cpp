@@ -27,11 +27,13 @@ using rule_ops::Cells;
 constexpr particle::LetterType kDefaults[] = {{"a", 1}};
 
 constexpr particle::Language kLanguage{.tables = {48, ""}, .defaults = kDefaults, .respells = true};
+// The pronoun rows hold the subject prefixes of the present and future (row 0)
+// and of the past (row 1).
 constexpr const rule_ops::LanguageTables& kTables = kLanguage.tables;
 
 // marker + verb, or the type's ruled form of key in its place.
 Cell MarkedVerb(const VerbRecord& r, std::string_view marker, std::string_view key) {
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   if (rule_ops::Has(key, rules)) return particle::Ruled(r.Stem, rules, key);
   Cell form;
   rule_ops::SetCell(form, {marker, r.Stem});
@@ -48,18 +50,12 @@ std::string WithPrefixes(std::string_view form, int row) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   particle::Analyse(kLanguage, langid, verb, r);
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules, "ku"), "/"});
+  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules, "ku"), "/"});
 }
 
 // Ndinotamba; the continuous (Mood 1) Ndiri kutamba.

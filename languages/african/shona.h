@@ -1,4 +1,4 @@
-// Shona (langid 48): the module taiv_sho, its table wrappers included.
+// Shona (langid 48): the module taiv_sho.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_sho {
-
-// The engine's tables bound to langid 48; the pronoun rows hold the subject
-// prefixes of the present and future (row 0) and of the past (row 1).
-std::string_view TypeRules(int type);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 std::string BuildInfinitive(engine::VerbRecord r);

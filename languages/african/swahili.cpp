@@ -33,6 +33,8 @@ using rule_ops::Cells;
 constexpr particle::LetterType kDefaults[] = {{"a", 1}, {"eiou", 2}};
 
 constexpr particle::Language kLanguage{.tables = {45, ""}, .defaults = kDefaults, .respells = true};
+// The pronoun rows are the pronoun column (row 0) and the subject prefixes
+// (row 1).
 constexpr const rule_ops::LanguageTables& kTables = kLanguage.tables;
 
 // The row of the subject prefixes.
@@ -50,7 +52,7 @@ constexpr Series kFuture{"ta", "takuwa "};
 // nilikuwa ninasoma, both nilikuwa nikisoma.
 std::string SeriesForms(const VerbRecord& r, const Series& series) {
   Cells cells;
-  rule_ops::FillCells(cells, particle::Ruled(r.Stem, TypeRules(r.VerbType), "1a"));
+  rule_ops::FillCells(cells, particle::Ruled(r.Stem, kTables.TypeRules(r.VerbType), "1a"));
   if (r.Mood == 0 && r.Compound == 0) {
     particle::PutPersonWords(cells, kTables, kPrefixes, "", series.marker);
   } else {
@@ -62,12 +64,6 @@ std::string SeriesForms(const VerbRecord& r, const Series& series) {
 }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 SStr<engine::kStemCap> ImperativeStem(std::string_view stem, std::string_view typeRules) {
   const rule_ops::Rule rule = rule_ops::FindRule("5a", typeRules);
@@ -92,12 +88,12 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 // every tense takes it off with 0a{ku>} (kuja, kwenda), where ku + verb would
 // write it twice.
 std::string BuildInfinitive(VerbRecord r) {
-  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules, "ku"), "/"});
+  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules, "ku"), "/"});
 }
 
 std::string BuildPresent(VerbRecord r) {
   Cells cells;
-  rule_ops::FillCells(cells, particle::Ruled(r.Stem, TypeRules(r.VerbType), "1a"));
+  rule_ops::FillCells(cells, particle::Ruled(r.Stem, kTables.TypeRules(r.VerbType), "1a"));
   if (r.Mood == 0) particle::PutPersonWords(cells, kTables, kPrefixes, "", r.Compound == 0 ? "na" : "me");
   return rule_ops::JoinCells(cells);
 }
@@ -109,7 +105,7 @@ std::string BuildFuture(VerbRecord r) { return SeriesForms(r, kFuture); }
 // soma!;usoma and someni;msoma: the polite forms after ";" keep the verb as
 // "5a" leaves it, the plural takes "5b" as well.
 std::string BuildImperative(VerbRecord r) {
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   const SStr<engine::kStemCap> x = ImperativeStem(r.Stem, rules);
   const Cell y = particle::Ruled(x, rules, "5b");
   Cells cells;

@@ -1,4 +1,4 @@
-// Swahili (langid 45): the module taiv_swa, its table wrappers included.
+// Swahili (langid 45): the module taiv_swa.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_swa {
-
-// The engine's tables bound to langid 45; the pronoun rows are the pronoun
-// column (row 0) and the subject prefixes (row 1).
-std::string_view TypeRules(int type);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // The imperative's verb: the type's "5a" form of the stem, read on "ku" + stem
 // where the pair names the verb with its "ku" and the stem lacks it (leta and

@@ -27,6 +27,8 @@ using rule_ops::Cells;
 
 // Only listed verbs are verbs.
 constexpr particle::Language kLanguage{.tables = {69, ""}, .respells = true};
+// The two pronoun rows are the person words put before the verb (dama ...) and
+// after it (naa ...).
 constexpr const rule_ops::LanguageTables& kTables = kLanguage.tables;
 
 constexpr int kBefore = 0;  // dama danga dafa dañu dangeen deñu
@@ -37,17 +39,11 @@ constexpr std::string_view kVowels = "aeiouy";
 // The verb of the finite tenses in the six cells.
 Cells VerbCells(const VerbRecord& r) {
   Cells cells;
-  rule_ops::FillCells(cells, particle::Ruled(r.Stem, TypeRules(r.VerbType), "1a"));
+  rule_ops::FillCells(cells, particle::Ruled(r.Stem, kTables.TypeRules(r.VerbType), "1a"));
   return cells;
 }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 std::string ImperativeSingular(std::string_view verb) {
   const char z = verb.empty() ? '\0' : verb.back();
@@ -68,7 +64,7 @@ std::string BuildPresent(VerbRecord r) {
   Cells cells = VerbCells(r);
   const Cell verb = cells[5];
   particle::PutPersonWords(cells, kTables, kBefore, "", "y ");
-  rule_ops::SetCell(cells[5], {PronounItem(kBefore, 5), " ", verb});
+  rule_ops::SetCell(cells[5], {kTables.PronounItem(kBefore, 5), " ", verb});
   return rule_ops::JoinCells(cells);
 }
 
@@ -93,7 +89,7 @@ std::string BuildFuture(VerbRecord r) {
 
 // demal and demleen.
 std::string BuildImperative(VerbRecord r) {
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   const SStr<engine::kStemCap> x(particle::Ruled(r.Stem, rules, "5a"));
   Cells cells;
   if (rule_ops::Has("5b", rules))

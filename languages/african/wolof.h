@@ -1,4 +1,4 @@
-// Wolof (langid 69): the module taiv_wol, its table wrappers included.
+// Wolof (langid 69): the module taiv_wol.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_wol {
-
-// The engine's tables bound to langid 69; the two pronoun rows are the person
-// words put before the verb (dama ...) and after it (naa ...).
-std::string_view TypeRules(int type);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // The imperative singular of a verb by its last letters, for a type without
 // "5b": a consonant takes "al" (demal), a long vowel, i or u takes "l" (xaal),

@@ -31,16 +31,11 @@ constexpr std::string_view kVowels = "aeiou";
 // The root a group of forms starts from: Stem, respelled by the type's key of
 // that group when it has one.
 std::string Root(const VerbRecord& r, std::string_view key) {
-  if (const rule_ops::Rule change = rule_ops::FindRule(key, TypeRules(r.VerbType))) return change.ApplyTo(r.Stem);
+  if (const rule_ops::Rule change = rule_ops::FindRule(key, kTables.TypeRules(r.VerbType))) return change.ApplyTo(r.Stem);
   return std::string(r.Stem);
 }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 std::string AddEnding(std::string_view root, std::string_view ending) {
   const char last = engine::LastChar(root);
@@ -51,7 +46,7 @@ std::string AddEnding(std::string_view root, std::string_view ending) {
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   rule_ops::RespellStem(r.Stem, r.OwnRules);
   r.Reflexive = 0;
 }

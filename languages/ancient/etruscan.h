@@ -1,4 +1,4 @@
-// Etruscan (langid 91): the module taiv_etr, its table wrappers included.
+// Etruscan (langid 91): the module taiv_etr.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_etr {
-
-// The engine's tables bound to langid 91.
-std::string_view TypeRules(int type);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // root + ending, the junction marked: a root in "r" writes that r as "+"
 // (tu+ri), a root ending in a consonant (or empty) takes "e+" (mule+ri), a root

@@ -80,32 +80,26 @@ std::string MarkBoundaries(std::string list) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType != 0 && HasDoubledVowel(r.Stem)) r.Stem = engine::ApplyVRules(r.Stem, kLongVowels);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
   r.Reflexive = 0;
 }
 
 std::string BuildRoot(VerbRecord r) {
-  return MarkBoundaries(rule_ops::Cat({rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules), "/"}));
+  return MarkBoundaries(rule_ops::Cat({rule_ops::RuledForm(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules), "/"}));
 }
 
 std::string BuildTense(VerbRecord r, int subTense) {
   rule_ops::Cells cells;
   rule_ops::FillCells(cells, r.Stem);
   const Tense* tense = TenseOf(subTense);
-  if (tense != nullptr) rule_ops::ApplyRule(cells, tense->changedPersons, rule_ops::FindRule("1a", TypeRules(r.VerbType)));
+  if (tense != nullptr) rule_ops::ApplyRule(cells, tense->changedPersons, rule_ops::FindRule("1a", kTables.TypeRules(r.VerbType)));
   const int first = tense != nullptr ? 6 * (tense->endingSet - 1) : 0;
   for (int p = 1; p <= 6; ++p)
-    rule_ops::SetCell(cells[p], {cells[p], "-", tense != nullptr ? SuffixItem(first + p) : std::string_view()});
+    rule_ops::SetCell(cells[p], {cells[p], "-", tense != nullptr ? kTables.SuffixItem(first + p) : std::string_view()});
   return MarkBoundaries(rule_ops::JoinCells(cells));
 }
 

@@ -1,4 +1,4 @@
-// Indo-European (langid 97): the module taiv_pie, its table wrappers included.
+// Indo-European (langid 97): the module taiv_pie.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_pie {
-
-// The engine's tables bound to langid 97.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 // The root as the tree's "Root" shows it, one cell.

@@ -61,16 +61,13 @@ constexpr int kVerbsInAir = 42;
 }  // namespace
 
 std::string_view TypeRules(int type) { return kTables.TypeRules(type == kGuessedAis ? kVerbsInAir : type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 }  // namespace conj_ire
 
 namespace taiv_ire {
 namespace {
+
+using conj_ire::kTables;
 
 using celtic::Cell;
 using celtic::kAllCells;
@@ -120,7 +117,7 @@ void MutateCells(Cells& c, int last) {
 
 // The pronoun after the whole cell, for the persons Irish forms analytically.
 void AddPronouns(Cells& c, std::string_view persons) {
-  rule_ops::ForPersons(persons, [&](int j) { rule_ops::SetCell(c[j], {c[j], " ", conj_ire::PronounItem(1, j)}); });
+  rule_ops::ForPersons(persons, [&](int j) { rule_ops::SetCell(c[j], {c[j], " ", kTables.PronounItem(1, j)}); });
 }
 
 celtic::Rules RulesOf(const VerbRecord& r) { return {conj_ire::TypeRules(r.VerbType), r.OwnRules}; }
@@ -171,7 +168,7 @@ std::string PastMutation(std::string_view word) {
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.ConjClass = 0;
-  r.VerbType = static_cast<std::uint8_t>(conj_ire::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;
   if (const Rule respelling = FindRule("0x", conj_ire::TypeRules(r.VerbType))) r.Stem = respelling.ApplyTo(r.Stem);
   rule_ops::RespellStem(r.Stem, r.OwnRules);

@@ -11,14 +11,9 @@
 
 namespace conj_ire {
 
-// The engine's tables bound to langid 30. TypeRules answers the guessed type 43
-// (verbs in -ais), which has no entry, with the rules of type 42.
+// The rules of a verb type; the guessed type 43 (verbs in -ais), which has no
+// entry, answers with the rules of type 42.
 std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup with the reflexive affix "s"; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 }  // namespace conj_ire
 

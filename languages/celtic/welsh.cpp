@@ -79,10 +79,6 @@ void ResolveMark(std::string& list, std::size_t first, char base, char mark, cha
 }  // namespace
 
 std::string_view TypeRules(int type) { return kTables.TypeRules(type == kGuessedIan ? kVerbsInAn : type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 std::string ApplyDiacriticMarks(std::string list) {
   // All of the diaeresis first: a "%" dropped may bring an o next to a "~".
@@ -95,6 +91,8 @@ std::string ApplyDiacriticMarks(std::string list) {
 
 namespace taiv_wel {
 namespace {
+
+using conj_wel::kTables;
 
 using celtic::Cell;
 using celtic::kAllCells;
@@ -166,7 +164,7 @@ void PresentCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.ConjClass = 0;
-  r.VerbType = static_cast<std::uint8_t>(conj_wel::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;
   rule_ops::RespellStem(r.Stem, r.OwnRules);
   // The own "0a" cuts, else the type's; without either a final vowel is given

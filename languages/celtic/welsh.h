@@ -11,13 +11,9 @@
 
 namespace conj_wel {
 
-// The engine's tables bound to langid 29. TypeRules answers the guessed type 34
-// (verbs in -ian), which has no entry, with the rules of type 40.
+// The rules of a verb type; the guessed type 34 (verbs in -ian), which has no
+// entry, answers with the rules of type 40.
 std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup with the reflexive affix "s"; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // The two marks of the ending data resolved: "e%" becomes "ë+" and "o~" becomes
 // "ô+"; any other "%" or "~" is dropped.

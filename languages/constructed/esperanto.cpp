@@ -31,14 +31,11 @@ constexpr int kFormCap = 32;
 std::string WithSet(const VerbRecord& r, char digit) {
   Cells c;
   rule_ops::FillCells(c, r.Stem);
-  rule_ops::AppendEndingSet(c, kTables, rule_ops::EndingSet(digit, TypeRules(r.VerbType), 0));
+  rule_ops::AppendEndingSet(c, kTables, rule_ops::EndingSet(digit, kTables.TypeRules(r.VerbType), 0));
   return rule_ops::JoinCells(c);
 }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
 
 void AnalyseVerb(std::uint8_t /*langid*/, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;

@@ -11,10 +11,6 @@
 
 namespace taiv_esr {
 
-// The engine's tables bound to langid 14.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 std::string BuildInfinitive(engine::VerbRecord r);
 // The same form in all six cells.

@@ -78,9 +78,6 @@ void StemWithSet(Cells& c, const VerbRecord& r, std::string_view typeRules, char
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-
 void AnalyseVerb(std::uint8_t /*langid*/, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.ConjClass = 0;
@@ -106,7 +103,7 @@ void AnalyseVerb(std::uint8_t /*langid*/, std::string_view verb, VerbRecord& r) 
 std::string BuildInfinitive(VerbRecord r) { return NominalForm(r, kInfinitives); }
 
 std::string BuildPresent(VerbRecord r) {
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const rule_ops::RuleKeys tr(typeRules);
   Cells c;
   if (const Rule rule = tr.Find("1a")) {
@@ -119,7 +116,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   Cells c;
   StemWithSet(c, r, typeRules, '3');
   rule_ops::AddRuleAlternative(c, "123456", rule_ops::FindRule("2g", typeRules));
@@ -127,7 +124,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   Cells c;
   StemWithSet(c, r, typeRules, r.FutureSelector == 1 ? '4' : '5');
   rule_ops::AddRuleAlternative(c, "123456", rule_ops::FindRule("5g", typeRules));
@@ -135,7 +132,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const rule_ops::RuleKeys tr(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys tr(kTables.TypeRules(r.VerbType));
   Cells c;
   c[2] = engine::SlashItemView(BuildPresent(r), 2);
   if (const Rule rule = tr.Find("6a")) c[2] = rule.ApplyTo(r.Stem);

@@ -657,15 +657,9 @@ void AddOwnImperfectForms(const VerbRecord& r, Cells& c) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
   r.Stem = infinitive;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   int type = 0;
   r.ConjClass = static_cast<std::uint8_t>(FinnishVerbType(r.Stem, r.ClassFlag, type));
   if (r.VerbType == 0) r.VerbType = static_cast<std::uint8_t>(type);

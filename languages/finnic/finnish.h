@@ -12,12 +12,6 @@
 
 namespace taiv_Suo {
 
-// The engine's tables bound to langid 10.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, engine::VerbRecord& r);
 std::string BuildInfinitive(engine::VerbRecord r);
 // Active (Mood 0, six cells) or passive (Mood 1, affirmative and negative).

@@ -202,7 +202,7 @@ void Prefix(Cells& c, std::string_view persons, const Rule& rule) {
 }
 
 std::string Finite(const VerbRecord& r, const FiniteKeys& k) {
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const TypeEntries tr(typeRules);
   const std::string_view own = r.OwnRules;
   const bool front = r.ClassFlag == 1;
@@ -278,12 +278,6 @@ Cell Nominal(const VerbRecord& r, const TypeEntries& tr, const NominalKeys& k) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 Rule GetHarmonicRule(std::string_view key, std::string_view rules, bool front) {
   return TypeEntries(rules).Harmonic(key, front);
 }
@@ -296,7 +290,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.Stem = infinitive;
   r.ClassFlag = engine::EndsWith(r.Stem, Spelt(kInfinitive, true)) ? 1 : 0;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) {
     r.ConjClass = 0;
     return;
@@ -307,7 +301,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  return rule_ops::Cat({Infinitive(r, TypeEntries(TypeRules(r.VerbType))), "/"});
+  return rule_ops::Cat({Infinitive(r, TypeEntries(kTables.TypeRules(r.VerbType))), "/"});
 }
 
 std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
@@ -315,7 +309,7 @@ std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
 std::string BuildPast(VerbRecord r) { return Finite(r, kPast); }
 
 std::string BuildNominalForms(VerbRecord r) {
-  const TypeEntries tr(TypeRules(r.VerbType));
+  const TypeEntries tr(kTables.TypeRules(r.VerbType));
   Cells c;
   c[1] = Infinitive(r, tr);
   c[2] = Nominal(r, tr, {"0d", "0D", "0h", kDaInfinitive});

@@ -13,13 +13,6 @@
 
 namespace taiv_set {
 
-// The engine's tables bound to langid 11.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through. A verb the list lacks takes the type its ending gives.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // The rule of key in rules with every harmony capital of both texts resolved:
 // "A", "U", "O" become "ä", "ü", "ö" for a front verb, "a", "u", "o" for a
 // back one. Not found: no entry (and empty texts).

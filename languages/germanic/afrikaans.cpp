@@ -61,7 +61,7 @@ constexpr std::uint8_t kHe = 1;
 // is empty), in all six cells or person by person from the type's listKey, the
 // separable prefix behind.
 std::string Finite(VerbRecord& r, std::string_view respellKey, std::string_view listKey) {
-  const RuleKeys tr(TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (!respellKey.empty())
     if (const Rule rule = tr.Find(respellKey)) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
@@ -85,7 +85,7 @@ Cell Infinitive(const VerbRecord& r) {
 }
 
 Cell Participle(const VerbRecord& r) {
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   const Cell prefix = ParticiplePrefix(typeRules);
   const germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, prefix);
@@ -142,22 +142,17 @@ void JoinVowelEnding(Cell& form, std::string_view ending) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
   r.Stem = infinitive;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) {
     r.ConjClass = 0;
     return;
   }
   r.ConjClass = 1;
   rule_ops::RespellStem(r.Stem, r.OwnRules);
-  r.AuxChoice = germanic::AuxChoice(TypeRules(r.VerbType), r.OwnRules, kHe);
+  r.AuxChoice = germanic::AuxChoice(kTables.TypeRules(r.VerbType), r.OwnRules, kHe);
 }
 
 std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
@@ -179,13 +174,13 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) { return OneCell(Partici
 std::string BuildPresentParticiple(VerbRecord r) {
   // The modal verbs, whose type marks their participle as not used ("4f{>_}"),
   // have no present participle either.
-  if (const Rule prefix = rule_ops::FindRule("4f", TypeRules(r.VerbType)); prefix && prefix.to.view() == "_")
+  if (const Rule prefix = rule_ops::FindRule("4f", kTables.TypeRules(r.VerbType)); prefix && prefix.to.view() == "_")
     return {};
   Cell form(r.Stem.view());
   // An ending of the verb's own takes the place of the type's (doen: doende).
   if (const Rule own = rule_ops::FindRule("5a", r.OwnRules); own && own.from.empty())
     return OneCell(rule_ops::Cat({form, own.to}));
-  for (const std::string_view rules : {r.OwnRules.view(), TypeRules(r.VerbType)}) {
+  for (const std::string_view rules : {r.OwnRules.view(), kTables.TypeRules(r.VerbType)}) {
     const Rule rule = rule_ops::FindRule("5a", rules);
     if (rule && rule.from.empty() && !rule.to.empty() && engine::IsVowel(rule.to.view().front()))
       JoinVowelEnding(form, rule.to);
@@ -196,7 +191,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   // The form comes from the verb itself, not from the present's respelled
   // stem: wees and hê, not *is and h*et.
   const std::string present = rule_ops::Has("5b", typeRules) ? std::string() : Finite(r, {}, "1s");

@@ -11,12 +11,6 @@
 
 namespace taiv_afr {
 
-// The engine's type table bound to langid 67.
-std::string_view TypeRules(int type);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through, rules receive the verb's own rule string with its prefix codes.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, engine::VerbRecord& r);
 std::string BuildInfinitive(engine::VerbRecord r);
 // Mood 0 indicative, 1 subjunctive.

@@ -206,19 +206,13 @@ Cell Infinitive(VerbRecord& r) {
   if (const Rule own = rule_ops::FindRule("0a", r.OwnRules)) r.Stem = own.ApplyTo(r.Stem);
   // The infinitive is written as the verb is cited: kanoën, without a mark.
   Cell form(r.Stem.view());
-  JoinAtSeam(form, germanic::InfinitiveEnding(TypeRules(r.VerbType)), false, WritesDiaeresis(r));
+  JoinAtSeam(form, germanic::InfinitiveEnding(kTables.TypeRules(r.VerbType)), false, WritesDiaeresis(r));
   return form;
 }
 
 std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 std::string DoubleLastVowel(std::string_view word) {
   SStr<engine::kTextCap> w(word);
@@ -235,13 +229,13 @@ std::string AddEnding(std::string_view stem, std::string_view ending) {
 void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r) {
   r.Stem = infinitive;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) {
     r.ConjClass = 0;
     return;
   }
   r.ConjClass = 1;
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   r.ClassFlag = !rule_ops::Has("0d", typeRules) && engine::EndsWith(r.Stem, "ën") ? kDiaeresis : 0;
   germanic::CutInfinitiveEnding(r.Stem, typeRules);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
@@ -251,7 +245,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
 
 std::string BuildPresent(VerbRecord r) {
-  const RuleKeys tr(TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (const Rule rule = tr.Find("1a")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
   rule_ops::FillCells(c, r.Stem);
@@ -262,7 +256,7 @@ std::string BuildPresent(VerbRecord r) {
   rule_ops::ApplyRule(c, "5", tr.Find("1d"));
   if (!SetPersonList(c, tr, "1s")) {
     const int first = 6 * (SetOf(tr, "1p") - 1);
-    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], SuffixItem(first + p), WritesDiaeresis(r));
+    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], kTables.SuffixItem(first + p), WritesDiaeresis(r));
   }
   rule_ops::AddRuleAlternative(c, "1", tr.Find("1h"));
   rule_ops::AddRuleAlternative(c, "1", rule_ops::FindRule("1h", r.OwnRules));
@@ -278,7 +272,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const RuleKeys tr(TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const SStr<20> unchanged(r.Stem.view());
   if (const Rule rule = tr.Find("3a")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
@@ -307,7 +301,7 @@ std::string BuildFuture(VerbRecord r) {
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   // Each key is read plainly: the participle asks too few of them to repay a
   // table of the keys.
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   const germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, kParticiplePrefix);
   Cell participle;
@@ -344,7 +338,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
 
 std::string BuildImperative(VerbRecord r) {
   r.Mood = 0;
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   // The present is read only where the form comes from it.
   const std::string present = rule_ops::Has("5b", typeRules) ? std::string() : BuildPresent(r);
   Cells c;

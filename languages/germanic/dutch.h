@@ -11,13 +11,6 @@
 
 namespace taiv_ned {
 
-// The engine's tables bound to langid 24.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through, rules receive the verb's own rule string with its prefix codes.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // The last vowel of the word written long: "+" and the vowel twice in its place
 // (lop: l+oop). A word without a vowel comes back as it is.
 std::string DoubleLastVowel(std::string_view word);

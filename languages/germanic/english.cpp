@@ -96,11 +96,6 @@ bool UntouchedByNorm(std::string_view forms) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 bool DoublesFinalConsonant(std::string_view w) {
   const auto vowel = [&](int i) { return engine::IsVowel(engine::At(w, i)); };
   const int n = engine::Len(w);
@@ -130,6 +125,8 @@ std::string ApplyEnglishNorm(std::string_view forms) {
 namespace taiv_eng {
 namespace {
 
+using conj_eng::kTables;
+
 using conj_eng::ApplyEnglishNorm;
 using Cell = SStr<engine::kCellCap>;
 
@@ -142,7 +139,7 @@ constexpr int kBe = 7;
 // conditional (will must) and no imperative; each of these answers "", and so
 // does every compound tense, which has no participle to join.
 bool IsModal(const RuleKeys& tr) { return tr.Has("1b"); }
-bool IsModal(const VerbRecord& r) { return IsModal(RuleKeys(conj_eng::TypeRules(r.VerbType))); }
+bool IsModal(const VerbRecord& r) { return IsModal(RuleKeys(kTables.TypeRules(r.VerbType))); }
 // swim, put, begin: types whose present participle doubles the last letter
 // where DoublesFinalConsonant says so.
 bool DoublesBeforeIng(int type) { return type == 15 || type == 25 || type == 27; }
@@ -217,7 +214,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     return;
   }
   r.Stem = infinitive;
-  r.VerbType = static_cast<std::uint8_t>(conj_eng::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   r.ConjClass = r.VerbType != 0 ? 1 : 0;
   r.Reflexive = 0;
 }
@@ -228,7 +225,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (const Rule rule = tr.Find("1v")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
   rule_ops::FillCells(c, r.Stem);
@@ -245,7 +242,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (const Rule rule = tr.Find("2v")) r.Stem = rule.ApplyTo(r.Stem);
   if (tr.Has("2f")) Double(r.Stem);
   Cells c;
@@ -279,7 +276,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildPresentParticiple(VerbRecord r) {
-  const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (IsModal(tr)) return {};
   SStr<engine::kStemCap> stem = r.Stem;
   if (tr.Has("4f")) Double(stem);
@@ -305,7 +302,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys tr(conj_eng::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (IsModal(tr)) return {};
   const std::string_view own = r.OwnRules;
   SStr<engine::kStemCap> stem = r.Stem;

@@ -11,12 +11,6 @@
 
 namespace conj_eng {
 
-// The engine's tables bound to langid 20.
-std::string_view TypeRules(int type);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through, rules receive the verb's own rule string.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Whether a word doubles its last consonant before -ing (swim+ming): a word of
 // a vowel and a consonant, of consonant, vowel, consonant, a word of four
 // letters whose last three are so, or a word of three letters or more ending

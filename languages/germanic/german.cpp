@@ -48,21 +48,6 @@ using rule_ops::Cells;
 using rule_ops::Rule;
 using rule_ops::RuleKeys;
 
-namespace conj_ger {
-namespace {
-
-constexpr rule_ops::LanguageTables kTables{22, ""};
-
-}  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
-}  // namespace conj_ger
-
 namespace taiv_ger {
 namespace {
 
@@ -178,22 +163,22 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     verb.remove_prefix(kReflexive.size());
   }
   r.Stem = verb;
-  r.VerbType = static_cast<std::uint8_t>(conj_ger::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) {
     r.ConjClass = 0;
     return;
   }
   r.ConjClass = 1;
-  const std::string_view typeRules = conj_ger::TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   germanic::CutInfinitiveEnding(r.Stem, typeRules);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
   r.AuxChoice = germanic::AuxChoice(typeRules, r.OwnRules, r.AuxChoice);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r, conj_ger::TypeRules(r.VerbType))); }
+std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r, kTables.TypeRules(r.VerbType))); }
 
 std::string BuildPresent(VerbRecord r) {
-  const RuleKeys tr(conj_ger::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (const Rule rule = tr.Find("1a")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
   rule_ops::FillCells(c, r.Stem);
@@ -209,7 +194,7 @@ std::string BuildPresent(VerbRecord r) {
   } else {
     rule_ops::ApplyRule(c, "123456", tr.Find("1c"));
     AddEndings(c, tr, "1t", "1q");
-    if (DropsTheEOfEn(r.Stem, conj_ger::TypeRules(r.VerbType))) {
+    if (DropsTheEOfEn(r.Stem, kTables.TypeRules(r.VerbType))) {
       // wir angeln, sie wandern: the indicative's form, not ang+len.
       const int first = 6 * (std::max(tr.Value("1p"), 1) - 1);
       for (const int p : {4, 6}) rule_ops::SetCell(c[p], {r.Stem, kTables.SuffixItem(first + p)});
@@ -221,7 +206,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const RuleKeys tr(conj_ger::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   SStr<20> unchanged(r.Stem.view());
   if (const Rule rule = tr.Find("3a")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
@@ -246,7 +231,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const Cell infinitive = Infinitive(r, conj_ger::TypeRules(r.VerbType));
+  const Cell infinitive = Infinitive(r, kTables.TypeRules(r.VerbType));
   rule_ops::ListItems auxiliary(r.FutureSelector == 1 ? kFuture : kConditional, '/');
   Cells c;
   for (int p = 1; p <= 6; ++p) rule_ops::SetCell(c[p], {auxiliary.Next(), " ", infinitive});
@@ -254,13 +239,13 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildPresentParticiple(VerbRecord r) {
-  if (const Rule rule = rule_ops::FindRule("6a", conj_ger::TypeRules(r.VerbType)))
+  if (const Rule rule = rule_ops::FindRule("6a", kTables.TypeRules(r.VerbType)))
     return OneCell(rule.ApplyTo(r.Stem));
   return rule_ops::Cat({r.Stem, kPresentParticiple, "/"});
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view typeRules = conj_ger::TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, kParticiplePrefix);
   if (r.VerbType == kNoGeType && start.front == kParticiplePrefix) start.front.clear();
@@ -277,7 +262,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 
 std::string BuildImperative(VerbRecord r) {
   r.Mood = 0;
-  const std::string_view typeRules = conj_ger::TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   // The present is read only where the form comes from it.
   const std::string present = rule_ops::Has("5b", typeRules) ? std::string() : BuildPresent(r);

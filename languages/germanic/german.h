@@ -1,4 +1,4 @@
-// German (langid 22): the module taiv_ger and its helper module conj_ger.
+// German (langid 22): the module taiv_ger.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,6 @@
 #include "engine/module.h"
 #include "engine/state.h"
 #include "engine/text.h"
-
-namespace conj_ger {
-
-// The engine's tables bound to langid 22.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through, rules receive the verb's own rule string with its prefix codes.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
-}  // namespace conj_ger
 
 namespace taiv_ger {
 

@@ -57,17 +57,14 @@ using rule_ops::SetCell;
 namespace conj_sve {
 namespace {
 
+// The deponent "s" is the reflexive affix of the lookup: hoppa finds an entry
+// "hoppas".
 constexpr rule_ops::LanguageTables kTables{21, "s"};
 
 // Whether c is one of the letters. A letter before a word's first (0) is none.
 bool OneOf(char c, std::string_view letters) { return c != '\0' && letters.find(c) != std::string_view::npos; }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 int GuessSwedishVerbType(std::string_view verb) {
   const int n = engine::Len(verb);
@@ -116,6 +113,8 @@ int GuessSwedishVerbType(std::string_view verb) {
 
 namespace taiv_sve {
 namespace {
+
+using conj_sve::kTables;
 
 using Cell = SStr<engine::kCellCap>;
 using StemText = SStr<engine::kStemCap>;
@@ -285,11 +284,11 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Reflexive = 1;
     r.Stem.cut(r.Stem.size() - 1);
   }
-  int type = conj_sve::LookupVerbType(langid, r.Stem, r.OwnRules);
+  int type = kTables.LookupVerbType(langid, r.Stem, r.OwnRules);
   if (type == 0) type = conj_sve::GuessSwedishVerbType(r.Stem);
   // A respelled verb is known by its new form alone: the second lookup gives
   // type and own rules, without the Swedish guess behind it.
-  if (rule_ops::RespellStem(r.Stem, r.OwnRules)) type = conj_sve::LookupVerbType(langid, r.Stem, r.OwnRules);
+  if (rule_ops::RespellStem(r.Stem, r.OwnRules)) type = kTables.LookupVerbType(langid, r.Stem, r.OwnRules);
   r.VerbType = static_cast<std::uint8_t>(type);
   if (r.VerbType == 0) return;
 
@@ -322,7 +321,7 @@ std::string BuildPresent(VerbRecord r) {
     PresentSubjunctive(r, level, c);
     return rule_ops::JoinCells(c);
   }
-  const RuleKeys type(conj_sve::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   Cell form(r.Stem);
   if (type.Has("1b")) form = WholeInfinitive(r);
   for (std::string_view key : {"1c", "1a", "1b"})
@@ -370,7 +369,7 @@ std::string BuildPresent(VerbRecord r) {
 
 std::string BuildPast(VerbRecord r) {
   if (r.VerbType == 0) return {};
-  const RuleKeys type(conj_sve::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const int level = ArchaismLevel();
   const bool subjunctive = r.Mood == 1;
@@ -464,7 +463,7 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildImperative(VerbRecord r) {
   if (std::ranges::find(kModalTypes, r.VerbType) != std::end(kModalTypes)) return {};
-  const RuleKeys type(conj_sve::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   const int level = ArchaismLevel();
   const Cell infinitive = Infinitive(r);
   // köpa: köp, minnas: minns; the -ar verbs and class 3 keep the whole infinitive.
@@ -493,7 +492,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys type(conj_sve::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   StemText stem(r.Stem);
   if (type.Has("3b")) stem = WholeInfinitive(r);
   if (const Rule k = type.Find("3c")) stem = k.ApplyTo(stem);

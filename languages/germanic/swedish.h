@@ -11,12 +11,6 @@
 
 namespace conj_sve {
 
-// The engine's type table bound to langid 21.
-std::string_view TypeRules(int type);
-// The database lookup with the deponent "s" as the reflexive affix (hoppa finds
-// an entry "hoppas"); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // The type an infinitive's last letters suggest (without the deponent "s"); 0
 // for a word the tests do not take for a verb (a final "i", most consonants).
 int GuessSwedishVerbType(std::string_view verb);

@@ -132,14 +132,14 @@ std::string WithAuxiliary(std::string_view auxiliary, std::string_view form, con
 Cell Infinitive(const VerbRecord& r) {
   if (const Multiword* m = MultiwordOf(r.ConjClass)) return rule_ops::Cat({r.Stem, m->auxiliary});
   // The type's ending put back, its change made the other way: mach + n.
-  if (const Rule rule = rule_ops::FindRule("0a", TypeRules(r.VerbType)))
+  if (const Rule rule = rule_ops::FindRule("0a", kTables.TypeRules(r.VerbType)))
     return engine::ReplaceLast(r.Stem, rule.to, rule.from);
   return r.Stem.view();
 }
 
 Cell Participle(const VerbRecord& r) {
   if (const Multiword* m = MultiwordOf(r.ConjClass)) return rule_ops::Cat({r.Stem, m->participle});
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   const germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, kParticiplePrefix);
   Cell participle;
@@ -153,12 +153,6 @@ Cell Participle(const VerbRecord& r) {
 }
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 std::string AddEnding(std::string_view stem, std::string_view ending) {
   Cell cell(stem);
@@ -181,7 +175,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.AuxChoice = kHob;
     return;
   }
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0)
     if (const rule_ops::EndingClass* row = rule_ops::FirstMatchingEnding(r.Stem, kDefaultTypes))
       r.VerbType = static_cast<std::uint8_t>(row->cls);
@@ -190,7 +184,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     return;
   }
   r.ConjClass = 1;
-  const std::string_view typeRules = TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
   if (const Rule ending = rule_ops::FindRule("0a", typeRules)) r.Stem = ending.ApplyTo(r.Stem);
   r.AuxChoice = germanic::AuxChoice(typeRules, r.OwnRules, kHob);
@@ -200,7 +194,7 @@ std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r), r); }
 
 std::string BuildPresent(VerbRecord r) {
   if (const Multiword* m = MultiwordOf(r.ConjClass)) return WithAuxiliary(m->present, r.Stem, r);
-  const RuleKeys tr(TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (const Rule rule = tr.Find("1a")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
   rule_ops::FillCells(c, r.Stem);
@@ -209,7 +203,7 @@ std::string BuildPresent(VerbRecord r) {
   if (const Rule persons = tr.Find("1s")) {
     for (int p = 1; p <= 6; ++p) c[p] = rule_ops::PersonItemForm(c[p], persons.from, persons.to, p);
   } else if (const int n = tr.Value("1p"); n >= 1) {
-    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], SuffixItem(6 * (n - 1) + p));
+    for (int p = 1; p <= 6; ++p) AppendEnding(c[p], kTables.SuffixItem(6 * (n - 1) + p));
   }
   germanic::PutPrefixesBehind(c, germanic::ReadPrefixCodes(r.OwnRules));
   return Finish(c, r, 6);
@@ -232,7 +226,7 @@ std::string BuildImperative(VerbRecord r) {
   Cells c;
   if (r.ConjClass == kSeinVerb) {
     rule_ops::SetCell(c[2], {kSeinImperative, r.Stem});
-  } else if (const Rule rule = rule_ops::FindRule("5b", TypeRules(r.VerbType))) {
+  } else if (const Rule rule = rule_ops::FindRule("5b", kTables.TypeRules(r.VerbType))) {
     c[2] = rule.ApplyTo(r.Stem);
   } else {
     // The present of the first series: the marker comes once, below.

@@ -11,13 +11,6 @@
 
 namespace taiv_yid {
 
-// The engine's tables bound to langid 96.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through, rules receive the verb's own rule string with its prefix codes.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Stem and ending joined; where the stem's last letter meets the same sound at
 // the ending's start it becomes "+" (les + st: le+st, arbet + t: arbe+t).
 std::string AddEnding(std::string_view stem, std::string_view ending);

@@ -68,12 +68,6 @@ std::string_view Clitic() {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int ClassByVerbaliser(std::string_view verb) {
   const auto* v = rule_ops::FirstMatchingEnding(verb, kVerbalisers);
   return v != nullptr ? v->cls : 0;
@@ -84,26 +78,26 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   if (engine::LastChar(r.Stem) == '-') r.Stem.cut(r.Stem.size() - 1);
   r.Reflexive = 0;
   r.ConjClass = 0;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) r.VerbType = static_cast<std::uint8_t>(ClassByVerbaliser(r.Stem));
   if (r.VerbType == 0) return;
   if (engine::Opt().OptLJiw_hyphen != 0)
     if (const auto* v = rule_ops::FirstMatchingEnding(r.Stem, kVerbalisers))
       r.Stem = engine::ReplaceLast(r.Stem, v->ending, rule_ops::Cat({"-", v->ending}));
   // A type without "1p" stores -1 in the byte: 255, past the ending list.
-  r.ConjClass = static_cast<std::uint8_t>(engine::RuleValue("1p", TypeRules(r.VerbType)));
+  r.ConjClass = static_cast<std::uint8_t>(engine::RuleValue("1p", kTables.TypeRules(r.VerbType)));
   rule_ops::RespellStem(r.Stem, r.OwnRules);
 }
 
 std::string BuildRoot(VerbRecord r) {
-  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, TypeRules(r.VerbType), r.OwnRules), Hyphen(), "/"});
+  return rule_ops::Cat({rule_ops::RuledForm(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules), Hyphen(), "/"});
 }
 
 std::string BuildClauseInflections(VerbRecord r) {
   const std::string_view hyphen = Hyphen();
   const std::string_view clitic = Clitic();
   rule_ops::Cells cells;
-  if (const rule_ops::Rule change = rule_ops::FindRule("1a", TypeRules(r.VerbType)))
+  if (const rule_ops::Rule change = rule_ops::FindRule("1a", kTables.TypeRules(r.VerbType)))
     rule_ops::FillCells(cells, change.ApplyTo(r.Stem), 1, 8);
   else
     rule_ops::FillCells(cells, r.Stem, 1, 8);

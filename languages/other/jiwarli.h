@@ -1,4 +1,4 @@
-// Jiwarli (langid 46): the module taiv_jiw, its table wrappers included.
+// Jiwarli (langid 46): the module taiv_jiw.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_jiw {
-
-// The engine's tables bound to langid 46.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // The conjugation class a verbaliser gives a verb the database lacks:
 // "tharri" 5; "lparri", "arri", "rri" 4; "rni", "ma", "mi" 1; 0 (no verb) for

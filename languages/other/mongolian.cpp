@@ -78,22 +78,17 @@ constexpr int kGerunds = 10;
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) {
     const auto* ending = rule_ops::FirstMatchingEnding(r.Stem, kDictionaryEndings);
     if (ending == nullptr) return;
     r.VerbType = static_cast<std::uint8_t>(ending->cls);
   }
   rule_ops::RespellStem(r.Stem, r.OwnRules);
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   if (const rule_ops::Rule ending = rule_ops::FindRule("0a", rules))
     r.Stem = engine::ReplaceLast(r.Stem, ending.to, ending.from);
   r.ClassFlag = engine::RuleValue("0s", rules) == 0 ? 0 : 1;
@@ -102,7 +97,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 std::string BuildTense(VerbRecord r, int subTense) {
   if (subTense < kDictionaryForm || subTense > kGerunds) return {};
   Stem stem = r.Stem;
-  if (const rule_ops::Rule change = rule_ops::FindRule(rule_ops::SubTenseKey(subTense, 'a'), TypeRules(r.VerbType)))
+  if (const rule_ops::Rule change = rule_ops::FindRule(rule_ops::SubTenseKey(subTense, 'a'), kTables.TypeRules(r.VerbType)))
     stem = change.ApplyTo(stem);
   const bool front = r.ClassFlag != 0;
 

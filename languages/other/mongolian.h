@@ -1,4 +1,4 @@
-// Mongolian (langid 120): the module taiv_mon, its table wrappers included.
+// Mongolian (langid 120): the module taiv_mon.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_mon {
-
-// The engine's tables bound to langid 120.
-std::string_view TypeRules(int type);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 // The dictionary form: the first cell of sub-tense 0.

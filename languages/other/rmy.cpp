@@ -28,31 +28,17 @@ using rule_ops::FindRule;
 using rule_ops::Rule;
 using rule_ops::RuleKeys;
 
-namespace conj_rmy {
-namespace {
-
-constexpr rule_ops::LanguageTables kTables{65, ""};
-
-}  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
-}  // namespace conj_rmy
-
 namespace taiv_rmy {
 namespace {
 
+constexpr rule_ops::LanguageTables kTables{65, ""};
 constexpr std::string_view kAll = "123456";
 
 using Cell = SStr<engine::kCellCap>;
 
 Cell StemOfParticiple(const VerbRecord& r) {
   Rule rule = FindRule("4a", r.OwnRules);
-  if (!rule) rule = FindRule("4a", conj_rmy::TypeRules(r.VerbType));
+  if (!rule) rule = FindRule("4a", kTables.TypeRules(r.VerbType));
   if (!rule) return Cell(r.Stem);
   return Cell(rule.ApplyTo(r.Stem));
 }
@@ -63,7 +49,7 @@ void Conjugate(Cells& c, const VerbRecord& r, const RuleKeys& type, std::string_
   if (const Rule list = type.Find(forms))
     rule_ops::SetPersonList(c, kAll, r.Stem, list);
   else
-    rule_ops::AppendEndingSet(c, conj_rmy::kTables, type.Value(set));
+    rule_ops::AppendEndingSet(c, kTables, type.Value(set));
 }
 
 // The participle stem without marks, which the passive and the pasts start from.
@@ -77,14 +63,14 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.VerbType = 0;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(conj_rmy::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;
   rule_ops::RespellStem(r.Stem, r.OwnRules);
-  if (const Rule stem = FindRule("0a", conj_rmy::TypeRules(r.VerbType))) r.Stem = stem.ApplyTo(r.Stem);
+  if (const Rule stem = FindRule("0a", kTables.TypeRules(r.VerbType))) r.Stem = stem.ApplyTo(r.Stem);
 }
 
 std::string BuildPresent(VerbRecord r) {
-  const RuleKeys type(conj_rmy::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   Cells c;
   if (r.Mood == 1) {
     rule_ops::FillCells(c, PlainParticipleStem(r));
@@ -97,7 +83,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const RuleKeys type(conj_rmy::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   Cells c;
   rule_ops::FillCells(c, PlainParticipleStem(r));
   rule_ops::ApplyRule(c, kAll, type.Find("3a"));
@@ -116,7 +102,7 @@ std::string BuildInfinitive(VerbRecord r) {
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   Cell text = StemOfParticiple(r);
   text += "o";
-  if (const Rule alternative = FindRule("4b", conj_rmy::TypeRules(r.VerbType))) {
+  if (const Rule alternative = FindRule("4b", kTables.TypeRules(r.VerbType))) {
     text += ';';
     text += alternative.ApplyTo(r.Stem);
   }

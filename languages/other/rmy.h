@@ -1,4 +1,4 @@
-// The module of langid 65 (taiv_rmy) and its helper module conj_rmy.
+// The module of langid 65 (taiv_rmy).
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,6 @@
 #include "engine/module.h"
 #include "engine/state.h"
 #include "engine/text.h"
-
-namespace conj_rmy {
-
-// The engine's tables bound to langid 65.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
-}  // namespace conj_rmy
 
 namespace taiv_rmy {
 

@@ -124,12 +124,6 @@ struct VowelSeam {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 SStr<2> LastVowels(std::string_view word) {
   word = word.substr(0, engine::kStemCap);
   SStr<2> found;
@@ -194,7 +188,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   const bool front = engine::EndsWith(r.Stem, "mek");
   if (!front && !engine::EndsWith(r.Stem, "mak")) return;
   r.ClassFlag = front ? 1 : 0;
-  r.VerbType = static_cast<std::uint8_t>(LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0 &&
       (engine::EndsWith(r.Stem, "armak") || engine::EndsWith(r.Stem, "anmak") || engine::EndsWith(r.Stem, "almak")))
     r.VerbType = 11;
@@ -205,10 +199,10 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 std::string BuildInfinitive(VerbRecord r) { return rule_ops::Cat({r.Stem, r.ClassFlag == 1 ? "mek/" : "mak/"}); }
 
 std::string BuildTense(VerbRecord r, int group, int /*variant*/, int tenseId) {
-  const std::string_view rules = TypeRules(r.VerbType);
+  const std::string_view rules = kTables.TypeRules(r.VerbType);
   const rule_ops::Rule vowels = rule_ops::FindRule("0v", rules);
   const int base = (tenseId - 1) * 6;
-  const auto item = [&](int person) { return SuffixItem(base + person).substr(0, engine::kCellCap); };
+  const auto item = [&](int person) { return kTables.SuffixItem(base + person).substr(0, engine::kCellCap); };
   Stem& stem = r.Stem;
 
   if (const auto respell = rule_ops::FindRule(rule_ops::SubTenseKey(group, 'a'), rules)) stem = respell.ApplyTo(stem);

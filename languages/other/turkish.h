@@ -1,4 +1,4 @@
-// Turkish (langid 31): the module taiv_tur, its table wrappers included.
+// Turkish (langid 31): the module taiv_tur.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +10,6 @@
 #include "engine/text.h"
 
 namespace taiv_tur {
-
-// The engine's tables bound to langid 31.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
 
 // The type an infinitive's stem calls for, guessed from its last vowels and
 // letter (gelmek 16, yapmak 10, aramak 20); 0 for a stem without a vowel. Reads

@@ -47,11 +47,6 @@ constexpr sardinian_asturian::ClassEndings kInfinitives{"ar", "er", "ir"};
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 int VerbClass(std::string_view infinitive) { return sardinian_asturian::VerbClass(infinitive, kInfinitives); }
 
 }  // namespace conj_ast
@@ -85,7 +80,7 @@ constexpr rule_ops::RowKey kPresentKeys[] = {
     {"1c", "236", ""},
 };
 
-std::string_view Rules(const VerbRecord& r) { return conj_ast::TypeRules(r.VerbType); }
+std::string_view Rules(const VerbRecord& r) { return kTables.TypeRules(r.VerbType); }
 
 // Every cell changed by the rule (ReplaceLast); nothing without it.
 void ChangeAll(Cells& c, const Rule& rule) { rule_ops::ApplyRule(c, "123456", rule); }

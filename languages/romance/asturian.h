@@ -11,13 +11,6 @@
 
 namespace conj_ast {
 
-// The engine's tables bound to langid 16.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through. A verb the list lacks has type 0: no Asturian verb.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class of an infinitive by its last two letters: 1 -ar, 2 -er, 3 -ir, 0 any
 // other.
 int VerbClass(std::string_view infinitive);

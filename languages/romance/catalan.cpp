@@ -62,13 +62,6 @@ void Diaeresis(std::string& stem, std::string& ending) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view infinitive) {
   // Every ending has two letters, so at most one ends the word: the one that is
   // its last two letters.
@@ -135,7 +128,7 @@ namespace {
 
 using conj_Cat::AddEnding;
 using conj_Cat::SetWithEnding;
-using conj_Cat::TypeRules;
+using conj_Cat::kTables;
 
 constexpr std::string_view kAllPersons = "123456";
 // The present works in cells of 36 characters.
@@ -147,7 +140,7 @@ constexpr rule_ops::RowKey kPresentStemKeys[] = {
     {"1a", "123456", ""}, {"1h", "145", ""}, {"1f", "", "123456"}, {"1e", "1236", ""}, {"1g", "", "1236"},
 };
 
-std::string_view Item(int n) { return conj_Cat::SuffixItem(n); }
+std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // The first ending item of a class in a list whose per-class groups start at
 // the given bases; -1 for a class without endings.
@@ -190,7 +183,7 @@ void ReplaceInRow(Cells& row, std::string_view persons, std::string_view from, s
 }
 
 // The stem the builders work on: without the accent of a "0p" type.
-std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
+std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, kTables.TypeRules(r.VerbType)); }
 // The same for a builder that has noted its type's rules: a type none of whose
 // entries may begin with "0p" keeps the stem as it is, without a search.
 std::string WorkStem(const VerbRecord& r, const rule_ops::RuleKeys& type) {
@@ -209,12 +202,12 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     engine::Delete(r.Stem, r.Stem.size() - 1, 2);
     r.Reflexive = 1;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_Cat::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType != 0 && !r.OwnRules.empty())
     if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(conj_Cat::VerbClass(r.Stem));
   r.Stem.cut(r.Stem.size() - 2);
-  if (r.VerbType != 0) rule_ops::NoteStressedVowel(r.Stem, TypeRules(r.VerbType));
+  if (r.VerbType != 0) rule_ops::NoteStressedVowel(r.Stem, kTables.TypeRules(r.VerbType));
 }
 
 std::string BuildInfinitive(VerbRecord r) {
@@ -222,7 +215,7 @@ std::string BuildInfinitive(VerbRecord r) {
   std::string s = Cat({r.Stem, r.ConjClass <= 6 ? kEndings[r.ConjClass] : ""});
   if (const Rule a = FindRule("0a", r.OwnRules)) s = a.ApplyTo(s);
   if (const Rule b = FindRule("0b", r.OwnRules)) s = Cat({s, ";", b.to});
-  if (Has("0p", TypeRules(r.VerbType))) s += '+';  // témer+
+  if (Has("0p", kTables.TypeRules(r.VerbType))) s += '+';  // témer+
   return s + "/";
 }
 
@@ -233,7 +226,7 @@ namespace {
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(kTables.TypeRules(r.VerbType));
   const std::string stem = WorkStem(r, type);
   // These types follow the pure -ir pattern (dormo) instead of the inchoative
   // one (serveixo) in the present.
@@ -359,7 +352,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(kTables.TypeRules(r.VerbType));
   const std::string stem = WorkStem(r, type);
   Cells c;
   // Every person starts from the stem respelled by "5a", made once (a rule
@@ -375,7 +368,7 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(kTables.TypeRules(r.VerbType));
   const std::string stem = WorkStem(r, type);
   const int cls = r.ConjClass;
   Cells c;
@@ -417,7 +410,7 @@ std::string BuildPreterite(VerbRecord r) {
 
 std::string BuildFuture(VerbRecord r) {
   static constexpr std::string_view kStemEndings[] = {"", "ar", "er", "ir", "r", "", "ur"};
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   const bool future = r.FutureSelector != 0;
   // A verb of class 0 without "3a" builds on its bare stem.
@@ -443,7 +436,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildPresentParticiple(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   std::string form;
   if (const Rule a = FindRule("6a", type)) {
@@ -458,7 +451,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   std::string form = WorkStem(r);
   if (const Rule a = FindRule("4a", type)) {
     form = a.ApplyTo(form);

@@ -11,14 +11,6 @@
 
 namespace conj_Cat {
 
-// The engine's tables bound to langid 7.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup with the reflexive affix "'s"; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class of an infinitive by its last two letters: 1 -ar, 2 -er, 3 -ir, 4 -re,
 // 6 -ur, 0 any other.
 int VerbClass(std::string_view infinitive);

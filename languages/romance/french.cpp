@@ -42,12 +42,6 @@ constexpr rule_ops::LanguageTables kTables{3, "se "};
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(int type) {
   if (type <= 0 || type >= 127) return 0;
   if (InRange(type, 3, 31) || rule_ops::IsOneOf(type, {34, 41, 47, 50, 117, 118, 123})) return 1;
@@ -108,7 +102,7 @@ namespace {
 
 using conj_Fra::AddEnding;
 using conj_Fra::SetWithEnding;
-using conj_Fra::SuffixItem;
+using conj_Fra::kTables;
 
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
@@ -121,7 +115,7 @@ bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type =
 // (recevoir: recev, finir: fin, rendre: rend).
 std::string ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2).str(); }
 
-std::string_view Item(int n) { return SuffixItem(n); }
+std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // The circumflex on a form's second-to-last letter (connaît, croîs).
 std::string CircumflexOnSecondToLast(std::string_view form) {
@@ -183,9 +177,9 @@ void ApplyWholeForms(Cells& cells, const rule_ops::Rule& rule) {
 void AddRowEndings(Cells& cells, int first, bool plain) {
   for (int p = 1; p <= 6; ++p) {
     if (plain)
-      cells[p] += SuffixItem(first + p);
+      cells[p] += kTables.SuffixItem(first + p);
     else
-      SetWithEnding(cells[p], cells[p], SuffixItem(first + p));
+      SetWithEnding(cells[p], cells[p], kTables.SuffixItem(first + p));
   }
 }
 
@@ -197,8 +191,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       [[fallthrough]];
     case 11:  // paye;pai*e: the form without the seam change first
       rule_ops::ForPersons("1236", [&](int p) {
-        rule_ops::SetCell(c.ind[p], {h, SuffixItem(p), ";", c.ind[p]});
-        rule_ops::SetCell(c.subj[p], {h, SuffixItem(p + 6), ";", c.subj[p]});
+        rule_ops::SetCell(c.ind[p], {h, kTables.SuffixItem(p), ";", c.ind[p]});
+        rule_ops::SetCell(c.subj[p], {h, kTables.SuffixItem(p + 6), ";", c.subj[p]});
       });
       break;
     case 33: {  // hais, +haïssons, +haïsse
@@ -211,7 +205,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
     }
     case 46:  // faillis;*faux, faillissons;*faillons
       AddAlternativeBy(c.ind, "123", "*", [&](int p, std::string_view) {
-        return Cat({engine::ReplaceLast(h, "ill", "u"), SuffixItem(p + 30)});
+        return Cat({engine::ReplaceLast(h, "ill", "u"), kTables.SuffixItem(p + 30)});
       });
       AddAlternativeBy(c.ind, "456", "*",
                        [](int, std::string_view cell) { return engine::ReplaceLast(cell, "iss", ""); });
@@ -231,13 +225,13 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       rule_ops::RewriteCells(c.subj, "123456", diaeresis);
       const std::string plural = engine::ReplaceLast(h, "u", "y");
       const std::string singular = engine::ReplaceLast(h, "u", "i");
-      AddAlternativeBy(c.ind, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 24)}); });
-      AddAlternativeBy(c.subj, "45", "*", [&](int p, std::string_view) { return Cat({plural, SuffixItem(p + 6)}); });
+      AddAlternativeBy(c.ind, "45", "*", [&](int p, std::string_view) { return Cat({plural, kTables.SuffixItem(p + 24)}); });
+      AddAlternativeBy(c.subj, "45", "*", [&](int p, std::string_view) { return Cat({plural, kTables.SuffixItem(p + 6)}); });
       AddAlternativeBy(c.ind, "1236", "*", [&](int p, std::string_view) {
-        return Cat({singular, SuffixItem(p + 24)});
+        return Cat({singular, kTables.SuffixItem(p + 24)});
       });
       AddAlternativeBy(c.subj, "1236", "*", [&](int p, std::string_view) {
-        return Cat({singular, SuffixItem(p + 6)});
+        return Cat({singular, kTables.SuffixItem(p + 6)});
       });
       rule_ops::MarkCells(c.ind, "123456", "+");
       rule_ops::MarkCells(c.subj, "123456", "+");
@@ -302,8 +296,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
       break;
     }
     case 122:  // the second conjugation as a further alternative
-      AddAlternativeBy(c.ind, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 12)}); });
-      AddAlternativeBy(c.subj, "123456", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 18)}); });
+      AddAlternativeBy(c.ind, "123456", "", [&](int p, std::string_view) { return Cat({h, kTables.SuffixItem(p + 12)}); });
+      AddAlternativeBy(c.subj, "123456", "", [&](int p, std::string_view) { return Cat({h, kTables.SuffixItem(p + 18)}); });
       break;
     case 124:
       c.ind[3] = engine::ReplaceLast(c.ind[3], "i", "ît");
@@ -317,7 +311,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   // All keys the present reads begin with "1": rules without that letter (most
   // types) are as good as none, and are not searched key by key.
-  std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  std::string_view tr = kTables.TypeRules(r.VerbType);
   if (tr.find('1') == std::string_view::npos) tr = {};
   const std::string h = ShortStem(r);
   const int cls = r.ConjClass;
@@ -366,12 +360,12 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   } else {
     r.Reflexive = 0;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_Fra::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   r.ConjClass = static_cast<std::uint8_t>(conj_Fra::VerbClass(r.VerbType));
 
   r.AuxChoice = 1;
   if (r.VerbType > 0) {
-    const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+    const std::string_view tr = kTables.TypeRules(r.VerbType);
     if (Has("E", tr))
       r.AuxChoice = 2;
     else if (Has("A", tr))
@@ -397,7 +391,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   std::string form = ShortStem(r);
   if (const auto rule = FindRule("4a", tr)) {
@@ -454,13 +448,13 @@ namespace {
 // The imperfect's cells of the persons asked for (the present participle takes
 // the third plural only).
 void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
-  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2).str();
   // Every person starts from the stem respelled by "3a", made once.
   const auto rule = FindRule("3a", tr);
   const std::string start = rule ? rule.ApplyTo(h) : h;
-  rule_ops::ForPersons(persons, [&](int p) { SetWithEnding(cells[p], start, SuffixItem(36 + p)); });
+  rule_ops::ForPersons(persons, [&](int p) { SetWithEnding(cells[p], start, kTables.SuffixItem(36 + p)); });
 
   switch (type) {
     case 46:  // faillissais;*faillais
@@ -473,7 +467,7 @@ void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
       break;
     case 65:  // asseyais;+assoyais
       AddAlternativeBy(cells, persons, "+", [&](int p, std::string_view) {
-        return Cat({engine::ReplaceLast(h, "e", "oy"), SuffixItem(36 + p)});
+        return Cat({engine::ReplaceLast(h, "e", "oy"), kTables.SuffixItem(36 + p)});
       });
       break;
     case 95:
@@ -493,7 +487,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string h = ShortStem(r);
   // The imperfect subjunctive is built from the third plural alone.
@@ -535,13 +529,13 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string_view vowel = v ? std::string_view(&v, 1) : std::string_view();
     const std::string_view accented = v ? std::string_view(&accent, 1) : std::string_view();
     const SStr<engine::kCellCap> s(engine::DropLast(third, 5));  // a copy: the cells are rewritten below
-    const std::string former3 = AddEnding(s, Cat({accented, SuffixItem(63)}));
+    const std::string former3 = AddEnding(s, Cat({accented, kTables.SuffixItem(63)}));
     SStr<engine::kCellCap> ending;
     for (int p = 1; p <= 6; ++p) {
       if (p == 3) {
         cells[p] = former3;
       } else {
-        rule_ops::SetCell(ending, {vowel, SuffixItem(60 + p)});
+        rule_ops::SetCell(ending, {vowel, kTables.SuffixItem(60 + p)});
         SetWithEnding(cells[p], s, ending);
       }
     }
@@ -561,7 +555,7 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string_view tr = conj_Fra::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   std::string stem(r.Stem.view());
   if (InRange(type, 52, 62) || type == 116)
@@ -575,7 +569,7 @@ std::string BuildFuture(VerbRecord r) {
   if (const auto rule = FindRule("5a", tr)) stem = Cat({"*", rule.ApplyTo(stem)});
   Cells cells;
   const int first = r.FutureSelector != 0 ? 66 : 36;
-  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {stem, SuffixItem(first + p)});
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {stem, kTables.SuffixItem(first + p)});
 
   if (const auto second = FindRule("5x", tr))  // payerai;pai*erai
     AddAlternativeBy(cells, "123456", "",

@@ -11,13 +11,6 @@
 
 namespace conj_Fra {
 
-// The engine's tables bound to langid 3.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup with the reflexive affix "se "; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // The conjugation group of a verb type: 1 the -er pattern (e, es, e), 2 the
 // -iss- plural, 3 the other verbs, 4 those whose singular ends in x, x, t; 0 for
 // type 0 and types above the table.

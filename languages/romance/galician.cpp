@@ -93,17 +93,6 @@ void AppendEnding(Out& out, std::string_view stem, std::string_view ending, int 
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-std::string_view PronounOrEmpty(int reflexive, int person) { return kTables.PronounOrEmpty(reflexive, person); }
-std::string AddEnclitic(std::string_view form, int reflexive, int person) {
-  return kTables.AddEnclitic(form, reflexive, person);
-}
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view infinitive) {
   static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
   const auto* row = rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
@@ -139,7 +128,7 @@ namespace {
 
 using conj_Gal::AddEnding;
 using conj_Gal::ClassEnding;
-using conj_Gal::SuffixItem;
+using conj_Gal::kTables;
 
 using conj_Gal::Cell;
 using conj_Gal::SetEnding;
@@ -273,7 +262,7 @@ using Present = rule_ops::PresentRows;
 Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   // All the present's keys begin with "1": rules without it are as good as
   // none, and are not searched key by key.
-  const std::string_view typeRules = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const std::string_view tr = typeRules.find('1') == std::string_view::npos ? std::string_view() : typeRules;
   const std::string_view stem = r.Stem.view();
   const int cls = r.ConjClass;
@@ -307,11 +296,11 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   if (indicative && whole)
     SetWholeForms(c.ind, stem, whole);
   else if (indicative && endings)
-    for (int p = 1; p <= 6; ++p) SetEnding(c.ind[p], c.ind[p], SuffixItem(indFirst + p), cls, r.OwnRules);
+    for (int p = 1; p <= 6; ++p) SetEnding(c.ind[p], c.ind[p], kTables.SuffixItem(indFirst + p), cls, r.OwnRules);
   if (subjunctive && wholeSubj)
     SetWholeForms(c.subj, stem, wholeSubj);
   else if (subjunctive && endings)
-    for (int p = 1; p <= 6; ++p) SetEnding(c.subj[p], c.subj[p], SuffixItem(subjFirst + p), cls, r.OwnRules);
+    for (int p = 1; p <= 6; ++p) SetEnding(c.subj[p], c.subj[p], kTables.SuffixItem(subjFirst + p), cls, r.OwnRules);
   c.Clip();
 
   if (r.ClassFlag && r.VerbType != 47) {  // sa+ímos, sa+ídes
@@ -321,8 +310,8 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
 
   if (r.Reflexive) {  // lavome, lavamonos
     for (int p = 1; p <= 6; ++p) {
-      c.ind[p] = conj_Gal::AddEnclitic(c.ind[p], r.Reflexive, p);
-      c.subj[p] = conj_Gal::AddEnclitic(c.subj[p], r.Reflexive, p);
+      c.ind[p] = kTables.AddEnclitic(c.ind[p], r.Reflexive, p);
+      c.subj[p] = kTables.AddEnclitic(c.subj[p], r.Reflexive, p);
     }
   }
   if (const auto second = FindRule("1c", tr))
@@ -347,7 +336,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Stem = engine::DropLast(r.Stem, 3);
     r.Reflexive = 1;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_Gal::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
 
   // The infinitive the builders stand on, for the types whose verbs are also
   // written otherwise.
@@ -371,7 +360,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   }
   r.Stem = verb;
   if (r.VerbType > 0) {
-    if (const auto rule = FindRule("0x", conj_Gal::TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
+    if (const auto rule = FindRule("0x", kTables.TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
     if (const auto rule = FindRule("0x", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
   }
 
@@ -382,7 +371,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.ClassFlag = 1;
   }
   if (r.VerbType == 0) r.VerbType = kDefaultType[r.ConjClass];
-  if (Has("0r", conj_Gal::TypeRules(r.VerbType))) r.ClassFlag = 1;
+  if (Has("0r", kTables.TypeRules(r.VerbType))) r.ClassFlag = 1;
   r.Stem = engine::DropLast(r.Stem, 2);
 }
 
@@ -392,7 +381,7 @@ std::string_view InfinitiveEnding(const VerbRecord& r) {
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   std::string ending(InfinitiveEnding(r));
   if (r.Reflexive) ending += "-se";
   std::string text = Cat({r.Stem, ending});
@@ -404,17 +393,17 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildPersonalInfinitive(VerbRecord r) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   // Every person keeps the infinitive's accent: o+ír, o+íres, o+írmos.
   const std::string base = engine::Cut(Cat({r.Stem, InfinitiveEnding(r)}), 32);
   const auto second = FindRule("0b", tr);
   Cells c;
   for (int p = 1; p <= 6; ++p) {
     c[p] = base;
-    c[p] += SuffixItem(78 + p);
+    c[p] += kTables.SuffixItem(78 + p);
     if (r.Reflexive) {  // lavarme, lavarmonos
       if (p == 4) c[p].cut(c[p].size() - 1);
-      c[p] += conj_Gal::PronounItem(r.Reflexive, p);
+      c[p] += kTables.PronounItem(r.Reflexive, p);
     }
     if (second) c[p] = WithSecondForm(c[p], second);
     if (IsPor(r) && (p == 1 || p == 3)) rule_ops::ReplaceInCell(c[p], "o", "+ó");
@@ -438,7 +427,7 @@ std::string BuildImperative(VerbRecord r) {
   if (r.VerbType == 37) c[5] = rule_ops::AlternativeOf(c[5], 1);
   if (r.Reflexive) {
     // lavase: lavate; lavadesvos: lavadevos
-    c[2] = ReplaceLast(c[2], conj_Gal::PronounItem(r.Reflexive, 3), conj_Gal::PronounItem(r.Reflexive, 2));
+    c[2] = ReplaceLast(c[2], kTables.PronounItem(r.Reflexive, 3), kTables.PronounItem(r.Reflexive, 2));
     std::string second(c[5].view());
     engine::Delete(second, engine::LastPos("vos", second) - 1, 1);
     c[5] = second;
@@ -453,13 +442,13 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   Cells c;
   for (int p = 1; p <= 6; ++p) {
     c[p] = r.Stem;
-    c[p] += SuffixItem((r.ConjClass == 1 ? 30 : 36) + p);
+    c[p] += kTables.SuffixItem((r.ConjClass == 1 ? 30 : 36) + p);
     if (r.ClassFlag && (p == 4 || p == 5)) rule_ops::ReplaceInCell(c[p], "i", "+ï");  // sa+ïamos
-    if (r.Reflexive) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
+    if (r.Reflexive) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
   }
   if (r.VerbType == 47) {  // oía;ouvía
     rule_ops::AddReplacedAlternative(c, "1236", "o", "ouv");
@@ -474,7 +463,7 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   // Own rules with "2r" give the verb the weak preterite of its class though its
   // type's is strong: atraer has traer's present but atraín, atraeu.
-  const std::string_view tr = Has("2r", r.OwnRules) ? std::string_view() : conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = Has("2r", r.OwnRules) ? std::string_view() : kTables.TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int cls = r.ConjClass;
   Cells c;
@@ -488,18 +477,18 @@ std::string BuildPreterite(VerbRecord r) {
     }
   }
   if (Has("2w", tr)) {  // fixen, fixeche, fixo
-    for (int p = 1; p <= 6; ++p) c[p] += SuffixItem(96 + p);
+    for (int p = 1; p <= 6; ++p) c[p] += kTables.SuffixItem(96 + p);
   } else if (const auto whole = FindRule("2s", tr)) {
     SetWholeForms(c, stem, whole);
   } else {
     const int mode = r.ClassFlag ? 6 : cls;
-    for (int p = 1; p <= 6; ++p) SetEnding(c[p], stem, SuffixItem(6 * cls + 36 + p), mode, r.OwnRules);
+    for (int p = 1; p <= 6; ++p) SetEnding(c[p], stem, kTables.SuffixItem(6 * cls + 36 + p), mode, r.OwnRules);
     if (!HasVowel(stem)) c[1] = ReplaceLast(c[1], "í", "i");  // one syllable: rin
   }
 
   if (r.Mood == 0 && r.FutureSelector != 0) {
     if (r.Reflexive)
-      for (int p = 1; p <= 6; ++p) c[p] = conj_Gal::AddEnclitic(c[p], r.Reflexive, p);
+      for (int p = 1; p <= 6; ++p) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
     AccentCompoundCells(c, "123456", r);  // convín, prevín
     // Dialect forms: comiche;com½eche, partiu;part½eu.
     const auto dialect = [&](int p) { c[p] = Cat({c[p], ";", engine::ReplaceLastInAlternatives(c[p], "i", "½e")}); };
@@ -526,8 +515,8 @@ std::string BuildPreterite(VerbRecord r) {
           form += kAcuteVowels[v];
         }
       if (r.FutureSelector != 0) form += "r";
-      form += SuffixItem((r.FutureSelector != 0 ? 78 : r.Mood != 0 ? 60 : 66) + p);
-      if (r.Reflexive) form = conj_Gal::AddEnclitic(form, r.Reflexive, p);
+      form += kTables.SuffixItem((r.FutureSelector != 0 ? 78 : r.Mood != 0 ? 60 : 66) + p);
+      if (r.Reflexive) form = kTables.AddEnclitic(form, r.Reflexive, p);
       derived[p] += ';';
       derived[p] += form;
     }
@@ -538,7 +527,7 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
   std::string base = (type == 24 || type == 33) ? Cat({"*", engine::DropLast(stem, 1), "r"})  // dir, far
@@ -551,7 +540,7 @@ std::string BuildFuture(VerbRecord r) {
   const std::string_view stems = whole ? rule_ops::ListItem(whole.to, 1) : std::string_view();
   Cells c;
   for (int p = 1; p <= 6; ++p) {
-    const std::string_view ending = SuffixItem((r.FutureSelector != 0 ? 72 : 36) + p);
+    const std::string_view ending = kTables.SuffixItem((r.FutureSelector != 0 ? 72 : 36) + p);
     if (whole) {
       c[p] = rule_ops::MapAlternatives(stems, [&](std::string_view a) {
         return Cat({ReplaceLast(stem, whole.from, a), ending});
@@ -559,7 +548,7 @@ std::string BuildFuture(VerbRecord r) {
     } else {
       c[p] = base;
       if (r.Reflexive) {  // lavarme-ei
-        c[p] += conj_Gal::PronounItem(r.Reflexive, p);
+        c[p] += kTables.PronounItem(r.Reflexive, p);
         c[p] += "-";
       }
       c[p] += ending;
@@ -569,7 +558,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildGerund(VerbRecord r) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   std::string g;
   if (r.VerbType == 55) {
@@ -591,7 +580,7 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view tr = conj_Gal::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   std::string p;
   if (const auto rule = FindRule("4a", tr)) {

@@ -11,19 +11,6 @@
 
 namespace conj_Gal {
 
-// The engine's tables bound to langid 6.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The reflexive pronoun ("me" ... "se") of a reflexive verb; "" otherwise.
-std::string_view PronounOrEmpty(int reflexive, int person);
-// form + the enclitic pronoun of a reflexive verb, without a hyphen
-// (lavamos: lavamonos).
-std::string AddEnclitic(std::string_view form, int reflexive, int person);
-// The database lookup with the reflexive affix "-se"; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class by the infinitive's ending: 1 -ar, 2 -er, -ór, -or, 3 -ir, 6 -ír, 0 other.
 int VerbClass(std::string_view infinitive);
 // The infinitive ending a class writes ("ar", "er", "ir"; "" otherwise).

@@ -50,13 +50,6 @@ constexpr std::array<rule_ops::SeamRule, 1> kBeforeBackVowel{{{"c", "ci"}}};
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view infinitive) {
   // Every ending has three letters, so at most one ends the word: the one that
   // is its last three letters.
@@ -106,14 +99,14 @@ namespace {
 
 using conj_ita::AddEnding;
 using conj_ita::SetWithEnding;
-using conj_ita::SuffixItem;
+using conj_ita::kTables;
 
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
 using rule_ops::RewriteCells;
 using rule_ops::Wants;
 
-std::string_view Item(int n) { return SuffixItem(n); }
+std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // An ending without its first letter (CopyFrom(ending, 2)), as a view.
 std::string_view WithoutFirst(std::string_view ending) {
@@ -154,9 +147,9 @@ void ApplyWholeForms(Cells& cells, std::string_view persons, const rule_ops::Rul
 // the cell.
 void Attach(SStr<engine::kCellCap>& cell, int item, int cls, bool plain) {
   if (plain)
-    cell += SuffixItem(item);
+    cell += kTables.SuffixItem(item);
   else
-    SetWithEnding(cell, cell, SuffixItem(item), cls);
+    SetWithEnding(cell, cell, kTables.SuffixItem(item), cls);
 }
 
 // The rules of single verb types, after the endings.
@@ -180,7 +173,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     case 22:  // fo;faccio, fai, fa, facciamo, fate, fanno
     case 99:
-      if (r.VerbType == 22) rule_ops::SetCell(t[1], {h, SuffixItem(1), ";", t[1]});
+      if (r.VerbType == 22) rule_ops::SetCell(t[1], {h, kTables.SuffixItem(1), ";", t[1]});
       rule_ops::SetCell(t[2], {"*", engine::ReplaceLast(t[2], "i", "ai")});
       t[3] = engine::StripMarks(engine::ReplaceLast(t[3], "e", "a"));
       t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
@@ -195,7 +188,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       RewriteCells(s, "123456", Replace("ii", "i", "+"));
       break;
     case 29:
-      rule_ops::SetCell(t[3], {t[3], ";", h, SuffixItem(15)});
+      rule_ops::SetCell(t[3], {t[3], ";", h, kTables.SuffixItem(15)});
       break;
     case 62:  // vado;vo, vai, va, vanno, vada
       RewriteCells(s, "1236", Replace("i", "a"));
@@ -247,10 +240,10 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     case 115: {
       const std::string first(t[1].view());
-      rule_ops::SetCell(t[1], {first, ";", engine::ReplaceLast(first, "oc", "uoc"), ";", h, SuffixItem(1)});
+      rule_ops::SetCell(t[1], {first, ";", engine::ReplaceLast(first, "oc", "uoc"), ";", h, kTables.SuffixItem(1)});
       AddAlternativeBy(t, "6", "", Replace("oc", "uoc"));
       AddAlternativeBy(s, "16", "", Replace("oc", "uoc"));
-      AddAlternativeBy(s, "1236", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(p + 24)}); });
+      AddAlternativeBy(s, "1236", "", [&](int p, std::string_view) { return Cat({h, kTables.SuffixItem(p + 24)}); });
       break;
     }
     case 116:
@@ -263,10 +256,10 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       });
       break;
     case 117:
-      rule_ops::SetCell(t[4], {h, SuffixItem(10), ";", t[4]});
-      rule_ops::SetCell(t[5], {h, SuffixItem(11), ";", t[5]});
-      rule_ops::SetCell(s[4], {h, SuffixItem(28), ";", s[4]});
-      rule_ops::SetCell(s[5], {h, SuffixItem(29), ";", s[5]});
+      rule_ops::SetCell(t[4], {h, kTables.SuffixItem(10), ";", t[4]});
+      rule_ops::SetCell(t[5], {h, kTables.SuffixItem(11), ";", t[5]});
+      rule_ops::SetCell(s[4], {h, kTables.SuffixItem(28), ";", s[4]});
+      rule_ops::SetCell(s[5], {h, kTables.SuffixItem(29), ";", s[5]});
       AddAlternativeBy(t, "1", "*", Replace("uo", "o"));
       break;
     case 123:
@@ -274,15 +267,15 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     case 133:
       if (h == "assal") {
-        AddAlternativeBy(t, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 12)}); });
-        AddAlternativeBy(s, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", SuffixItem(p + 24)}); });
+        AddAlternativeBy(t, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", kTables.SuffixItem(p + 12)}); });
+        AddAlternativeBy(s, "1236", "*", [&](int p, std::string_view) { return Cat({h, "isc", kTables.SuffixItem(p + 24)}); });
       }
       break;
     case 134: {  // so, sai, sa, sanno
       RewriteCells(t, "4", Replace("ii", "i"));
       RewriteCells(s, "45", Replace("ii", "i"));
       const std::string root = engine::ReplaceLast(h, "ap", "");
-      rule_ops::SetCell(t[1], {"*", root, SuffixItem(7)});
+      rule_ops::SetCell(t[1], {"*", root, kTables.SuffixItem(7)});
       rule_ops::SetCell(t[2], {"*", engine::ReplaceLast(t[2], "p", "")});
       rule_ops::SetCell(t[3], {"*", engine::ReplaceLast(t[3], "pe", "")});
       // The third plural is formed like the others (sanno, not sappiono).
@@ -296,22 +289,22 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     case 138: {  // siedo;seggo
       const std::string gg = engine::ReplaceLast(h, "d", "gg");
-      AddAlternativeBy(t, "16", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 6)}); });
-      AddAlternativeBy(s, "1236", "*", [&](int p, std::string_view) { return Cat({gg, SuffixItem(p + 24)}); });
+      AddAlternativeBy(t, "16", "*", [&](int p, std::string_view) { return Cat({gg, kTables.SuffixItem(p + 6)}); });
+      AddAlternativeBy(s, "1236", "*", [&](int p, std::string_view) { return Cat({gg, kTables.SuffixItem(p + 24)}); });
       if (h == "possed") {
-        RewriteCells(s, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 24), ";", cell}); });
-        RewriteCells(t, "1236", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 6), ";", cell}); });
+        RewriteCells(s, "1236", [&](int p, std::string_view cell) { return Cat({h, kTables.SuffixItem(p + 24), ";", cell}); });
+        RewriteCells(t, "1236", [&](int p, std::string_view cell) { return Cat({h, kTables.SuffixItem(p + 6), ";", cell}); });
       }
       break;
     }
     case 139:
-      rule_ops::SetCell(t[1], {h, SuffixItem(1), ";", t[1]});
-      rule_ops::SetCell(t[2], {h, SuffixItem(2), ";*", engine::ReplaceLast(t[2], "i", "ai")});
-      rule_ops::SetCell(t[3], {h, SuffixItem(3)});
-      rule_ops::SetCell(t[4], {h, SuffixItem(4), ";", t[4]});
+      rule_ops::SetCell(t[1], {h, kTables.SuffixItem(1), ";", t[1]});
+      rule_ops::SetCell(t[2], {h, kTables.SuffixItem(2), ";*", engine::ReplaceLast(t[2], "i", "ai")});
+      rule_ops::SetCell(t[3], {h, kTables.SuffixItem(3)});
+      rule_ops::SetCell(t[4], {h, kTables.SuffixItem(4), ";", t[4]});
       t[5] = engine::StripMarks(engine::ReplaceLast(t[5], "et", "at"));
-      rule_ops::SetCell(t[6], {h, SuffixItem(6), ";*", engine::ReplaceLast(t[6], "ccio", "n")});
-      RewriteCells(s, "123456", [&](int p, std::string_view cell) { return Cat({h, SuffixItem(p + 18), ";", cell}); });
+      rule_ops::SetCell(t[6], {h, kTables.SuffixItem(6), ";*", engine::ReplaceLast(t[6], "ccio", "n")});
+      RewriteCells(s, "123456", [&](int p, std::string_view cell) { return Cat({h, kTables.SuffixItem(p + 18), ";", cell}); });
       break;
     case 142:  // stai, stanno, stia
       RewriteCells(s, "1236", Replace("i", "*ia"));
@@ -342,8 +335,8 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
       break;
     }
     case 162:  // taccio;tacio
-      AddAlternativeBy(t, "146", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 6), 2); });
-      AddAlternativeBy(s, "123456", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(p + 24), 2); });
+      AddAlternativeBy(t, "146", "", [&](int p, std::string_view) { return AddEnding(h, kTables.SuffixItem(p + 6), 2); });
+      AddAlternativeBy(s, "123456", "", [&](int p, std::string_view) { return AddEnding(h, kTables.SuffixItem(p + 24), 2); });
       break;
     default:
       break;
@@ -354,7 +347,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const std::string_view typeRules = conj_ita::TypeRules(r.VerbType);
+  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const rule_ops::RuleKeys tr(typeRules);
   const int cls = r.ConjClass;
   std::string h(r.Stem.view());
@@ -433,7 +426,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   } else {
     r.Reflexive = 0;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_ita::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (!r.OwnRules.empty()) {
     if (const auto rule = FindRule("0a", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
     if (const auto rule = FindRule("0x", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
@@ -445,7 +438,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 
   r.AuxChoice = r.Reflexive ? 2 : 1;
   if (r.VerbType > 0) {
-    const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+    const std::string_view tr = kTables.TypeRules(r.VerbType);
     if (Has("E", tr))
       r.AuxChoice = 2;
     else if (Has("A", tr))
@@ -483,7 +476,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   std::string form(r.Stem.view());
   if (r.VerbType == 27)
     form = engine::ReplaceLast(form, "v", "*");
@@ -517,7 +510,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string stem(r.Stem.view());
   rule_ops::PresentRows pres = BuildPresentRows(r, rule_ops::Rows::Both);
@@ -544,7 +537,7 @@ std::string BuildImperative(VerbRecord r) {
 
   if (r.Reflexive) {  // lavati, laviamoci, lavatevi
     rule_ops::ForPersons("245", [&](int p) {
-      const std::string_view pronoun = conj_ita::PronounItem(1, p);
+      const std::string_view pronoun = kTables.PronounItem(1, p);
       cells[p] = rule_ops::MapAlternatives(cells[p], [&](std::string_view a) { return Cat({a, pronoun}); });
     });
   }
@@ -568,7 +561,7 @@ std::string BuildPast(VerbRecord r) {
   }
 
   Cells cells;
-  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {h, SuffixItem(6 * cls + 24 + p)});
+  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {h, kTables.SuffixItem(6 * cls + 24 + p)});
   if (type == 1)  // ero, eri, era
     for (int p = 1; p <= 6; ++p)
       rule_ops::SetCell(
@@ -576,7 +569,7 @@ std::string BuildPast(VerbRecord r) {
   if (type == 71)  // divo;dicevo
     for (int p = 1; p <= 6; ++p)
       rule_ops::SetCell(
-          cells[p], {h, SuffixItem(6 * cls + 24 + p), ";*", engine::ReplaceLast(h, "d", "dic"), SuffixItem(36 + p)});
+          cells[p], {h, kTables.SuffixItem(6 * cls + 24 + p), ";*", engine::ReplaceLast(h, "d", "dic"), kTables.SuffixItem(36 + p)});
   if (type == 77) AddAlternativeBy(cells, "123456", "", Replace("pi", "pie"));
   return rule_ops::JoinCells(cells);
 }
@@ -584,7 +577,7 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
-  const rule_ops::RuleKeys tr(conj_ita::TypeRules(r.VerbType));
+  const rule_ops::RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int type = r.VerbType;
   int cls = r.ConjClass;
   std::string h(r.Stem.view());
@@ -604,27 +597,27 @@ std::string BuildPreterite(VerbRecord r) {
   if (IsOneOf(type, {84, 85, 104, 142})) cls = 2;
   if (type == 141 && engine::EndsWith(h, "ng")) RewriteCells(cells, "136", Replace("ng", "gn"));
 
-  const auto regular = [&](int p) { return AddEnding(h, SuffixItem(42 + 6 * cls + p), cls); };
+  const auto regular = [&](int p) { return AddEnding(h, kTables.SuffixItem(42 + 6 * cls + p), cls); };
   const auto whole = tr.Find("2s");
   const auto strong = tr.Find("2t");
   if (whole) ApplyWholeForms(cells, all ? "123456" : "5", whole);  // fui, fosti, fu
   if (strong) {                                                     // ebbi, avesti, ebbe
     if (all) ApplyWholeForms(cells, "136", strong, "");
     rule_ops::ForPersons(all ? "245" : "5",
-                         [&](int p) { SetWithEnding(cells[p], h, SuffixItem(42 + 6 * cls + p), cls); });
+                         [&](int p) { SetWithEnding(cells[p], h, kTables.SuffixItem(42 + 6 * cls + p), cls); });
   }
   if (!whole && !strong)
     rule_ops::ForPersons(all ? "123456" : "5",
-                         [&](int p) { SetWithEnding(cells[p], cells[p], SuffixItem(42 + 6 * cls + p), cls); });
+                         [&](int p) { SetWithEnding(cells[p], cells[p], kTables.SuffixItem(42 + 6 * cls + p), cls); });
   if (all && tr.Has("2u")) AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return regular(p); });
   if (all && tr.Has("2a"))  // credetti
-    AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, SuffixItem(120 + p), cls); });
+    AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return AddEnding(h, kTables.SuffixItem(120 + p), cls); });
 
   const auto strongS = [&](std::string_view stem) {
-    return [stem](int p, std::string_view) { return Cat({stem, "*", SuffixItem(114 + p)}); };
+    return [stem](int p, std::string_view) { return Cat({stem, "*", kTables.SuffixItem(114 + p)}); };
   };
   const auto strongFirst = [&](std::string_view stem, int first) {
-    return [stem, first](int p, std::string_view cell) { return Cat({stem, "*", SuffixItem(first + p), ";", cell}); };
+    return [stem, first](int p, std::string_view cell) { return Cat({stem, "*", kTables.SuffixItem(first + p), ";", cell}); };
   };
   switch (type) {
     case 25:
@@ -635,7 +628,7 @@ std::string BuildPreterite(VerbRecord r) {
       AddAlternativeBy(cells, "136", "", strongS(engine::ReplaceLast(h, "v", "")));
       break;
     case 64:
-      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, "*", SuffixItem(108 + p)}); });
+      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, "*", kTables.SuffixItem(108 + p)}); });
       AddAlternativeBy(cells, "136", "", strongS(h));
       break;
     case 65:
@@ -652,7 +645,7 @@ std::string BuildPreterite(VerbRecord r) {
         rule_ops::MarkCells(cells, "136", "*");
         h = engine::DropLast(h, 2);
       }
-      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(120 + p)}); });
+      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, kTables.SuffixItem(120 + p)}); });
       break;
     case 74:
     case 78:
@@ -664,7 +657,7 @@ std::string BuildPreterite(VerbRecord r) {
     case 93:
     case 127:
     case 136:
-      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, SuffixItem(54 + p)}); });
+      AddAlternativeBy(cells, "136", "", [&](int p, std::string_view) { return Cat({h, kTables.SuffixItem(54 + p)}); });
       break;
     case 118:
     case 161:
@@ -673,7 +666,7 @@ std::string BuildPreterite(VerbRecord r) {
     case 124:
       if (h == "propend")
         RewriteCells(cells, "136", [&](int p, std::string_view cell) {
-          return Cat({h, SuffixItem(54 + p), ";", cell});
+          return Cat({h, kTables.SuffixItem(54 + p), ";", cell});
         });
       break;
     case 142:
@@ -697,7 +690,7 @@ std::string BuildPreterite(VerbRecord r) {
 
   if (r.Mood == 1) {  // the imperfect subjunctive, from the 2nd plural: parlaste gives parlassi
     const SStr<engine::kStemCap> s(engine::DropLast(cells[5], 3));
-    for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {s, WithoutFirst(SuffixItem(60 + 6 * cls + p))});
+    for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {s, WithoutFirst(kTables.SuffixItem(60 + 6 * cls + p))});
   } else if (type == 23) {
     AddAlternativeBy(cells, "245", "*", Replace("l", "g"));
   }
@@ -705,7 +698,7 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string_view tr = conj_ita::TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   int cls = r.ConjClass;
   std::string h(r.Stem.view());
@@ -751,13 +744,13 @@ std::string BuildFuture(VerbRecord r) {
     case 72:
       if (h != "b*er")
         RewriteCells(cells, "123456", [&](int p, std::string_view cell) {
-          return Cat({r.Stem, SuffixItem(96 + p), ";", cell});
+          return Cat({r.Stem, kTables.SuffixItem(96 + p), ";", cell});
         });
       break;
     case 103:
       if (!future)
         RewriteCells(cells, "123456", [&](int p, std::string_view cell) {
-          return Cat({h, SuffixItem(96 + p), ";", cell});
+          return Cat({h, kTables.SuffixItem(96 + p), ";", cell});
         });
       break;
     case 112:

@@ -11,14 +11,6 @@
 
 namespace conj_ita {
 
-// The engine's tables bound to langid 4.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup with the reflexive affix "si"; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // The class of an infinitive: 1 -are, 2 -ere and -rre, 3 -ire; 0 otherwise.
 int VerbClass(std::string_view infinitive);
 // stem + ending with the spelling at the seam: in class 1 c/ch, g/gh before e

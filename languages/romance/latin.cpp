@@ -46,6 +46,7 @@ using rule_ops::RewriteCells;
 namespace conj_Lat {
 namespace {
 
+// The affix "se " forms no candidate for a Latin verb.
 constexpr rule_ops::LanguageTables kTables{9, "se "};
 
 // Tried in order: "audior" is class 4 before "or" makes it class 1.
@@ -70,12 +71,6 @@ bool IsConsonantalU(std::string_view s, int i) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view verb) {
   const auto* row = rule_ops::FirstMatchingEnding(verb, kClassEndings);
   return row ? row->cls : 0;
@@ -99,7 +94,7 @@ namespace taiv_Lat {
 namespace {
 
 using conj_Lat::MarkStress;
-using conj_Lat::TypeRules;
+using conj_Lat::kTables;
 
 constexpr std::string_view kAll = "123456";
 // The mark of a form that is not used.
@@ -115,7 +110,7 @@ bool IsCaedoStem(std::string_view stem) { return stem == "caed" || stem == "cad"
 // c's sixty (0 present, 6 present subjunctive, 12 imperfect, ... 54 future II);
 // "" for class 0.
 std::string_view Ending(int c, int offset, int n) {
-  return c >= 1 && c <= 4 ? conj_Lat::SuffixItem((c - 1) * 60 + offset + n) : std::string_view();
+  return c >= 1 && c <= 4 ? kTables.SuffixItem((c - 1) * 60 + offset + n) : std::string_view();
 }
 
 // The value of the verb's own "1H" (a second conjugation class), 0 when it has
@@ -235,7 +230,7 @@ int PerfectClass(const VerbRecord& r) {
 // The perfect stem: the type's "3a", then the verb's own, on the active only.
 void ApplyPerfectStem(VerbRecord& r) {
   if (r.Compound != 0) return;
-  if (const auto rule = FindRule("3a", TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
+  if (const auto rule = FindRule("3a", kTables.TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
   if (const auto rule = FindRule("3a", r.OwnRules)) r.Stem = rule.ApplyTo(r.Stem);
 }
 
@@ -261,7 +256,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.VerbType = 0;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(conj_Lat::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   r.ConjClass = static_cast<std::uint8_t>(conj_Lat::VerbClass(r.Stem));
 
   const int type = r.VerbType;
@@ -279,7 +274,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 
   if (r.VerbType != 0) {
     if (const auto own = FindRule("0x", r.OwnRules)) r.Stem = own.ApplyTo(r.Stem);
-    if (const auto rule = FindRule("0x", TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
+    if (const auto rule = FindRule("0x", kTables.TypeRules(r.VerbType))) r.Stem = rule.ApplyTo(r.Stem);
   }
   if (r.Reflexive) r.Stem = engine::DropLast(r.Stem, 1);
   switch (r.ConjClass) {
@@ -296,7 +291,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 std::string BuildPresent(VerbRecord r) {
   // The type's rules are read for several keys: one pass notes how their
   // entries begin, and a key that begins none is not searched for.
-  const rule_ops::RuleKeys tr(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys tr(kTables.TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
@@ -598,7 +593,7 @@ std::string BuildDictionaryForm(VerbRecord r) {
 // --- imperfect, future, perfect, pluperfect ------------------------------------------
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
   int c = r.ConjClass;
@@ -697,7 +692,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
@@ -774,7 +769,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildPerfect(VerbRecord r) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   const std::string firstStem(r.Stem.view());
   const int type = r.VerbType;
@@ -814,7 +809,7 @@ std::string BuildPerfect(VerbRecord r) {
 }
 
 std::string BuildPluperfect(VerbRecord r) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   const std::string firstStem(r.Stem.view());
   const int type = r.VerbType;
@@ -859,7 +854,7 @@ std::string BuildPluperfect(VerbRecord r) {
 // --- nominal forms -------------------------------------------------------------------
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
@@ -915,7 +910,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  const std::string_view tr = TypeRules(r.VerbType);
+  const std::string_view tr = kTables.TypeRules(r.VerbType);
   const std::string stem(r.Stem.view());
   const int type = r.VerbType;
   const int c = IsOneOf(type, {9, 13, 50}) ? 3 : type == 14 ? 4 : r.ConjClass;

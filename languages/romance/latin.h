@@ -14,13 +14,6 @@ namespace conj_Lat {
 // The stress mark: the quotation mark, written in front of the stressed vowel.
 inline constexpr char kStress = '"';
 
-// The engine's tables bound to langid 9.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (the affix "se " forms no candidate for Latin); the
-// caller's langid is passed through, rules receive the verb's own rule string.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Conjugation class of a cited form by its ending: 1 (-o, -or), 2 (-eo, -eor),
 // 3 never (the types give it), 4 (-io, -ior), 0 otherwise.
 int VerbClass(std::string_view verb);

@@ -40,6 +40,7 @@ using rule_ops::Wants;
 namespace conj_Occ {
 namespace {
 
+// The lookup tries the reflexive affix "se " also as "s'".
 constexpr rule_ops::LanguageTables kTables{8, "se "};
 
 // The class endings: prene and its compounds are of class 6, venir and its
@@ -58,13 +59,6 @@ static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
 constexpr rule_ops::SeamRule kKeepSoundBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 int VerbClass(std::string_view infinitive) {
   if (engine::EndsWith(infinitive, "prene")) return 6;
@@ -117,7 +111,7 @@ namespace {
 
 using conj_Occ::AddEnding;
 using conj_Occ::SetWithEnding;
-using conj_Occ::TypeRules;
+using conj_Occ::kTables;
 
 // The rules of a type as the builders of one tense read its keys with that
 // tense's digit: rules without the digit (most types) are as good as none, and
@@ -131,7 +125,7 @@ constexpr std::string_view kAllPersons = "123456";
 // engine's cells.
 constexpr int kPresentCellCap = 36;
 
-std::string_view Item(int n) { return conj_Occ::SuffixItem(n); }
+std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // The stem keys of the present in the order they apply, each with the persons
 // it changes: in the indicative, and in the subjunctive.
@@ -197,10 +191,10 @@ void EndingBeforeTail(Cells& c, const Rule& tail, Ending&& ending) {
 
 // A verb of class 0 whose type has "8a" carries no ending of its own: its
 // endings all go before the tail.
-bool EndingsGoBeforeTail(const VerbRecord& r) { return r.ConjClass == 0 && Has("8a", TypeRules(r.VerbType)); }
+bool EndingsGoBeforeTail(const VerbRecord& r) { return r.ConjClass == 0 && Has("8a", kTables.TypeRules(r.VerbType)); }
 
 // The stem the builders work on: without the accent of a "0p" type.
-std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, TypeRules(r.VerbType)); }
+std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, kTables.TypeRules(r.VerbType)); }
 
 // Whether a form, marks aside, has one vowel or one run of vowels.
 bool OneSyllable(std::string_view form) {
@@ -228,12 +222,12 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     engine::Delete(r.Stem, 1, 2);
     r.Reflexive = 1;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_Occ::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;  // no Occitan verb: the stem keeps its ending
 
   if (!r.OwnRules.empty())
     if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   if (Has("E", type))
     r.AuxChoice = 2;
@@ -265,7 +259,7 @@ std::string BuildInfinitive(VerbRecord r) {
   if (const Rule a = FindRule("0a", r.OwnRules)) s = a.ApplyTo(s);
   if (const Rule b = FindRule("0b", r.OwnRules)) s = Cat({s, ";", b.to});
   // "+" marks the first infinitive of a "0p" type.
-  if (Has("0p", TypeRules(r.VerbType))) {
+  if (Has("0p", kTables.TypeRules(r.VerbType))) {
     const int alternative = engine::Pos(';', s);
     engine::Insert("+", s, alternative > 0 ? alternative : engine::Len(s) + 1);
   }
@@ -277,7 +271,7 @@ namespace {
 
 // The present's rows; only the rows asked for get their endings.
 rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
-  const std::string_view allTypeRules = TypeRules(r.VerbType);
+  const std::string_view allTypeRules = kTables.TypeRules(r.VerbType);
   const std::string_view type = TenseRules(allTypeRules, '1');
   const std::string_view own = r.OwnRules;
   const std::string stem = WorkStem(r);
@@ -355,7 +349,7 @@ std::string BuildPresent(VerbRecord r) {
 std::string BuildImperative(VerbRecord r) {
   // Both rows of the present, built once: the cells BuildPresent answers.
   rule_ops::PresentRows present = BuildPresentRows(r, Rows::Both);
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   rule_ops::Cells c;
   c[2] = present.ind[3];
   c[5] = present.ind[5];
@@ -369,7 +363,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const std::string_view allTypeRules = TypeRules(r.VerbType);
+  const std::string_view allTypeRules = kTables.TypeRules(r.VerbType);
   const std::string_view type = TenseRules(allTypeRules, '5');
   const std::string stem = WorkStem(r);
   Cells c;
@@ -389,7 +383,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const std::string_view allTypeRules = TypeRules(r.VerbType);
+  const std::string_view allTypeRules = kTables.TypeRules(r.VerbType);
   const std::string_view type = TenseRules(allTypeRules, '2');
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
@@ -441,7 +435,7 @@ std::string BuildPreterite(VerbRecord r) {
 
 std::string BuildFuture(VerbRecord r) {
   static constexpr std::string_view kStemEndings[] = {"", "ar", "ir", "ïr", "er", "r", "e", "ir"};
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   const int base = r.FutureSelector != 0 ? 72 : 78;
   const auto ending = [base](int p) { return Item(base + p); };
@@ -472,7 +466,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildGerund(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string stem = WorkStem(r);
   std::string form;
   if (const Rule a = FindRule("6a", type)) {
@@ -495,7 +489,7 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view own = r.OwnRules;
   const std::string stem = WorkStem(r);
   std::string form = stem;

@@ -11,14 +11,6 @@
 
 namespace conj_Occ {
 
-// The engine's tables bound to langid 8.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup with the reflexive affix "se " (also tried as "s'");
-// the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class of an infinitive: 6 -prene, 4 -venir, then by the last two letters 1
 // -ar, 4 -er, 2 -ir, 3 -ïr, 5 -re; 0 any other. (Type 24 makes a verb of the
 // inchoative class 7; the analyser decides that.)

@@ -43,6 +43,7 @@ using rule_ops::RuleKeys;
 namespace conj_ooc {
 namespace {
 
+// The lookup tries the reflexive affix "se " also as "s'".
 constexpr rule_ops::LanguageTables kTables{55, "se "};
 
 constexpr std::array<rule_ops::EndingClass, 4> kInfinitiveEndings{{{"ar", 1}, {"ir", 2}, {"er", 3}, {"re", 4}}};
@@ -55,12 +56,6 @@ constexpr rule_ops::SeamRule kBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
 constexpr rule_ops::SeamRule kFinal[] = {{"d", "t+"}, {"j", "i+"}, {"z", "s+"}};
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 int VerbClass(std::string_view infinitive) {
   static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
@@ -95,6 +90,8 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 
 namespace taiv_ooc {
 namespace {
+
+using conj_ooc::kTables;
 
 using Cell = SStr<engine::kCellCap>;
 
@@ -134,12 +131,12 @@ constexpr int kSecondConditional = 102;
 // first below 0 (class 0).
 void AddEndings(Cells& c, int first, int cls) {
   if (first < 0) return;
-  for (int j = 1; j <= 6; ++j) c[j] = conj_ooc::AddEnding(c[j], conj_ooc::SuffixItem(first + j), cls);
+  for (int j = 1; j <= 6; ++j) c[j] = conj_ooc::AddEnding(c[j], kTables.SuffixItem(first + j), cls);
 }
 
 // Cell j := cell j + item first + j, without a seam.
 void AppendItems(Cells& c, int first) {
-  for (int j = 1; j <= 6; ++j) c[j] += conj_ooc::SuffixItem(first + j);
+  for (int j = 1; j <= 6; ++j) c[j] += kTables.SuffixItem(first + j);
 }
 
 // --- present ------------------------------------------------------------------------
@@ -147,7 +144,7 @@ void AppendItems(Cells& c, int first) {
 constexpr rule_ops::RowKey kBothMoods[] = {{"1b", "1236", "1236"}};
 
 void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view typeText = conj_ooc::TypeRules(r.VerbType);
+  const std::string_view typeText = kTables.TypeRules(r.VerbType);
   const RuleKeys type(typeText);
   const std::string_view own = r.OwnRules;
   const int cls = r.ConjClass;
@@ -177,7 +174,7 @@ void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::R
       rule_ops::AddRuleAlternative(c, kAll, type.Find("1D"));
       if (const Rule e = type.Find("1E")) {
         const std::string stem = e.ApplyTo(r.Stem);
-        for (int j = 1; j <= 6; ++j) rule_ops::SetCell(c[j], {c[j], ";", stem, conj_ooc::SuffixItem(kSubjunctiveOfE + j)});
+        for (int j = 1; j <= 6; ++j) rule_ops::SetCell(c[j], {c[j], ";", stem, kTables.SuffixItem(kSubjunctiveOfE + j)});
       }
     }
     rule_ops::ApplyRule(c, "3", type.Find("1f"));
@@ -195,7 +192,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.VerbType = 0;
   r.Reflexive = 0;
   if (r.Stem.empty()) return;
-  r.VerbType = static_cast<std::uint8_t>(conj_ooc::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;
   if (const Rule z = FindRule("0z", r.OwnRules)) r.Stem = z.ApplyTo(r.Stem);
   rule_ops::RespellStem(r.Stem, r.OwnRules);
@@ -204,7 +201,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  const std::string_view type = conj_ooc::TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   Cell text(r.Stem);
   // The stem the type's keys were written for goes back to the verb's spelling.
   if (const Rule z = FindRule("0z", r.OwnRules)) text = engine::ReplaceLast(text, z.to, z.from);
@@ -228,14 +225,14 @@ std::string BuildPast(VerbRecord r) {
     return rule_ops::JoinCells(c);
   }
   Cell stem(r.Stem);
-  if (const Rule a = FindRule("3a", conj_ooc::TypeRules(r.VerbType))) stem = a.ApplyTo(stem);
+  if (const Rule a = FindRule("3a", kTables.TypeRules(r.VerbType))) stem = a.ApplyTo(stem);
   rule_ops::FillCells(c, stem);
   AddEndings(c, kImperfect.For(r.ConjClass), r.ConjClass);
   return rule_ops::JoinCells(c);
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const RuleKeys type(conj_ooc::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   Cells c;
   Cell stem(r.Stem);
   if (const Rule a = type.Find("2a")) stem = a.ApplyTo(stem);
@@ -268,7 +265,7 @@ std::string BuildPreterite(VerbRecord r) {
 std::string BuildFuture(VerbRecord r) {
   const bool future = r.FutureSelector == 1;
   Cells c;
-  if (const Rule stem = FindRule("5a", conj_ooc::TypeRules(r.VerbType))) {
+  if (const Rule stem = FindRule("5a", kTables.TypeRules(r.VerbType))) {
     rule_ops::FillCells(c, stem.ApplyTo(r.Stem));
     AppendItems(c, future ? kFutureAfterStem : kConditionalAfterStem);
   } else {
@@ -281,7 +278,7 @@ std::string BuildFuture(VerbRecord r) {
 }
 
 std::string BuildGerund(VerbRecord r) {
-  if (const Rule gerund = FindRule("6a", conj_ooc::TypeRules(r.VerbType)))
+  if (const Rule gerund = FindRule("6a", kTables.TypeRules(r.VerbType)))
     return rule_ops::Cat({gerund.ApplyTo(r.Stem), "/"});
   // Class 0 has no gerund ending: the bare stem.
   const std::string_view ending = r.ConjClass == 1 ? "án" : (r.ConjClass >= 2 && r.ConjClass <= 4 ? "én" : "");
@@ -292,13 +289,13 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   const std::string_view ending = r.ConjClass == 1 ? "át" : (r.ConjClass >= 2 && r.ConjClass <= 4 ? "ít" : "");
   const Cell regular(rule_ops::Cat({r.Stem, ending}));
   return rule_ops::Cat(
-      {romance_type::Participle(r.Stem, conj_ooc::TypeRules(r.VerbType), r.OwnRules, regular), "/"});
+      {romance_type::Participle(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules, regular), "/"});
 }
 
 std::string BuildImperative(VerbRecord r) {
   rule_ops::PresentRows rows(kPresentCell);
   SimplePresent(rows, r, rule_ops::Rows::Both);
-  const RuleKeys type(conj_ooc::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   // The 2sg is the 3sg present, the 1pl the subjunctive's, the 2pl the
   // present's; "7a" takes the 2sg and 2pl from the subjunctive too.
   Cells& persons = type.Has("7a") ? rows.subj : rows.ind;

@@ -11,13 +11,6 @@
 
 namespace conj_ooc {
 
-// The engine's tables bound to langid 55.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup with the reflexive affix "se " (also tried as "s'"); the
-// caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class of an infinitive by its last two letters: 1 -ar, 2 -ir, 3 -er, 4 -re,
 // 0 any other.
 int VerbClass(std::string_view infinitive);

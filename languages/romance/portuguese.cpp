@@ -82,17 +82,6 @@ bool DoubledO(std::string_view stem, std::string_view ending) { return engine::L
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-std::string_view PronounOrEmpty(int reflexive, int person) { return kTables.PronounOrEmpty(reflexive, person); }
-std::string AddEnclitic(std::string_view form, int reflexive, int person) {
-  return kTables.AddEnclitic(form, reflexive, person);
-}
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view infinitive) {
   static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
   const auto* row = rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
@@ -172,7 +161,7 @@ namespace {
 using conj_Por::AddEnding;
 using conj_Por::ClassEnding;
 using conj_Por::SpellingNorm;
-using conj_Por::SuffixItem;
+using conj_Por::kTables;
 using engine::ReplaceLast;
 using engine::StripMarks;
 
@@ -193,7 +182,7 @@ bool IsOneOf(int type, std::initializer_list<int> types) {
 struct Enclitic {
   int reflexive;
   std::string operator()(std::string_view form, int person) const {
-    return conj_Por::AddEnclitic(form, reflexive, person);
+    return kTables.AddEnclitic(form, reflexive, person);
   }
 };
 
@@ -265,10 +254,10 @@ void AddIndicativeEndings(Present& c, const VerbRecord& r, const RuleKeys& tr) {
   const int cls = r.ConjClass;
   const bool ownSecondEndings = cls == 2 && tr.Has("1h");
   const bool ownThirdEndings = cls == 3 && tr.Has("1i");
-  const auto seam = [&](int p, int item) { SetEnding(c.ind[p], c.ind[p], SuffixItem(item), cls, r.OwnRules); };
-  const auto plain = [&](int p, int item) { c.ind[p] += SuffixItem(item); };
+  const auto seam = [&](int p, int item) { SetEnding(c.ind[p], c.ind[p], kTables.SuffixItem(item), cls, r.OwnRules); };
+  const auto plain = [&](int p, int item) { c.ind[p] += kTables.SuffixItem(item); };
   const auto acuteI = [&](int p, int item) {  // ímos, ís
-    SetEnding(c.ind[p], c.ind[p], ReplaceLast(SuffixItem(item), "i", "í"), cls, r.OwnRules);
+    SetEnding(c.ind[p], c.ind[p], ReplaceLast(kTables.SuffixItem(item), "i", "í"), cls, r.OwnRules);
   };
   for (int p = 1; p <= 6; ++p) {
     const bool secondOrThird = p == 2 || p == 3;
@@ -283,13 +272,13 @@ void AddIndicativeEndings(Present& c, const VerbRecord& r, const RuleKeys& tr) {
         else if (IsOneOf(type, {25, 44, 70}) && secondOrThird)  // móis, mói
           seam(p, 24 + p);
         else if (ownSecondEndings)  // veio, lês
-          SetEnding(c.ind[p], c.ind[p], SuffixItem(18 + p), cls, r.OwnRules, "*");
+          SetEnding(c.ind[p], c.ind[p], kTables.SuffixItem(18 + p), cls, r.OwnRules, "*");
         else
           seam(p, 6 + p);
         break;
       case 3:
         if (ownThirdEndings) {
-          rule_ops::SetCell(c.ind[p], {"*", c.ind[p], SuffixItem(24 + p)});
+          rule_ops::SetCell(c.ind[p], {"*", c.ind[p], kTables.SuffixItem(24 + p)});
         } else if (type == 8) {
           secondOrThird ? plain(p, 24 + p) : seam(p, 12 + p);
         } else if (type == 17) {  // constróis, construímos, construem
@@ -333,9 +322,9 @@ void AddSubjunctiveEndings(Present& c, const VerbRecord& r, int cls) {
         continue;
     }
     if (seam)
-      SetEnding(c.subj[p], c.subj[p], SuffixItem(item), cls, r.OwnRules);
+      SetEnding(c.subj[p], c.subj[p], kTables.SuffixItem(item), cls, r.OwnRules);
     else
-      c.subj[p] += SuffixItem(item);
+      c.subj[p] += kTables.SuffixItem(item);
   }
 }
 
@@ -436,15 +425,15 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, rule_ops::Rows a
     case 48: {
       if (r.Reflexive) {
         for (int p = 1; p <= 6; ++p) {
-          I[p] = Cat({I[p], conj_Por::PronounItem(r.Reflexive, p)});
-          S[p] = Cat({S[p], conj_Por::PronounItem(r.Reflexive, p)});
+          I[p] = Cat({I[p], kTables.PronounItem(r.Reflexive, p)});
+          S[p] = Cat({S[p], kTables.PronounItem(r.Reflexive, p)});
         }
       }
       rule_ops::ForPersons("123", [&](int p) { S[p] = Cat({"+", ReplaceLast(S[p], "ar", "ár")}); });
       const std::string b = Cat({"*", ReplaceLast(stem, "a", "ai")});
       if (norm >= 1) {
-        I[1] = byNorm(std::string(I[1].view()), AE(Cat({b, SuffixItem(1)}), 1));
-        for (int p = 1; p <= 6; ++p) S[p] = byNorm(std::string(S[p].view()), AE(Cat({b, SuffixItem(p)}), p));
+        I[1] = byNorm(std::string(I[1].view()), AE(Cat({b, kTables.SuffixItem(1)}), 1));
+        for (int p = 1; p <= 6; ++p) S[p] = byNorm(std::string(S[p].view()), AE(Cat({b, kTables.SuffixItem(p)}), p));
       }
       S[5] = Cat({S[5], "½"});
       return {"123456", "123456"};
@@ -498,7 +487,7 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, rule_ops::Rows a
 
 // Both rows of the present; only the rows asked for get their endings.
 Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
-  const RuleKeys tr(conj_Por::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const std::string_view stem = r.Stem.view();
   const int type = r.VerbType;
   Present c(kPresentCellCap);
@@ -527,8 +516,8 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   // The 1st singular subjunctive is the 3rd. Where the 3rd already carries its
   // pronoun, the 1st takes its own (apoie-me, not apoie-se).
   if (r.Reflexive && placed.subj.find('3') != std::string_view::npos) {
-    const std::string_view third = conj_Por::PronounItem(r.Reflexive, 3);
-    const std::string_view first = conj_Por::PronounItem(r.Reflexive, 1);
+    const std::string_view third = kTables.PronounItem(r.Reflexive, 3);
+    const std::string_view first = kTables.PronounItem(r.Reflexive, 1);
     c.subj[1] = rule_ops::MapAlternatives(c.subj[3], [&](std::string_view a) { return ReplaceLast(a, third, first); });
   } else {
     c.subj[1] = c.subj[3];
@@ -561,7 +550,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Stem = engine::DropLast(r.Stem, 3);
     r.Reflexive = 1;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_Por::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   r.ConjClass = static_cast<std::uint8_t>(conj_Por::VerbClass(r.Stem));
   if (r.VerbType == 0) r.VerbType = kDefaultType[r.ConjClass];
   r.ClassFlag = conj_Por::TakesAcuteI(r.VerbType) ? 1 : 0;
@@ -654,10 +643,10 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
       rule_ops::SetCell(c[p], {"+", stem, "ír"});
     else
       c[p] = std::string_view(infinitive);
-    c[p] += SuffixItem(132 + p);
+    c[p] += kTables.SuffixItem(132 + p);
     if (r.Reflexive) {
       if (p == 4) c[p].cut(c[p].size() - 1);
-      c[p] += conj_Por::PronounItem(r.Reflexive, p);
+      c[p] += kTables.PronounItem(r.Reflexive, p);
     }
   }
   if (Archaic()) rule_ops::MarkCells(c, "5", "½");
@@ -698,8 +687,8 @@ std::string BuildPast(VerbRecord r) {
         break;
     }
     // saía: the mark in front of everything.
-    rule_ops::SetCell(c[p], {mark, lacking, strong ? std::string_view(changed) : stem, SuffixItem(first + p)});
-    if (r.Reflexive) c[p] = conj_Por::AddEnclitic(c[p], r.Reflexive, p);
+    rule_ops::SetCell(c[p], {mark, lacking, strong ? std::string_view(changed) : stem, kTables.SuffixItem(first + p)});
+    if (r.Reflexive) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
     c[p].cut(kPastCellCap);
   }
   if (Archaic()) {
@@ -711,7 +700,7 @@ std::string BuildPast(VerbRecord r) {
 
 std::string BuildPreterite(VerbRecord r) {
   const int type = r.VerbType;
-  const RuleKeys tr(conj_Por::TypeRules(type));
+  const RuleKeys tr(kTables.TypeRules(type));
   if (type == 69 && r.Stem.view() == "sobress") r.Stem = "sobres";
   const int cls = type == 78 ? 3 : r.ConjClass;
   const std::string_view stem = r.Stem.view();
@@ -741,19 +730,19 @@ std::string BuildPreterite(VerbRecord r) {
       for (int p = 1; p <= 6; ++p) {
         c[p] = "*";
         c[p] += p == 3 ? strongThird : strong;
-        if (!(bare13 && (p == 1 || p == 3))) c[p] += SuffixItem(78 + p);
+        if (!(bare13 && (p == 1 || p == 3))) c[p] += kTables.SuffixItem(78 + p);
       }
     }
   } else {
     for (int p = 1; p <= 6; ++p) {
       if (r.ClassFlag && cls == 3)  // saí, saíste, saiu
-        SetEnding(c[p], stem, SuffixItem(72 + p), cls, r.OwnRules, p == 3 ? "" : "+");
+        SetEnding(c[p], stem, kTables.SuffixItem(72 + p), cls, r.OwnRules, p == 3 ? "" : "+");
       else if (r.ClassFlag && cls == 2 && p == 1)
-        SetEnding(c[p], stem, SuffixItem(73), cls, r.OwnRules, "+");
+        SetEnding(c[p], stem, kTables.SuffixItem(73), cls, r.OwnRules, "+");
       else if (r.ClassFlag)
-        SetEnding(c[p], stem, SuffixItem(60 + p), cls, r.OwnRules);
+        SetEnding(c[p], stem, kTables.SuffixItem(60 + p), cls, r.OwnRules);
       else
-        SetEnding(c[p], stem, SuffixItem(6 * cls + 48 + p), cls, r.OwnRules);
+        SetEnding(c[p], stem, kTables.SuffixItem(6 * cls + 48 + p), cls, r.OwnRules);
     }
   }
 
@@ -775,7 +764,7 @@ std::string BuildPreterite(VerbRecord r) {
 
   if (preterite) {
     if (r.Reflexive)
-      for (int p = 1; p <= 6; ++p) c[p] = conj_Por::AddEnclitic(c[p], r.Reflexive, p);
+      for (int p = 1; p <= 6; ++p) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
   } else {
     // The pluperfect and the two subjunctives stand on the 3rd plural
     // preterite: fala-ram, *fize-ram.
@@ -804,9 +793,9 @@ std::string BuildPreterite(VerbRecord r) {
         } else {
           head = ClassEnding(cls);
         }
-        personal = SuffixItem(132 + p);
+        personal = kTables.SuffixItem(132 + p);
       } else {
-        head = SuffixItem(6 * cls + (r.Mood != 0 ? 84 : 102) + p);
+        head = kTables.SuffixItem(6 * cls + (r.Mood != 0 ? 84 : 102) + p);
       }
       // Its first letter may change: falásse-mos, fizé-ssemos, fô-ssemos.
       std::string_view first = head.empty() ? personal.substr(0, 1) : head.substr(0, 1);
@@ -828,7 +817,7 @@ std::string BuildPreterite(VerbRecord r) {
       c[p] += headRest;
       c[p] += personalRest;
       if (r.Reflexive) {  // falássemo-nos
-        const std::string ending = conj_Por::AddEnclitic(c[p].view().substr(endingAt), r.Reflexive, p);
+        const std::string ending = kTables.AddEnclitic(c[p].view().substr(endingAt), r.Reflexive, p);
         c[p].cut(endingAt);
         c[p] += ending;
       }
@@ -869,10 +858,10 @@ std::string BuildFuture(VerbRecord r) {
   for (int p = 1; p <= 6; ++p) {
     c[p] = base;
     if (r.Reflexive) {  // lavar-me-ei
-      c[p] += conj_Por::PronounItem(r.Reflexive, p);
+      c[p] += kTables.PronounItem(r.Reflexive, p);
       c[p] += "-";
     }
-    c[p] += SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p);
+    c[p] += kTables.SuffixItem((r.FutureSelector != 0 ? 126 : 36) + p);
   }
   if (archaic) rule_ops::MarkCells(c, "5", "½");
   return Finish(rule_ops::JoinCells(c), r);
@@ -896,7 +885,7 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys tr(conj_Por::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const RuleKeys ownRules(r.OwnRules);
   const std::string_view stem = r.Stem.view();
   std::string p;

@@ -47,12 +47,6 @@ constexpr std::array<rule_ops::EndingClass, 3> kInfinitiveEndings{{{"ar", 1}, {"
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view infinitive) {
   static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
   const auto* row = rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
@@ -84,6 +78,8 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
 
 namespace taiv_rha {
 namespace {
+
+using conj_rha::kTables;
 
 using Cell = SStr<engine::kCellCap>;
 using Paradigm = std::array<std::string_view, 6>;
@@ -128,7 +124,7 @@ bool HaveType(const VerbRecord& r) { return r.AuxChoice == 1; }
 // --- nominal forms ------------------------------------------------------------------
 
 Cell Participle(const VerbRecord& r) {
-  return romance_type::Participle(r.Stem, conj_rha::TypeRules(r.VerbType), r.OwnRules, r.Stem);
+  return romance_type::Participle(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules, r.Stem);
 }
 
 // The participle a compound tense takes: the first cell, alternatives and all,
@@ -180,7 +176,7 @@ void FutureWithParticiple(Cells& c, const VerbRecord& r, const Paradigm& aux) {
 // Cell j := AddEnding(cell j, item j of ending set n); nothing for n below 1.
 void AddEndingSet(Cells& c, int n, int cls) {
   if (n < 1) return;
-  for (int j = 1; j <= 6; ++j) conj_rha::AppendEnding(c[j], conj_rha::SuffixItem(6 * (n - 1) + j), cls);
+  for (int j = 1; j <= 6; ++j) conj_rha::AppendEnding(c[j], kTables.SuffixItem(6 * (n - 1) + j), cls);
 }
 
 // --- present ------------------------------------------------------------------------
@@ -214,7 +210,7 @@ void PresentEndings(Cells& row, const VerbRecord& r, const RuleKeys& type, std::
 
 // The rows of the simple present asked for.
 void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::Rows asked) {
-  const std::string_view typeText = conj_rha::TypeRules(r.VerbType);
+  const std::string_view typeText = kTables.TypeRules(r.VerbType);
   const RuleKeys type(typeText);
   rows.Fill(r.Stem);
   rule_ops::ApplyRowKeys(rows, kStemKeys, typeText);
@@ -230,13 +226,13 @@ void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::R
 // The conditional stem: the type's "6a" on the stem, or the present 1pl without
 // its ending.
 Cell ConditionalStem(const VerbRecord& r) {
-  const std::string_view typeText = conj_rha::TypeRules(r.VerbType);
+  const std::string_view typeText = kTables.TypeRules(r.VerbType);
   if (const Rule stem = FindRule("6a", typeText)) return Cell(stem.ApplyTo(r.Stem));
   rule_ops::PresentRows rows(kPresentCell);
   SimplePresent(rows, r, rule_ops::Rows::Indicative);
   Cell s = rows.ind[4];
   if (const int n = rule_ops::EndingSet('1', typeText, 0); n > 0)
-    s = engine::ReplaceLast(s, conj_rha::SuffixItem(6 * (n - 1) + 4), "");
+    s = engine::ReplaceLast(s, kTables.SuffixItem(6 * (n - 1) + 4), "");
   else if (r.ConjClass == 1 || r.ConjClass == 2)
     s.cut(s.size() - 3);
   else if (r.ConjClass == 3 || r.ConjClass == 4)
@@ -259,11 +255,11 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.VerbType = 0;
   r.Reflexive = 0;
-  r.VerbType = static_cast<std::uint8_t>(conj_rha::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (r.VerbType == 0) return;
   rule_ops::RespellStem(r.Stem, r.OwnRules);
 
-  const std::string_view type = conj_rha::TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   r.AuxChoice = romance_type::AuxiliaryChoice(type, r.OwnRules);
   r.ConjClass = static_cast<std::uint8_t>(conj_rha::VerbClass(r.Stem));
   if (const int cls = engine::RuleValue("0j", type); cls > 0) r.ConjClass = static_cast<std::uint8_t>(cls);
@@ -276,7 +272,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) { return rule_ops::Cat({
 
 std::string BuildGerund(VerbRecord r) {
   // A type without "7a" (the types without rules) leaves the bare stem.
-  const Rule gerund = FindRule("7a", conj_rha::TypeRules(r.VerbType));
+  const Rule gerund = FindRule("7a", kTables.TypeRules(r.VerbType));
   return rule_ops::Cat({gerund ? gerund.ApplyTo(r.Stem) : r.Stem.str(), "/"});
 }
 
@@ -299,7 +295,7 @@ std::string BuildPast(VerbRecord r) {
     Compose(c, r, kHaveImperfect.Of(r.Mood), kBeImperfect.Of(r.Mood), " ", " ");
     return rule_ops::JoinCells(c);
   }
-  const RuleKeys type(conj_rha::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   rule_ops::FillCells(c, r.Stem);
   rule_ops::ApplyRule(c, kAll, type.Find("3a"));
   const bool subjunctive = r.Mood == 1;
@@ -326,7 +322,7 @@ std::string BuildConditional(VerbRecord r, int subTense) {
     case 1:
     case 3:
       rule_ops::FillCells(c, ConditionalStem(r));
-      AddEndingSet(c, engine::RuleValue(subTense == 1 ? "6p" : "6q", conj_rha::TypeRules(r.VerbType)), r.ConjClass);
+      AddEndingSet(c, engine::RuleValue(subTense == 1 ? "6p" : "6q", kTables.TypeRules(r.VerbType)), r.ConjClass);
       break;
     case 2:
     case 4: {
@@ -356,7 +352,7 @@ std::string BuildImperative(VerbRecord r) {
   SimplePresent(rows, r, rule_ops::Rows::Indicative);
   Cells& c = rows.ind;
   romance_type::ImperativeFromPresent(c, "");
-  const RuleKeys type(conj_rha::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   if (const Rule singular = type.Find("8a")) c[2] = singular.ApplyTo(r.Stem);
   if (const Rule plural = type.Find("8b")) c[5] = plural.ApplyTo(r.Stem);
   return rule_ops::JoinCells(c);

@@ -37,6 +37,7 @@ using rule_ops::Rule;
 namespace conj_Rom {
 namespace {
 
+// The reflexive particle "se" is tried as "se " + verb.
 constexpr rule_ops::LanguageTables kTables{5, "se"};
 
 // RomInfinitiveEndings: ending and class; the last row that matches wins.
@@ -50,13 +51,6 @@ constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
 }};
 
 }  // namespace
-
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 
 int VerbClass(std::string_view infinitive) {
   const auto* row = rule_ops::LastMatchingEnding(infinitive, kInfinitiveEndings);
@@ -100,11 +94,11 @@ namespace {
 
 using conj_Rom::AddEnding;
 using conj_Rom::SetWithEnding;
-using conj_Rom::TypeRules;
+using conj_Rom::kTables;
 
 constexpr std::string_view kAllPersons = "123456";
 
-std::string_view Item(int n) { return conj_Rom::SuffixItem(n); }
+std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // Item k of a list rule: its to-text is a comma list of the six persons.
 std::string_view ListRuleItem(const Rule& rule, int k) { return rule_ops::ListItem(rule.to, k, ','); }
@@ -125,7 +119,7 @@ std::string PlainParticiple(const VerbRecord& r) {
 // a final "s" (trimis, trimise) or its last letter dropped (cântat, cânta).
 std::string ParticipleStem(const VerbRecord& r) {
   std::string g(rule_ops::AlternativeOf(engine::SlashItemView(BuildParticiple(r, 0), 1), 1));
-  if (const Rule c = FindRule("2c", TypeRules(r.VerbType))) g = c.ApplyTo(g);
+  if (const Rule c = FindRule("2c", kTables.TypeRules(r.VerbType))) g = c.ApplyTo(g);
   if (engine::LastChar(g) == 's') return g + "e";
   return engine::DropLast(g, 1);
 }
@@ -173,7 +167,7 @@ void SubjunctiveThirdPerson(Cells& c, const VerbRecord& r, bool ez) {
 std::string SimplePresent(const VerbRecord& r) {
   // The type rules are read for some twenty keys: one pass notes how their
   // entries begin, and a key that begins none is not searched for.
-  const rule_ops::RuleKeys type(TypeRules(r.VerbType));
+  const rule_ops::RuleKeys type(kTables.TypeRules(r.VerbType));
   const std::string_view own = r.OwnRules;
   const bool subjunctive = r.Mood != 0;
   const bool ez = type.Has("1z");
@@ -305,7 +299,7 @@ std::string SimplePresent(const VerbRecord& r) {
 }
 
 std::string Imperfect(const VerbRecord& r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   Cells c;
   std::string stem = r.Stem.str();
   if (const Rule s = FindRule("3c", type)) stem = engine::Cut(s.ApplyTo(stem), engine::kStemCap);
@@ -334,7 +328,7 @@ std::string ArchaicPastSubjunctive(const VerbRecord& r) {
   std::string g = ParticipleStem(r);
   if (engine::LastChar(g) == 'u' && r.ConjClass == 3) g = engine::ReplaceLast(g, "u", "e");  // f+åcu: f+åce
   for (int k = 1; k <= 6; ++k) rule_ops::SetCell(c[k], {"½", g, Item(66 + k)});
-  ApplyRule(c, kAllPersons, FindRule("2h", TypeRules(r.VerbType)));
+  ApplyRule(c, kAllPersons, FindRule("2h", kTables.TypeRules(r.VerbType)));
   rule_ops::SetCell(c[1], {c[1], ";", engine::ReplaceLast(c[1], "e", "u"), ";", engine::ReplaceLast(c[1], "e", "im")});
   rule_ops::SetCell(c[3], {c[3], ";", engine::ReplaceLast(c[4], "e", "i")});  // before the 1st plural gains its own
   c[6] = c[3];
@@ -362,7 +356,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     engine::Delete(r.Stem, 1, 3);
     r.Reflexive = 1;
   }
-  r.VerbType = static_cast<std::uint8_t>(conj_Rom::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   if (!r.OwnRules.empty())
     if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(conj_Rom::VerbClass(r.Stem));
@@ -399,7 +393,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   std::string p = r.Stem.str();
   if (const Rule c = FindRule("4c", type)) {
     p = Cat({"*", engine::DropLast(p, 1), c.to});  // trimit: *trimis
@@ -424,7 +418,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildGerund(VerbRecord r) {
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view stem = r.Stem;
   std::string g(stem);
   if (const Rule a = FindRule("5a", type)) g = a.ApplyTo(g);
@@ -454,7 +448,7 @@ std::string BuildPresent(VerbRecord r) {
 std::string BuildImperative(VerbRecord r) {
   r.Mood = 0;
   const std::string present = BuildPresent(r);
-  const std::string_view type = TypeRules(r.VerbType);
+  const std::string_view type = kTables.TypeRules(r.VerbType);
   const std::string_view stem = r.Stem;
   Cells c;
   c[2] = rule_ops::AlternativeOf(engine::SlashItemView(present, 3), 1);
@@ -469,8 +463,8 @@ std::string BuildImperative(VerbRecord r) {
   if (const Rule b = FindRule("7b", type)) rule_ops::SetCell(c[2], {c[2], ";", b.ApplyTo(stem)});
   if (stem == "fac") c[2] = "få";
   if (r.Reflexive) {
-    rule_ops::SetCell(c[2], {c[2], "-", conj_Rom::PronounItem(1, 2)});
-    rule_ops::SetCell(c[5], {c[5], "-", conj_Rom::PronounItem(1, 5)});
+    rule_ops::SetCell(c[2], {c[2], "-", kTables.PronounItem(1, 2)});
+    rule_ops::SetCell(c[5], {c[5], "-", kTables.PronounItem(1, 5)});
   }
   AddRuleAlternative(c, "2", FindRule("1h", r.OwnRules));
   return rule_ops::JoinCells(c);

@@ -14,14 +14,6 @@
 
 namespace conj_Rom {
 
-// The engine's tables bound to langid 5.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup with the reflexive particle "se" (tried as "se " + verb);
-// the caller's langid is passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class of an infinitive by its ending: 1 -a/-å, 2 -ea, 3 -e, 4 -i, 5 -î, 0
 // none (the last matching ending wins: vedea is of class 2).
 int VerbClass(std::string_view infinitive);

@@ -49,11 +49,6 @@ constexpr sardinian_asturian::ClassEndings kInfinitives{"are", "ere", "ire"};
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
 int VerbClass(std::string_view infinitive) { return sardinian_asturian::VerbClass(infinitive, kInfinitives); }
 
 }  // namespace conj_sar
@@ -89,7 +84,7 @@ constexpr std::string_view kFuture = "appo/as/at/amus/azis/ant/";
 constexpr std::string_view kConditional = "dio/dias/diat/diamus/diazis/diant/";
 constexpr std::string_view kCompoundFuture = "app'aer/as aer/at aer/amus aer/azis aer/ant aer/";
 
-std::string_view Rules(const VerbRecord& r) { return conj_sar::TypeRules(r.VerbType); }
+std::string_view Rules(const VerbRecord& r) { return kTables.TypeRules(r.VerbType); }
 
 // Every cell changed by the rule (ReplaceLast); nothing without it.
 void ChangeAll(Cells& c, const Rule& rule) { rule_ops::ApplyRule(c, "123456", rule); }
@@ -120,8 +115,8 @@ std::string BuildPast(VerbRecord r) {
       rule_ops::AddReplacedAlternative(c, "45", "ia", "*i");
     } else {
       for (int j = 1; j <= 6; ++j)
-        rule_ops::SetCell(c[j], {r.Stem, "+", conj_sar::SuffixItem(kAerePastSubjunctive + j), ";", r.Stem, "*pp",
-                                 conj_sar::SuffixItem(kAerePastSubjunctivePp + j)});
+        rule_ops::SetCell(c[j], {r.Stem, "+", kTables.SuffixItem(kAerePastSubjunctive + j), ";", r.Stem, "*pp",
+                                 kTables.SuffixItem(kAerePastSubjunctivePp + j)});
     }
   }
   return rule_ops::JoinCells(c);

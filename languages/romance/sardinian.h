@@ -11,13 +11,6 @@
 
 namespace conj_sar {
 
-// The engine's tables bound to langid 12.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-// The database lookup (no reflexive affix); the caller's langid is passed
-// through. A verb the list lacks has type 0: no Sardinian verb.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class of an infinitive by its last three letters: 1 -are, 2 -ere, 3 -ire, 0
 // any other.
 int VerbClass(std::string_view infinitive);

@@ -60,13 +60,6 @@ std::string_view InfinitiveEndingRow(int row) {
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-std::string_view PronounItem(int reflexive, int person) { return kTables.PronounItem(reflexive, person); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 const rule_ops::EndingClass* InfinitiveEndingOf(std::string_view infinitive) {
   static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
   return rule_ops::TwoLetterEnding(infinitive, kInfinitiveEndings);
@@ -213,7 +206,7 @@ namespace taiv_esp {
 namespace {
 
 using conj_esp::AddEnding;
-using conj_esp::SuffixItem;
+using conj_esp::kTables;
 using rule_ops::RuleKeys;
 
 struct Pair {
@@ -263,7 +256,7 @@ bool IsOneOf(int type, std::initializer_list<int> types) {
 // Every builder but the infinitive conjugates type 103 in class 1.
 int BuilderClass(const VerbRecord& r) { return r.VerbType == 103 ? 1 : r.ConjClass; }
 
-std::string_view Item(int n) { return SuffixItem(n); }
+std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // The six cells of both moods of the present, in the order they are built.
 struct Present {
@@ -325,9 +318,9 @@ void AddPresentEndings(Present& c, const RuleKeys& tr, int cls, Rows rows) {
   const auto attach = [&](Cells& row, int first) {
     for (int k = 1; k <= 6; ++k)
       if (plain)
-        row[k] += SuffixItem(first + k);
+        row[k] += kTables.SuffixItem(first + k);
       else
-        conj_esp::SetEnding(row[k], row[k], SuffixItem(first + k), cls);
+        conj_esp::SetEnding(row[k], row[k], kTables.SuffixItem(first + k), cls);
   };
   if (Wants(rows, Rows::Indicative)) attach(c.ind, indFirst);
   if (Wants(rows, Rows::Subjunctive)) attach(c.subj, subjFirst);
@@ -396,10 +389,10 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
     case 32:
       if (stem == "err") {  // erro;*yerro
         rule_ops::ForPersons("1236", [&](int k) {
-          c.ind[k] = Cat({stem, SuffixItem((cls - 1) * 6 + k), ";", c.ind[k]});
+          c.ind[k] = Cat({stem, kTables.SuffixItem((cls - 1) * 6 + k), ";", c.ind[k]});
         });
-        rule_ops::ForPersons("236", [&](int k) { c.subj[k] = Cat({stem, SuffixItem(6 + k), ";", c.subj[k]}); });
-        c.subj[1] = Cat({stem, SuffixItem(9), ";", c.subj[1]});
+        rule_ops::ForPersons("236", [&](int k) { c.subj[k] = Cat({stem, kTables.SuffixItem(6 + k), ";", c.subj[k]}); });
+        c.subj[1] = Cat({stem, kTables.SuffixItem(9), ";", c.subj[1]});
       } else if (stem == "aberr") {
         c.AddReplaced("1236", "y", "i");
       }
@@ -447,9 +440,9 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
       const bool archaic = r.VerbType == 101;
       const std::string_view mark = archaic ? engine::kArchaicText : "";
       rule_ops::ForPersons("1236", [&](int k) {
-        c.ind[k] = Cat({c.ind[k], ";", mark, AddEnding(stem, SuffixItem((cls - 1) * 6 + k), cls)});
+        c.ind[k] = Cat({c.ind[k], ";", mark, AddEnding(stem, kTables.SuffixItem((cls - 1) * 6 + k), cls)});
         const int subjItem = (cls == 1 && !archaic) ? 6 + k : k;
-        c.subj[k] = Cat({c.subj[k], ";", mark, AddEnding(stem, SuffixItem(subjItem), cls)});
+        c.subj[k] = Cat({c.subj[k], ";", mark, AddEnding(stem, kTables.SuffixItem(subjItem), cls)});
       });
       c.subj[1] = c.subj[3];
       break;
@@ -457,8 +450,8 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
     case 102: {  // balbucir borrows the forms it lacks from balbucear
       r.Stem = "*balbuce";
       cls = 1;
-      c.ind[1] = Cat({"_", c.ind[1], ";", AddEnding("*balbuce", SuffixItem(1), 1)});
-      for (int k = 1; k <= 6; ++k) c.subj[k] = Cat({"_", c.subj[k], ";", AddEnding("*balbuce", SuffixItem(6 + k), 1)});
+      c.ind[1] = Cat({"_", c.ind[1], ";", AddEnding("*balbuce", kTables.SuffixItem(1), 1)});
+      for (int k = 1; k <= 6; ++k) c.subj[k] = Cat({"_", c.subj[k], ";", AddEnding("*balbuce", kTables.SuffixItem(6 + k), 1)});
       c.subj[1] = c.subj[3];  // balbucee, not the indicative's balbuceo
       break;
     }
@@ -468,9 +461,9 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
     case 105: {
       const auto addRegular = [&](std::string_view base) {
         rule_ops::ForPersons("1236", [&](int k) {
-          c.ind[k] = Cat({c.ind[k], ";", AddEnding(base, SuffixItem(12 + k), cls)});
+          c.ind[k] = Cat({c.ind[k], ";", AddEnding(base, kTables.SuffixItem(12 + k), cls)});
         });
-        for (int k = 1; k <= 6; ++k) c.subj[k] = Cat({c.subj[k], ";", AddEnding(base, SuffixItem(k), cls)});
+        for (int k = 1; k <= 6; ++k) c.subj[k] = Cat({c.subj[k], ";", AddEnding(base, kTables.SuffixItem(k), cls)});
       };
       addRegular(stem);
       if (engine::EndsWith(stem, "ed")) addRegular(engine::ReplaceLast(stem, "e", "ie"));
@@ -488,7 +481,7 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
 // The present indicative (Mood 0) or subjunctive (Mood 1), built together;
 // only the rows asked for are complete.
 Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const std::string_view stem = r.Stem.view();  // not read after AddPresentAlternatives, which may change it
   Present c;
 
@@ -679,13 +672,13 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.VerbType = 0;
   if (engine::EndsWith(r.Stem, "se")) {
     // The database may list the reflexive form itself.
-    r.VerbType = static_cast<std::uint8_t>(conj_esp::LookupVerbType(langid, r.Stem, r.OwnRules));
+    r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
     r.Stem.cut(r.Stem.size() - 2);
     r.Reflexive = 1;
   } else {
     r.Reflexive = 0;
   }
-  if (r.VerbType == 0) r.VerbType = static_cast<std::uint8_t>(conj_esp::LookupVerbType(langid, r.Stem, r.OwnRules));
+  if (r.VerbType == 0) r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   const rule_ops::EndingClass* ending = conj_esp::InfinitiveEndingOf(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(ending ? ending->cls : 0);
   if (r.VerbType == 0 && r.ConjClass > 0) r.VerbType = static_cast<std::uint8_t>(r.ConjClass + 4);
@@ -705,7 +698,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildGerund(VerbRecord r) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   std::string g(r.Stem.view());
   const int diphthong = tr.Value("1a");
@@ -731,7 +724,7 @@ std::string BuildGerund(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   std::string p(r.Stem.view());
   if (const auto rule = tr.Find("4a")) {
     p = Cat({"*", rule.ApplyTo(p)});  // dicho, vuelto, abierto
@@ -760,7 +753,7 @@ std::string BuildPresent(VerbRecord r) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   const std::string stem(r.Stem.view());
   const bool reflexive = r.Reflexive != 0;
@@ -836,7 +829,7 @@ std::string BuildImperative(VerbRecord r) {
   if (reflexive) {
     for (int k = 2; k <= 6; ++k) {
       c[k] = rule_ops::MapAlternatives(c[k], [&](std::string_view a) {
-        return Cat({(k == 4 || k == 5) ? engine::DropLast(a, 1) : std::string(a), conj_esp::PronounItem(1, k)});
+        return Cat({(k == 4 || k == 5) ? engine::DropLast(a, 1) : std::string(a), kTables.PronounItem(1, k)});
       });
     }
     if (r.ClassFlag == 0 && cls == 3) c[5] = engine::ReplaceLast(c[5], "i", "+í");  // vest+íos
@@ -912,7 +905,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildPast(VerbRecord r) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   if (tr.Has("1e4")) r.Stem += "e";  // veía
   Cells c;
@@ -924,7 +917,7 @@ std::string BuildPast(VerbRecord r) {
       rule_ops::SetCell(c[k], {"*", rule_ops::ListItem("era/eras/era/éramos/erais/eran/", k)});
     } else {
       c[k] = r.Stem;
-      c[k] += SuffixItem((cls + 2) * 6 + k);
+      c[k] += kTables.SuffixItem((cls + 2) * 6 + k);
     }
   }
   if (engine::Opt().optLEsp_voseo != 0 && r.Mood == 0) {
@@ -936,7 +929,7 @@ std::string BuildPast(VerbRecord r) {
 }
 
 std::string BuildPreterite(VerbRecord r) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   const std::string stem(r.Stem.view());
   // The subjunctives (Mood 1) are built on the 3rd plural alone: the other
@@ -966,10 +959,10 @@ std::string BuildPreterite(VerbRecord r) {
       conj_esp::SetEnding(c[k], strongStem, ending, cls, "*");
     }
   } else if (cls == 1) {
-    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(36 + k), 1);
+    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], kTables.SuffixItem(36 + k), 1);
   } else if (cls == 2 || cls == 3) {
     const int first = tr.Gives("2c", 1) ? 54 : (cls + 5) * 6;  // leí, leíste, leyó
-    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], SuffixItem(first + k), cls);
+    for (int k = firstPerson; k <= 6; ++k) conj_esp::SetEnding(c[k], c[k], kTables.SuffixItem(first + k), cls);
   }
 
   switch (r.VerbType) {
@@ -1024,20 +1017,20 @@ std::string BuildPreterite(VerbRecord r) {
         const std::string& base = k == 4 ? withStressed : withVowel;
         c[k] = base;
         if (oneForm) {
-          c[k] += SuffixItem((variant == 0 ? 66 : 72) + k);
+          c[k] += kTables.SuffixItem((variant == 0 ? 66 : 72) + k);
           continue;
         }
-        c[k] += SuffixItem(66 + k);
+        c[k] += kTables.SuffixItem(66 + k);
         c[k] += ';';
         c[k] += base;
-        c[k] += SuffixItem(72 + k);
+        c[k] += kTables.SuffixItem(72 + k);
       }
     } else {
       if (r.VerbType == 63) s.insert(0, "_");
       for (int k = 1; k <= 6; ++k) {
         c[k] = s;
         c[k] += k == 4 ? std::string_view(vStressed) : std::string_view(v);
-        c[k] += SuffixItem(78 + k);
+        c[k] += kTables.SuffixItem(78 + k);
       }
     }
   }
@@ -1058,7 +1051,7 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  const RuleKeys tr(conj_esp::TypeRules(r.VerbType));
+  const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   std::string stem(r.Stem.view());
   if (tr.Has("3")) {
@@ -1079,7 +1072,7 @@ std::string BuildFuture(VerbRecord r) {
   Cells c;
   for (int k = 1; k <= 6; ++k) {
     c[k] = stem;
-    c[k] += SuffixItem((r.FutureSelector == 1 ? 84 : 24) + k);
+    c[k] += kTables.SuffixItem((r.FutureSelector == 1 ? 84 : 24) + k);
   }
   if (r.VerbType == 48) rule_ops::AddReplacedAlternative(c, "1", "u", "o");  // pudriré;podriré
   return rule_ops::JoinCells(c);

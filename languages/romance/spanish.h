@@ -15,14 +15,6 @@ struct EndingClass;
 
 namespace conj_esp {
 
-// The engine's tables bound to langid 1.
-std::string_view TypeRules(int type);
-std::string_view SuffixItem(int n);
-std::string_view PronounItem(int reflexive, int person);
-// The database lookup with the reflexive affix "se"; the caller's langid is
-// passed through.
-int LookupVerbType(int langid, std::string_view verb, engine::SStr<engine::kRulesCap>& rules);
-
 // Class (1 -ar, 2 -er, 3 -ir, 0 other) and accent flag (-ár, -ér, -ír) of an
 // infinitive, by its last two letters.
 int VerbClass(std::string_view infinitive);

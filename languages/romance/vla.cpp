@@ -37,12 +37,6 @@ constexpr rule_ops::LanguageTables kTables{44, ""};
 
 }  // namespace
 
-std::string_view TypeRules(int type) { return kTables.TypeRules(type); }
-std::string_view SuffixItem(int n) { return kTables.SuffixItem(n); }
-int LookupVerbType(int langid, std::string_view verb, SStr<engine::kRulesCap>& rules) {
-  return kTables.LookupVerbType(langid, verb, rules);
-}
-
 int VerbClass(std::string_view infinitive) {
   if (engine::EndsWith(infinitive, "ire")) return 4;
   if (engine::EndsWith(infinitive, "ere")) return 2;
@@ -54,6 +48,8 @@ int VerbClass(std::string_view infinitive) {
 
 namespace taiv_vla {
 namespace {
+
+using conj_vla::kTables;
 
 constexpr std::string_view kAll = "123456";
 // The cells of the present, indicative and subjunctive.
@@ -83,7 +79,7 @@ int EndingSetOf(const RuleKeys& type, const Series& s, int verbType) {
 // The cells of one series: from the stem, the type's person forms or its
 // ending set.
 void Conjugate(Cells& c, const VerbRecord& r, const Series& s) {
-  const RuleKeys type(conj_vla::TypeRules(r.VerbType));
+  const RuleKeys type(kTables.TypeRules(r.VerbType));
   rule_ops::FillCells(c, r.Stem);
   if (const Rule forms = type.Find(s.forms)) {
     rule_ops::SetPersonList(c, kAll, r.Stem, forms);
@@ -123,7 +119,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = verb;
   r.Reflexive = 0;
   r.ClassFlag = 0;
-  r.VerbType = static_cast<std::uint8_t>(conj_vla::LookupVerbType(langid, r.Stem, r.OwnRules));
+  r.VerbType = static_cast<std::uint8_t>(kTables.LookupVerbType(langid, r.Stem, r.OwnRules));
   r.ConjClass = static_cast<std::uint8_t>(conj_vla::VerbClass(r.Stem));
   if (r.VerbType == 0) r.VerbType = r.ConjClass;
   // A verb of no class is cited as it stands: its infinitive puts back what

@@ -61,7 +61,8 @@ inline std::string Cat(std::initializer_list<std::string_view> parts) {
 
 // The engine's tables bound to one language: the langid of its type table and
 // ending list, and the reflexive affix its database lookup adds. A module keeps
-// one constant of this and its Conj_ wrappers forward to it.
+// one constant of this (kTables) and reads its tables through it
+// (kTables.TypeRules(r.VerbType)); it writes no wrappers of its own.
 struct LanguageTables {
   int langid;
   std::string_view affix;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "languages/shared/rule_ops.h"
 #include "tests/languages/language_fixture.h"
 
 namespace galician_test {
@@ -140,8 +141,9 @@ TEST_F(Galician, ReflexiveVerbsJoinTheirPronounWithoutAHyphen) {
       {"lavar-se", 21, "lavando-se/"},
       {"lavar-se", 22, "_lavado/"},
   });
-  EXPECT_EQ(conj_Gal::PronounOrEmpty(1, 4), "nos");
-  EXPECT_EQ(conj_Gal::PronounOrEmpty(0, 4), "");
+  constexpr rule_ops::LanguageTables kTables{kGal, "-se"};
+  EXPECT_EQ(kTables.PronounOrEmpty(1, 4), "nos");
+  EXPECT_EQ(kTables.PronounOrEmpty(0, 4), "");
 }
 
 TEST_F(Galician, PersonOptionsAddDialectFormsToThePreteriteOnly) {

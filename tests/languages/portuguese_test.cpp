@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "languages/shared/rule_ops.h"
 #include "tests/languages/language_fixture.h"
 
 namespace portuguese_test {
@@ -323,10 +324,11 @@ TEST_F(Portuguese, PronounColumnIsShownOnlyWhenAsked) {
   EXPECT_EQ(Inflect("falar", 0, true), "//////");
   const Options options({{Option::optLPor_pronoun, 1}});
   EXPECT_EQ(Inflect("falar", 0, true), "eu/tu/ele/nós/vós/eles/");
-  EXPECT_EQ(conj_Por::PronounOrEmpty(0, 4), "");
-  EXPECT_EQ(conj_Por::PronounOrEmpty(1, 4), "-nos");
-  EXPECT_EQ(conj_Por::AddEnclitic("lavamos", 1, 4), "lavamo-nos");
-  EXPECT_EQ(conj_Por::AddEnclitic("lavamos", 0, 4), "lavamos");
+  constexpr rule_ops::LanguageTables kTables{kPor, "-se"};
+  EXPECT_EQ(kTables.PronounOrEmpty(0, 4), "");
+  EXPECT_EQ(kTables.PronounOrEmpty(1, 4), "-nos");
+  EXPECT_EQ(kTables.AddEnclitic("lavamos", 1, 4), "lavamo-nos");
+  EXPECT_EQ(kTables.AddEnclitic("lavamos", 0, 4), "lavamos");
 }
 
 // The verb list of data/verbs: the irregular verbs conjugate as their types say.

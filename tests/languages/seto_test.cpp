@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/tables.h"
 #include "tests/languages/language_fixture.h"
 
 namespace seto_test {
@@ -54,7 +55,7 @@ TEST(SetoNotation, EveryTypeReadsAsTheRuleStringIsRead) {
     return r;
   };
   for (int type = 0; type <= 50; ++type) {
-    const std::string_view rules = taiv_set::TypeRules(type);
+    const std::string_view rules = engine::TypeRules(11, type);
     for (std::string_view key : {"0a", "0d", "0e", "0f", "0g", "0h", "0i", "0j", "1a", "1b", "1c", "1i", "1s", "3a",
                                  "3b", "3c", "3g", "3h", "3i", "3s"}) {
       const rule_ops::Rule want = rule_ops::FindRule(key, rules);
