@@ -27,6 +27,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/sardinian_asturian.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
@@ -74,7 +75,7 @@ constexpr int kFutureItems = 72;
 constexpr int kConditionalItems = 78;
 
 // The present's type keys and the cells each changes, in the order they apply.
-constexpr rule_ops::RowKey kPresentKeys[] = {
+constexpr romance::RowKey kPresentKeys[] = {
     {"1a", "123456", "123456"},
     {"1b", "1", "123456"},
     {"1c", "236", ""},
@@ -140,7 +141,7 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildImperative(VerbRecord r) {
   const rule_ops::RuleKeys tr(Rules(r));
-  rule_ops::PresentRows present = shared::PresentRows(r, kTables, kPresentKeys, rule_ops::Rows::Indicative);
+  romance::PresentRows present = shared::PresentRows(r, kTables, kPresentKeys, romance::Rows::Indicative);
   Cells c;
   c[2] = present.ind[3];
   c[5] = present.ind[5];

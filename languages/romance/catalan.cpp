@@ -19,6 +19,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -78,14 +79,14 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
   std::string s(stem);
   std::string e(ending);
   if (cls == 1) {
-    const bool changed = rule_ops::KeepSoundBeforeFrontVowel(s, e);
-    if (rule_ops::IsFrontVowel(first) && (engine::EndsWith(s, "gu") || engine::EndsWith(s, "qu"))) {
+    const bool changed = romance::KeepSoundBeforeFrontVowel(s, e);
+    if (romance::IsFrontVowel(first) && (engine::EndsWith(s, "gu") || engine::EndsWith(s, "qu"))) {
       s.back() = 'ü';  // averigü+i
       s += '+';
     }
     if (!changed && engine::IsVowel(engine::LastChar(s)) && last != 'y' && first == 'i') Diaeresis(s, e);
   } else if (cls >= 2 && cls <= 5) {
-    if (engine::IsVowel(first) && !rule_ops::IsFrontVowel(first) && last == 'g') {
+    if (engine::IsVowel(first) && !romance::IsFrontVowel(first) && last == 'g') {
       s.back() = 'j';  // +fujo
       s.insert(0, "+");
     }
@@ -110,7 +111,7 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
   const char first = engine::At(ending, 1);
   const char last = engine::LastChar(stem);
   const bool diaeresis = first == 'i' && engine::IsVowel(last);
-  const bool mayChange = cls == 1 ? rule_ops::IsFrontVowel(first) &&
+  const bool mayChange = cls == 1 ? romance::IsFrontVowel(first) &&
                                         (diaeresis || IsOneOfLetters(last, "cgjçu"))
                                   : cls >= 2 && cls <= 5 && (diaeresis || last == 'g');
   if (mayChange) {
@@ -136,7 +137,7 @@ constexpr int kPresentCellCap = 36;
 
 // The stem keys of the present in the order they apply, each with the persons
 // it changes in the indicative and in the subjunctive.
-constexpr rule_ops::RowKey kPresentStemKeys[] = {
+constexpr romance::RowKey kPresentStemKeys[] = {
     {"1a", "123456", ""}, {"1h", "145", ""}, {"1f", "", "123456"}, {"1e", "1236", ""}, {"1g", "", "1236"},
 };
 
@@ -183,7 +184,7 @@ void ReplaceInRow(Cells& row, std::string_view persons, std::string_view from, s
 }
 
 // The stem the builders work on: without the accent of a "0p" type.
-std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, kTables.TypeRules(r.VerbType)); }
+std::string WorkStem(const VerbRecord& r) { return romance::UnstressedStem(r.Stem, kTables.TypeRules(r.VerbType)); }
 // The same for a builder that has noted its type's rules: a type none of whose
 // entries may begin with "0p" keeps the stem as it is, without a search.
 std::string WorkStem(const VerbRecord& r, const rule_ops::RuleKeys& type) {
@@ -207,7 +208,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     if (const Rule x = FindRule("0x", r.OwnRules)) r.Stem = x.ApplyTo(r.Stem);
   r.ConjClass = static_cast<std::uint8_t>(conj_Cat::VerbClass(r.Stem));
   r.Stem.cut(r.Stem.size() - 2);
-  if (r.VerbType != 0) rule_ops::NoteStressedVowel(r.Stem, kTables.TypeRules(r.VerbType));
+  if (r.VerbType != 0) romance::NoteStressedVowel(r.Stem, kTables.TypeRules(r.VerbType));
 }
 
 std::string BuildInfinitive(VerbRecord r) {
@@ -223,7 +224,7 @@ namespace {
 
 // Both rows of the present of a simple tense; the subjunctive only when it is
 // asked for (the indicative always: the subjunctive takes cells of it).
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
+romance::PresentRows BuildPresentRows(const VerbRecord& r, romance::Rows asked) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
   const rule_ops::RuleKeys type(kTables.TypeRules(r.VerbType));
@@ -236,13 +237,13 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
                       : r.ConjClass;
   // The subjunctive row is left empty where it is not asked for: the
   // indicative never reads it.
-  const bool subjunctive = rule_ops::Wants(asked, rule_ops::Rows::Subjunctive);
-  rule_ops::PresentRows rows(kPresentCellCap);
+  const bool subjunctive = romance::Wants(asked, romance::Rows::Subjunctive);
+  romance::PresentRows rows(kPresentCellCap);
   const std::string_view clipped = std::string_view(stem).substr(0, kPresentCellCap);
   rule_ops::FillCells(rows.ind, clipped);
   if (subjunctive) rule_ops::FillCells(rows.subj, clipped);
   // The stem keys in their order, each read through the note (most types hold none).
-  for (const rule_ops::RowKey& k : kPresentStemKeys) {
+  for (const romance::RowKey& k : kPresentStemKeys) {
     if (const Rule rule = type.Find(k.key)) {
       ReplaceInRow(rows.ind, k.ind, rule.from, rule.to);
       if (subjunctive) ReplaceInRow(rows.subj, k.subj, rule.from, rule.to);
@@ -290,7 +291,7 @@ constexpr std::string_view kHaverSubjunctive = "hagi/hagis/hagi/hàgim/hàgiu/ha
 
 std::string BuildPresent(VerbRecord r) {
   if (r.Compound != 0) return std::string(r.Mood == 0 ? kHaverPresent : kHaverSubjunctive);
-  rule_ops::PresentRows rows = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
+  romance::PresentRows rows = BuildPresentRows(r, romance::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
@@ -298,7 +299,7 @@ std::string BuildImperative(VerbRecord r) {
   // Both rows of the present, built once: the cells BuildPresent answers.
   Cells c;
   if (r.Compound == 0) {
-    rule_ops::PresentRows present = BuildPresentRows(r, rule_ops::Rows::Both);
+    romance::PresentRows present = BuildPresentRows(r, romance::Rows::Both);
     c[2] = present.ind[3];
     c[5] = present.ind[5];
     c[3] = present.subj[3];

@@ -19,6 +19,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -72,11 +73,11 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
   const char v = ending.empty() ? '\0' : ending.front();
   // Only a stem in c, g or u before a vowel meets a seam change.
   if (engine::IsVowel(v) && (c == 'c' || c == 'g' || c == 'u')) {
-    if (c == 'c' && !rule_ops::IsFrontVowel(v)) {  // commenc + ons: +commençons
+    if (c == 'c' && !romance::IsFrontVowel(v)) {  // commenc + ons: +commençons
       rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - 1), "ç", ending});
       return;
     }
-    if (c == 'g' && !rule_ops::IsFrontVowel(v)) {  // mang + ons: +mangeons
+    if (c == 'g' && !romance::IsFrontVowel(v)) {  // mang + ons: +mangeons
       rule_ops::SetCell(cell, {"+", stem, "e", ending});
       return;
     }
@@ -106,7 +107,7 @@ using conj_Fra::kTables;
 
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
-using rule_ops::Wants;
+using romance::Wants;
 
 // The -oir types, whose short stem loses three letters.
 bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type == 125 || type == 126; }
@@ -153,11 +154,11 @@ constexpr int kPresentCellCap = 36;
 
 // The present-stem keys of the type rules and the persons each changes, in the
 // order they apply: in the indicative, and in the subjunctive.
-constexpr rule_ops::RowKey kIndicativeStemKeys[] = {
+constexpr romance::RowKey kIndicativeStemKeys[] = {
     {"1a", "1236", ""}, {"1b", "4", ""}, {"1c", "1236", ""}, {"1e", "45", ""},
     {"1f", "123", ""},  {"1h", "6", ""}, {"1j", "6", ""},
 };
-constexpr rule_ops::RowKey kSubjunctiveStemKeys[] = {
+constexpr romance::RowKey kSubjunctiveStemKeys[] = {
     {"1a", "", "1236"}, {"1d", "", "1236"}, {"1e", "", "45"},
     {"1g", "", "123"},  {"1h", "", "6"},    {"1k", "", "123456"},
 };
@@ -184,7 +185,7 @@ void AddRowEndings(Cells& cells, int first, bool plain) {
 }
 
 // The rules of single verb types, after the endings.
-void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string& h) {
+void ApplyPresentTypeRules(romance::PresentRows& c, int type, const std::string& h) {
   switch (type) {
     case 8:  // argue;+arguë
       c.ind[5] = engine::StripMarks(engine::ReplaceLast(c.ind[5], "ë", "e"));
@@ -308,20 +309,20 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, int type, const std::string
 }
 
 // Both rows of the present of r; only the rows asked for get their endings.
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
+romance::PresentRows BuildPresentRows(const VerbRecord& r, romance::Rows asked) {
   // All keys the present reads begin with "1": rules without that letter (most
   // types) are as good as none, and are not searched key by key.
   std::string_view tr = kTables.TypeRules(r.VerbType);
   if (tr.find('1') == std::string_view::npos) tr = {};
   const std::string h = ShortStem(r);
   const int cls = r.ConjClass;
-  rule_ops::PresentRows c(kPresentCellCap);
+  romance::PresentRows c(kPresentCellCap);
   c.Fill(h);
   // The stem keys, the whole forms and the endings go on the rows asked for only.
-  const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
-  const bool subjunctive = Wants(asked, rule_ops::Rows::Subjunctive);
-  if (!tr.empty() && indicative) rule_ops::ApplyRowKeys(c, kIndicativeStemKeys, tr);
-  if (!tr.empty() && subjunctive) rule_ops::ApplyRowKeys(c, kSubjunctiveStemKeys, tr);
+  const bool indicative = Wants(asked, romance::Rows::Indicative);
+  const bool subjunctive = Wants(asked, romance::Rows::Subjunctive);
+  if (!tr.empty() && indicative) romance::ApplyRowKeys(c, kIndicativeStemKeys, tr);
+  if (!tr.empty() && subjunctive) romance::ApplyRowKeys(c, kSubjunctiveStemKeys, tr);
   const auto whole = indicative ? FindRule("1s", tr) : rule_ops::Rule();
   if (whole) ApplyWholeForms(c.ind, whole);
   const auto wholeSubj = subjunctive ? FindRule("1t", tr) : rule_ops::Rule();
@@ -411,7 +412,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  rule_ops::PresentRows c = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
+  romance::PresentRows c = BuildPresentRows(r, romance::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -420,8 +421,8 @@ std::string BuildImperative(VerbRecord r) {
   VerbRecord copy = r;
   copy.Mood = IsOneOf(type, {1, 2, 59}) ? 1 : 0;
   // Type 57 takes subjunctive forms beside the indicative's.
-  const rule_ops::Rows rows = type == 57 ? rule_ops::Rows::Both : rule_ops::RowOf(copy.Mood);
-  rule_ops::PresentRows present = BuildPresentRows(copy, rows);
+  const romance::Rows rows = type == 57 ? romance::Rows::Both : romance::RowOf(copy.Mood);
+  romance::PresentRows present = BuildPresentRows(copy, rows);
   Cells& pres = copy.Mood == 0 ? present.ind : present.subj;
 
   Cells cells;

@@ -19,6 +19,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -47,25 +48,25 @@ constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
 }};
 
 // Before a front vowel an -ar stem keeps its sound: caz+e gives cace.
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"z", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}}};
+constexpr std::array<romance::SeamRule, 4> kBeforeFrontVowel{{{"z", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}}};
 // Before any other an -er/-ir stem keeps its sound: venc+o gives venzo.
-constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
+constexpr std::array<romance::SeamRule, 6> kBeforeBackVowel{
     {{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{
+constexpr std::array<romance::SeamRule, 4> kBeforeBackVowelSoundedU{
     {{"c", "z"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
-constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = romance::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // The rules that may respell stem before ending under mode; none where the
 // mode keeps the stem's consonant before that kind of vowel.
-std::span<const rule_ops::SeamRule> SeamRules(std::string_view stem, std::string_view ending, int mode,
+std::span<const romance::SeamRule> SeamRules(std::string_view stem, std::string_view ending, int mode,
                                               std::string_view rules) {
   if (!kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]) return {};
-  if (rule_ops::IsFrontVowel(engine::At(ending, 1)))
-    return mode == 1 ? std::span<const rule_ops::SeamRule>(kBeforeFrontVowel) : std::span<const rule_ops::SeamRule>();
+  if (romance::IsFrontVowel(engine::At(ending, 1)))
+    return mode == 1 ? std::span<const romance::SeamRule>(kBeforeFrontVowel) : std::span<const romance::SeamRule>();
   if (mode != 2 && mode != 3 && mode != 6) return {};
-  if (rule_ops::SoundedU(stem, rules)) return kBeforeBackVowelSoundedU;
+  if (romance::SoundedU(stem, rules)) return kBeforeBackVowelSoundedU;
   return kBeforeBackVowel;
 }
 
@@ -75,7 +76,7 @@ bool AcuteI(std::string_view ending, int mode) { return mode == 6 && engine::At(
 // AddEnding(stem, ending, mode, rules) appended to out (a string or a cell),
 // rule the seam rule that respells the stem (nullptr for none).
 template <class Out>
-void AppendEnding(Out& out, std::string_view stem, std::string_view ending, int mode, const rule_ops::SeamRule* rule) {
+void AppendEnding(Out& out, std::string_view stem, std::string_view ending, int mode, const romance::SeamRule* rule) {
   if (rule != nullptr) {
     out += '+';
     out += stem.substr(0, stem.size() - rule->tail.size());
@@ -105,12 +106,12 @@ std::string_view ClassEnding(int cls) {
 
 std::string AddEnding(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
   std::string s;
-  AppendEnding(s, stem, ending, mode, rule_ops::MatchingTail(stem, SeamRules(stem, ending, mode, rules)));
+  AppendEnding(s, stem, ending, mode, romance::MatchingTail(stem, SeamRules(stem, ending, mode, rules)));
   return s;
 }
 
 void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
-  const rule_ops::SeamRule* rule = rule_ops::MatchingTail(stem, SeamRules(stem, ending, mode, rules));
+  const romance::SeamRule* rule = romance::MatchingTail(stem, SeamRules(stem, ending, mode, rules));
   if (rule == nullptr && !AcuteI(ending, mode)) {  // stem and ending as they are; a stem that is the cell stays put
     if (stem.data() != cell.data()) cell = stem;
     cell += ending;
@@ -256,10 +257,10 @@ void AccentEndingI(Cell& cell, std::size_t stemLetters) {
 // The present indicative and subjunctive, built together, in cells of at most
 // 36 characters.
 constexpr int kPresentCellCap = 36;
-using Present = rule_ops::PresentRows;
+using Present = romance::PresentRows;
 
 // Both rows of the present; only the rows asked for get their endings.
-Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
+Present BuildPresentCells(const VerbRecord& r, romance::Rows asked) {
   // All the present's keys begin with "1": rules without it are as good as
   // none, and are not searched key by key.
   const std::string_view typeRules = kTables.TypeRules(r.VerbType);
@@ -288,8 +289,8 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
   const auto wholeSubj = FindRule("1t", tr);
   const int indFirst = cls == 1 ? 0 : cls == 2 ? 6 : 12;
   const int subjFirst = cls == 1 ? 18 : 24;
-  const bool indicative = rule_ops::Wants(asked, rule_ops::Rows::Indicative);
-  const bool subjunctive = rule_ops::Wants(asked, rule_ops::Rows::Subjunctive);
+  const bool indicative = romance::Wants(asked, romance::Rows::Indicative);
+  const bool subjunctive = romance::Wants(asked, romance::Rows::Subjunctive);
   // The rows never read each other from here on: a row nobody asked for is
   // left as it is.
   const bool endings = cls >= 1 && cls <= 3;
@@ -310,8 +311,8 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
 
   if (r.Reflexive) {  // lavome, lavamonos
     for (int p = 1; p <= 6; ++p) {
-      c.ind[p] = kTables.AddEnclitic(c.ind[p], r.Reflexive, p);
-      c.subj[p] = kTables.AddEnclitic(c.subj[p], r.Reflexive, p);
+      c.ind[p] = romance::AddEnclitic(kTables, c.ind[p], r.Reflexive, p);
+      c.subj[p] = romance::AddEnclitic(kTables, c.subj[p], r.Reflexive, p);
     }
   }
   if (const auto second = FindRule("1c", tr))
@@ -412,12 +413,12 @@ std::string BuildPersonalInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  Present c = BuildPresentCells(r, rule_ops::RowOf(r.Mood));
+  Present c = BuildPresentCells(r, romance::RowOf(r.Mood));
   return r.Mood == 0 ? rule_ops::JoinCells(c.ind) : rule_ops::JoinCells(c.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
-  Present p = BuildPresentCells(r, rule_ops::Rows::Both);
+  Present p = BuildPresentCells(r, romance::Rows::Both);
   Cells c;
   for (int k : {3, 4, 6}) c[k] = p.subj[k];
   c[1] = "";
@@ -448,7 +449,7 @@ std::string BuildPast(VerbRecord r) {
     c[p] = r.Stem;
     c[p] += kTables.SuffixItem((r.ConjClass == 1 ? 30 : 36) + p);
     if (r.ClassFlag && (p == 4 || p == 5)) rule_ops::ReplaceInCell(c[p], "i", "+ï");  // sa+ïamos
-    if (r.Reflexive) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
+    if (r.Reflexive) c[p] = romance::AddEnclitic(kTables, c[p], r.Reflexive, p);
   }
   if (r.VerbType == 47) {  // oía;ouvía
     rule_ops::AddReplacedAlternative(c, "1236", "o", "ouv");
@@ -488,7 +489,7 @@ std::string BuildPreterite(VerbRecord r) {
 
   if (r.Mood == 0 && r.FutureSelector != 0) {
     if (r.Reflexive)
-      for (int p = 1; p <= 6; ++p) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
+      for (int p = 1; p <= 6; ++p) c[p] = romance::AddEnclitic(kTables, c[p], r.Reflexive, p);
     AccentCompoundCells(c, "123456", r);  // convín, prevín
     // Dialect forms: comiche;com½eche, partiu;part½eu.
     const auto dialect = [&](int p) { c[p] = Cat({c[p], ";", engine::ReplaceLastInAlternatives(c[p], "i", "½e")}); };
@@ -516,7 +517,7 @@ std::string BuildPreterite(VerbRecord r) {
         }
       if (r.FutureSelector != 0) form += "r";
       form += kTables.SuffixItem((r.FutureSelector != 0 ? 78 : r.Mood != 0 ? 60 : 66) + p);
-      if (r.Reflexive) form = kTables.AddEnclitic(form, r.Reflexive, p);
+      if (r.Reflexive) form = romance::AddEnclitic(kTables, form, r.Reflexive, p);
       derived[p] += ';';
       derived[p] += form;
     }

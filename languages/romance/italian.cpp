@@ -23,6 +23,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -43,10 +44,10 @@ static_assert(std::all_of(kInfinitiveEndings.begin(), kInfinitiveEndings.end(),
                           [](const rule_ops::EndingClass& row) { return row.ending.size() == 3; }));
 
 // Class 1 before e and i: cerc + erò gives +cercherò, mangi + iamo +mangiamo.
-constexpr std::array<rule_ops::SeamRule, 5> kBeforeFrontVowel{
+constexpr std::array<romance::SeamRule, 5> kBeforeFrontVowel{
     {{"c", "ch"}, {"g", "gh"}, {"ci", "c"}, {"gi", "g"}, {"gli", "gl"}}};
 // Classes 2 and 3 before a back vowel: cuc + o gives +cucio.
-constexpr std::array<rule_ops::SeamRule, 1> kBeforeBackVowel{{{"c", "ci"}}};
+constexpr std::array<romance::SeamRule, 1> kBeforeBackVowel{{{"c", "ci"}}};
 
 }  // namespace
 
@@ -64,21 +65,21 @@ namespace {
 
 // The letters the seam rules' tails end in: a stem that ends in another letter
 // keeps its spelling whatever the ending.
-constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = romance::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // The seam rule of class cls that respells stem before ending; nullptr when none.
-const rule_ops::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
+const romance::SeamRule* SeamRuleFor(std::string_view stem, std::string_view ending, int cls) {
   if (!kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]) return nullptr;
-  const bool front = rule_ops::IsFrontVowel(engine::At(ending, 1));
-  if (cls == 1 && front) return rule_ops::MatchingTail(stem, kBeforeFrontVowel);
-  if ((cls == 2 || cls == 3) && !front) return rule_ops::MatchingTail(stem, kBeforeBackVowel);
+  const bool front = romance::IsFrontVowel(engine::At(ending, 1));
+  if (cls == 1 && front) return romance::MatchingTail(stem, kBeforeFrontVowel);
+  if ((cls == 2 || cls == 3) && !front) return romance::MatchingTail(stem, kBeforeBackVowel);
   return nullptr;
 }
 
 }  // namespace
 
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
-  if (const rule_ops::SeamRule* rule = SeamRuleFor(stem, ending, cls)) {
+  if (const romance::SeamRule* rule = SeamRuleFor(stem, ending, cls)) {
     rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - rule->tail.size()), rule->replacement, ending});
   } else {  // the stem as it is (it may be the cell itself)
     cell = stem;
@@ -104,7 +105,7 @@ using conj_ita::kTables;
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
 using rule_ops::RewriteCells;
-using rule_ops::Wants;
+using romance::Wants;
 
 std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
@@ -125,7 +126,7 @@ constexpr int kPresentCellCap = 36;
 
 // The present-stem keys of the type rules and the persons each changes in the
 // indicative and the subjunctive, in the order they apply.
-constexpr rule_ops::RowKey kStemKeys[] = {
+constexpr romance::RowKey kStemKeys[] = {
     {"1a", "1236", "1236"},  {"1c", "6", "6"},   {"1e", "4", "45"},    {"1f", "16", ""}, {"1g", "", "1236"},
     {"1j", "146", "123456"}, {"1i", "45", "45"}, {"1k", "16", "1236"}, {"1m", "23", ""}, {"1n", "24", "123456"},
 };
@@ -153,7 +154,7 @@ void Attach(SStr<engine::kCellCap>& cell, int item, int cls, bool plain) {
 }
 
 // The rules of single verb types, after the endings.
-void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const std::string& h) {
+void ApplyPresentTypeRules(romance::PresentRows& c, const VerbRecord& r, const std::string& h) {
   Cells& t = c.ind;
   Cells& s = c.subj;
   switch (r.VerbType) {
@@ -344,7 +345,7 @@ void ApplyPresentTypeRules(rule_ops::PresentRows& c, const VerbRecord& r, const 
 }
 
 // Both rows of the present of r; only the rows asked for get their endings.
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked) {
+romance::PresentRows BuildPresentRows(const VerbRecord& r, romance::Rows asked) {
   // The type's rules are read for many keys: one pass notes how their entries
   // begin, and a key that begins none is not searched for.
   const std::string_view typeRules = kTables.TypeRules(r.VerbType);
@@ -353,13 +354,13 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, rule_ops::Rows asked
   std::string h(r.Stem.view());
   if (const auto rule = tr.Find("1h")) h = rule.ApplyTo(h);
 
-  rule_ops::PresentRows c(kPresentCellCap);
+  romance::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  rule_ops::ApplyRowKeys(c, kStemKeys, typeRules);
+  romance::ApplyRowKeys(c, kStemKeys, typeRules);
 
   // The whole forms and the endings go on the rows asked for only.
-  const bool indicative = Wants(asked, rule_ops::Rows::Indicative);
-  const bool subjunctive = Wants(asked, rule_ops::Rows::Subjunctive);
+  const bool indicative = Wants(asked, romance::Rows::Indicative);
+  const bool subjunctive = Wants(asked, romance::Rows::Subjunctive);
   const auto whole = indicative ? tr.Find("1s") : rule_ops::Rule();
   const auto wholeSubj = subjunctive ? tr.Find("1t") : rule_ops::Rule();
   if (whole) ApplyWholeForms(c.ind, "123456", whole);
@@ -505,7 +506,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  rule_ops::PresentRows c = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
+  romance::PresentRows c = BuildPresentRows(r, romance::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
@@ -513,7 +514,7 @@ std::string BuildImperative(VerbRecord r) {
   const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   const std::string stem(r.Stem.view());
-  rule_ops::PresentRows pres = BuildPresentRows(r, rule_ops::Rows::Both);
+  romance::PresentRows pres = BuildPresentRows(r, romance::Rows::Both);
 
   Cells cells;
   cells[2] = (r.ConjClass == 1 && !Has("7c", tr)) ? pres.ind[3] : pres.ind[2];  // parla, credi

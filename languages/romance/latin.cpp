@@ -24,6 +24,7 @@
 #include <initializer_list>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -77,8 +78,8 @@ int VerbClass(std::string_view verb) {
 }
 
 std::string MarkStress(std::string_view s) {
-  int i = rule_ops::LastVowelAt(s, engine::Len(s));
-  while (i > 0 && IsConsonantalU(s, i)) i = rule_ops::LastVowelAt(s, i - 1);
+  int i = romance::LastVowelAt(s, engine::Len(s));
+  while (i > 0 && IsConsonantalU(s, i)) i = romance::LastVowelAt(s, i - 1);
   if (i == 0) return std::string(s);
   if (i > 1 && IsDiphthong(engine::At(s, i - 1), engine::At(s, i))) --i;
   std::string r(s);
@@ -298,7 +299,7 @@ std::string BuildPresent(VerbRecord r) {
   const int c = type == 14 ? 4 : (type == 63 && stem == "or" && r.Mood == 0) ? 3 : r.ConjClass;
   // Both moods are built (the endings on the answer's row only); every step
   // ends with the cells cut to 36 characters.
-  rule_ops::PresentRows rows(kPresentCellCap);
+  romance::PresentRows rows(kPresentCellCap);
   Cells& ind = rows.ind;
   Cells& subj = rows.subj;
 

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -34,8 +35,8 @@ using rule_ops::ApplyRule;
 using rule_ops::Cells;
 using rule_ops::SetPersonList;
 using rule_ops::Rule;
-using rule_ops::Rows;
-using rule_ops::Wants;
+using romance::Rows;
+using romance::Wants;
 
 namespace conj_Occ {
 namespace {
@@ -56,7 +57,7 @@ static_assert(rule_ops::TwoLetterEndings(kInfinitiveEndings));
 
 // Before a back vowel an -ir, -ïr or -er stem keeps its sound: venc+ut gives
 // +vençut.
-constexpr rule_ops::SeamRule kKeepSoundBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
+constexpr romance::SeamRule kKeepSoundBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
 
 }  // namespace
 
@@ -71,7 +72,7 @@ namespace {
 
 // The letters the seam rules' tails end in, front and back: a stem that ends in
 // another letter keeps its spelling whatever the ending.
-constexpr auto kTailEnds = rule_ops::TailEnds({rule_ops::kKeepSoundBeforeFrontVowel, kKeepSoundBeforeBackVowel});
+constexpr auto kTailEnds = romance::TailEnds({romance::kKeepSoundBeforeFrontVowel, kKeepSoundBeforeBackVowel});
 
 // Whether the seam of stem and ending may be respelled at all.
 bool MayRespell(std::string_view stem) { return kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]; }
@@ -80,13 +81,13 @@ bool MayRespell(std::string_view stem) { return kTailEnds[static_cast<unsigned c
 
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
-  const rule_ops::SeamRule* rule = nullptr;
+  const romance::SeamRule* rule = nullptr;
   std::string_view mark;
   if (MayRespell(stem)) {
-    if ((cls == 1 || cls == 5) && rule_ops::IsFrontVowel(first)) {
-      rule = rule_ops::MatchingTail(stem, rule_ops::kKeepSoundBeforeFrontVowel);
-    } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
-      rule = rule_ops::MatchingTail(stem, kKeepSoundBeforeBackVowel);
+    if ((cls == 1 || cls == 5) && romance::IsFrontVowel(first)) {
+      rule = romance::MatchingTail(stem, romance::kKeepSoundBeforeFrontVowel);
+    } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !romance::IsFrontVowel(first)) {
+      rule = romance::MatchingTail(stem, kKeepSoundBeforeBackVowel);
       mark = "+";
     }
   }
@@ -129,10 +130,10 @@ std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
 // The stem keys of the present in the order they apply, each with the persons
 // it changes: in the indicative, and in the subjunctive.
-constexpr rule_ops::RowKey kIndicativeStemKeys[] = {
+constexpr romance::RowKey kIndicativeStemKeys[] = {
     {"1a", "1236", ""}, {"1e", "1236", ""}, {"1k", "12456", ""}, {"1l", "3", ""},
 };
-constexpr rule_ops::RowKey kSubjunctiveStemKeys[] = {
+constexpr romance::RowKey kSubjunctiveStemKeys[] = {
     {"1a", "", "1236"}, {"1h", "", "123456"}, {"1g", "", "1236"},
 };
 
@@ -194,7 +195,7 @@ void EndingBeforeTail(Cells& c, const Rule& tail, Ending&& ending) {
 bool EndingsGoBeforeTail(const VerbRecord& r) { return r.ConjClass == 0 && Has("8a", kTables.TypeRules(r.VerbType)); }
 
 // The stem the builders work on: without the accent of a "0p" type.
-std::string WorkStem(const VerbRecord& r) { return rule_ops::UnstressedStem(r.Stem, kTables.TypeRules(r.VerbType)); }
+std::string WorkStem(const VerbRecord& r) { return romance::UnstressedStem(r.Stem, kTables.TypeRules(r.VerbType)); }
 
 // Whether a form, marks aside, has one vowel or one run of vowels.
 bool OneSyllable(std::string_view form) {
@@ -249,7 +250,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
     r.Stem = engine::DropLast(r.Stem, 1);  // prene: pren
   else if (r.ConjClass != 0)
     r.Stem = engine::DropLast(r.Stem, 2);
-  rule_ops::NoteStressedVowel(r.Stem, type);
+  romance::NoteStressedVowel(r.Stem, type);
 }
 
 std::string BuildInfinitive(VerbRecord r) {
@@ -270,13 +271,13 @@ std::string BuildInfinitive(VerbRecord r) {
 namespace {
 
 // The present's rows; only the rows asked for get their endings.
-rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
+romance::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
   const std::string_view allTypeRules = kTables.TypeRules(r.VerbType);
   const std::string_view type = TenseRules(allTypeRules, '1');
   const std::string_view own = r.OwnRules;
   const std::string stem = WorkStem(r);
   const int cls = r.ConjClass;
-  rule_ops::PresentRows rows(kPresentCellCap);
+  romance::PresentRows rows(kPresentCellCap);
   rows.Fill(stem);
   // A row asked for is made of its stem and endings, or given whole by a person
   // list; only the stem of a row that is asked for and not given whole takes the
@@ -285,8 +286,8 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
   const Rule subjList = Wants(asked, Rows::Subjunctive) ? FindRule("1t", type) : Rule();
   const bool indStem = Wants(asked, Rows::Indicative) && !indList;
   const bool subjStem = Wants(asked, Rows::Subjunctive) && !subjList;
-  if (!type.empty() && indStem) rule_ops::ApplyRowKeys(rows, kIndicativeStemKeys, type);
-  if (!type.empty() && subjStem) rule_ops::ApplyRowKeys(rows, kSubjunctiveStemKeys, type);
+  if (!type.empty() && indStem) romance::ApplyRowKeys(rows, kIndicativeStemKeys, type);
+  if (!type.empty() && subjStem) romance::ApplyRowKeys(rows, kSubjunctiveStemKeys, type);
 
   if (indList)
     SetPersonList(rows.ind, kAllPersons, stem, indList);
@@ -342,13 +343,13 @@ rule_ops::PresentRows BuildPresentRows(const VerbRecord& r, Rows asked) {
 }  // namespace
 
 std::string BuildPresent(VerbRecord r) {
-  rule_ops::PresentRows rows = BuildPresentRows(r, rule_ops::RowOf(r.Mood));
+  romance::PresentRows rows = BuildPresentRows(r, romance::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? rows.ind : rows.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
   // Both rows of the present, built once: the cells BuildPresent answers.
-  rule_ops::PresentRows present = BuildPresentRows(r, Rows::Both);
+  romance::PresentRows present = BuildPresentRows(r, Rows::Both);
   const std::string_view type = kTables.TypeRules(r.VerbType);
   rule_ops::Cells c;
   c[2] = present.ind[3];
@@ -500,7 +501,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
     if (ownForm) form = ownForm.ApplyTo(stem);  // the verb's own participle wins
     // The acute only marks the stress of a longer word: mes, pres (but promés,
     // aprés).
-    if (OneSyllable(form)) form = rule_ops::UnaccentVowel(form, "é");
+    if (OneSyllable(form)) form = romance::UnaccentVowel(form, "é");
   } else {
     switch (r.ConjClass) {
       case 1: form += "at"; break;

@@ -29,6 +29,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/romance_type_kit.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
@@ -50,10 +51,10 @@ constexpr std::array<rule_ops::EndingClass, 4> kInfinitiveEndings{{{"ar", 1}, {"
 
 // Before a back vowel an -ir, -er or -re stem keeps its sound: venc+a gives
 // +vença, fug+a gives +fuja.
-constexpr rule_ops::SeamRule kBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
+constexpr romance::SeamRule kBeforeBackVowel[] = {{"c", "ç"}, {"g", "j"}};
 // A stem without an ending ends in t, i or s where it had d, j or z: perd gives
 // pert+.
-constexpr rule_ops::SeamRule kFinal[] = {{"d", "t+"}, {"j", "i+"}, {"z", "s+"}};
+constexpr romance::SeamRule kFinal[] = {{"d", "t+"}, {"j", "i+"}, {"z", "s+"}};
 
 }  // namespace
 
@@ -76,9 +77,9 @@ std::string AddEnding(std::string_view stem, std::string_view ending, int cls) {
   const char first = ending.front();
   std::string_view front;  // "+" before a stem respelled in front of a back vowel
   if (cls == 1) {
-    rule_ops::KeepSoundBeforeFrontVowel(s, ending);
-  } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !rule_ops::IsFrontVowel(first)) {
-    if (rule_ops::RespellTail(s, kBeforeBackVowel)) front = "+";
+    romance::KeepSoundBeforeFrontVowel(s, ending);
+  } else if (cls >= 2 && cls <= 4 && engine::IsVowel(first) && !romance::IsFrontVowel(first)) {
+    if (romance::RespellTail(s, kBeforeBackVowel)) front = "+";
   }
   // A doubled i or z is written once, "+" in place of the letter dropped.
   if (last == 'i' && (first == 'i' || first == 'í')) s.back() = '+';
@@ -141,17 +142,17 @@ void AppendItems(Cells& c, int first) {
 
 // --- present ------------------------------------------------------------------------
 
-constexpr rule_ops::RowKey kBothMoods[] = {{"1b", "1236", "1236"}};
+constexpr romance::RowKey kBothMoods[] = {{"1b", "1236", "1236"}};
 
-void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::Rows asked) {
+void SimplePresent(romance::PresentRows& rows, const VerbRecord& r, romance::Rows asked) {
   const std::string_view typeText = kTables.TypeRules(r.VerbType);
   const RuleKeys type(typeText);
   const std::string_view own = r.OwnRules;
   const int cls = r.ConjClass;
   rows.Fill(r.Stem);
-  rule_ops::ApplyRowKeys(rows, kBothMoods, typeText);
+  romance::ApplyRowKeys(rows, kBothMoods, typeText);
 
-  if (rule_ops::Wants(asked, rule_ops::Rows::Indicative)) {
+  if (romance::Wants(asked, romance::Rows::Indicative)) {
     Cells& c = rows.ind;
     if (const Rule list = type.Find("1s"))
       rule_ops::SetPersonList(c, kAll, r.Stem, list);
@@ -164,7 +165,7 @@ void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::R
     rule_ops::ReplacePersons(c, FindRule("1m", own));
     rule_ops::AddPersonAlternatives(c, FindRule("1M", own));
   }
-  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) {
+  if (romance::Wants(asked, romance::Rows::Subjunctive)) {
     Cells& c = rows.subj;
     if (const Rule list = type.Find("1t")) {
       rule_ops::SetPersonList(c, kAll, r.Stem, list);
@@ -212,10 +213,10 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  rule_ops::PresentRows rows(kPresentCell);
-  const rule_ops::Rows asked = rule_ops::RowOf(r.Mood);
+  romance::PresentRows rows(kPresentCell);
+  const romance::Rows asked = romance::RowOf(r.Mood);
   SimplePresent(rows, r, asked);
-  return rule_ops::JoinCells(asked == rule_ops::Rows::Subjunctive ? rows.subj : rows.ind);
+  return rule_ops::JoinCells(asked == romance::Rows::Subjunctive ? rows.subj : rows.ind);
 }
 
 std::string BuildPast(VerbRecord r) {
@@ -293,8 +294,8 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  rule_ops::PresentRows rows(kPresentCell);
-  SimplePresent(rows, r, rule_ops::Rows::Both);
+  romance::PresentRows rows(kPresentCell);
+  SimplePresent(rows, r, romance::Rows::Both);
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   // The 2sg is the 3sg present, the 1pl the subjunctive's, the 2pl the
   // present's; "7a" takes the 2sg and 2pl from the subjunctive too.

@@ -20,6 +20,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_reads.h"
 #include "languages/shared/rule_ops.h"
 
@@ -27,7 +28,7 @@ using engine::SStr;
 using engine::VerbRecord;
 using rule_ops::Cat;
 using rule_ops::Cells;
-using rule_ops::Wants;
+using romance::Wants;
 using rule_ops::FindRule;
 
 namespace conj_Por {
@@ -46,15 +47,15 @@ constexpr std::array<rule_ops::EndingClass, 5> kInfinitiveEndings{{
 }};
 
 // Before a front vowel an -ar stem keeps its sound: fic+e gives fique.
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"ç", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}}};
+constexpr std::array<romance::SeamRule, 4> kBeforeFrontVowel{{{"ç", "c"}, {"g", "gu"}, {"c", "qu"}, {"gu", "gü"}}};
 // Before any other an -er/-ir stem keeps its sound: conhec+o gives conheço.
-constexpr std::array<rule_ops::SeamRule, 6> kBeforeBackVowel{
+constexpr std::array<romance::SeamRule, 6> kBeforeBackVowel{
     {{"c", "ç"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}, {"qü", "qu"}, {"gü", "gu"}}};
 // The same where the u of a stem in "gu" or "qu" is sounded: it stays (delinquo).
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowelSoundedU{
+constexpr std::array<romance::SeamRule, 4> kBeforeBackVowelSoundedU{
     {{"c", "ç"}, {"g", "j"}, {"qü", "qu"}, {"gü", "gu"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
-constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = romance::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 // stem + ending as AddEnding writes them, in parts: "+" where the seam respells
 // the stem, the stem without the respelled tail, the tail's new spelling.
@@ -66,12 +67,12 @@ struct Seamed {
 
 Seamed Seam(std::string_view stem, std::string_view ending, int mode, std::string_view rules) {
   if (!kTailEnds[static_cast<unsigned char>(engine::LastChar(stem))]) return {{}, stem, {}};
-  const rule_ops::SeamRule* rule = nullptr;
-  if (rule_ops::IsFrontVowel(engine::At(ending, 1))) {
-    if (mode == 1) rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
+  const romance::SeamRule* rule = nullptr;
+  if (romance::IsFrontVowel(engine::At(ending, 1))) {
+    if (mode == 1) rule = romance::MatchingTail(stem, kBeforeFrontVowel);
   } else if (mode == 2 || mode == 3) {
-    rule = rule_ops::SoundedU(stem, rules) ? rule_ops::MatchingTail(stem, kBeforeBackVowelSoundedU)
-                                           : rule_ops::MatchingTail(stem, kBeforeBackVowel);
+    rule = romance::SoundedU(stem, rules) ? romance::MatchingTail(stem, kBeforeBackVowelSoundedU)
+                                           : romance::MatchingTail(stem, kBeforeBackVowel);
   }
   if (rule == nullptr) return {{}, stem, {}};
   return {"+", stem.substr(0, stem.size() - rule->tail.size()), rule->replacement};
@@ -182,7 +183,7 @@ bool IsOneOf(int type, std::initializer_list<int> types) {
 struct Enclitic {
   int reflexive;
   std::string operator()(std::string_view form, int person) const {
-    return kTables.AddEnclitic(form, reflexive, person);
+    return romance::AddEnclitic(kTables, form, reflexive, person);
   }
 };
 
@@ -206,7 +207,7 @@ std::string Finish(std::string list, const VerbRecord& r, int first = 1) {
 
 // The present's cells hold at most 36 characters.
 constexpr int kPresentCellCap = 36;
-using Present = rule_ops::PresentRows;
+using Present = romance::PresentRows;
 
 // The mark of a present stem rule: "+" when it only puts the acute accent on a
 // vowel (i to í), "*" for any other change.
@@ -216,9 +217,9 @@ std::string_view AccentTestMark(const rule_ops::Rule& rule) {
 
 // Step 2: the stem rules of the type, each on its indicative and subjunctive
 // persons.
-void ApplyStemRules(Present& c, const VerbRecord& r, const RuleKeys& tr, rule_ops::Rows asked) {
-  const bool ind = Wants(asked, rule_ops::Rows::Indicative);
-  const bool subj = Wants(asked, rule_ops::Rows::Subjunctive);
+void ApplyStemRules(Present& c, const VerbRecord& r, const RuleKeys& tr, romance::Rows asked) {
+  const bool ind = Wants(asked, romance::Rows::Indicative);
+  const bool subj = Wants(asked, romance::Rows::Subjunctive);
   struct StemRule {
     std::string_view key;
     std::string_view ind;
@@ -335,7 +336,7 @@ struct PronounsPlaced {
 };
 
 // Step 6: the forms and alternatives of special types.
-PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, rule_ops::Rows asked) {
+PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, romance::Rows asked) {
   const Enclitic AE{r.Reflexive};
   const int norm = SpellingNorm();
   const std::string_view stem = r.Stem.view();
@@ -409,7 +410,7 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, rule_ops::Rows a
       I[6] = Cat({"+", ReplaceLast(I[6], "u", "ú"), ";+", ReplaceLast(I[6], "i", "í")});
       break;
     case 36:  // hemos;havemos (the auxiliary: its subjunctive asks for no indicative)
-      if (!Wants(asked, rule_ops::Rows::Indicative)) break;
+      if (!Wants(asked, romance::Rows::Indicative)) break;
       I[4] = Cat({ReplaceLast(I[4], "av", ""), ";", StripMarks(I[4])});
       I[5] = Cat({ReplaceLast(I[5], "av", ""), ";½", StripMarks(I[5])});
       break;
@@ -486,7 +487,7 @@ PronounsPlaced ApplyTypeBlocks(Present& c, const VerbRecord& r, rule_ops::Rows a
 }
 
 // Both rows of the present; only the rows asked for get their endings.
-Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
+Present BuildPresentCells(const VerbRecord& r, romance::Rows asked) {
   const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const std::string_view stem = r.Stem.view();
   const int type = r.VerbType;
@@ -502,9 +503,9 @@ Present BuildPresentCells(const VerbRecord& r, rule_ops::Rows asked) {
 
   if (tr.Has("1")) ApplyStemRules(c, r, tr, asked);
   c.Clip();
-  if (!tr.Has("1s") && Wants(asked, rule_ops::Rows::Indicative)) AddIndicativeEndings(c, r, tr);
+  if (!tr.Has("1s") && Wants(asked, romance::Rows::Indicative)) AddIndicativeEndings(c, r, tr);
   const int cls = type == 31 ? 2 : r.ConjClass;
-  if (!tr.Has("1t") && Wants(asked, rule_ops::Rows::Subjunctive)) AddSubjunctiveEndings(c, r, cls);
+  if (!tr.Has("1t") && Wants(asked, romance::Rows::Subjunctive)) AddSubjunctiveEndings(c, r, cls);
   c.Clip();
 
   const PronounsPlaced placed = ApplyTypeBlocks(c, r, asked);
@@ -592,7 +593,7 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  Present c = BuildPresentCells(r, rule_ops::RowOf(r.Mood));
+  Present c = BuildPresentCells(r, romance::RowOf(r.Mood));
   return Finish(r.Mood == 0 ? rule_ops::JoinCells(c.ind) : rule_ops::JoinCells(c.subj), r);
 }
 
@@ -600,7 +601,7 @@ std::string BuildImperative(VerbRecord r) {
   const std::string stem(r.Stem.view());
   Cells c;
   r.Mood = 1;
-  Present present = BuildPresentCells(r, rule_ops::Rows::Both);
+  Present present = BuildPresentCells(r, romance::Rows::Both);
   for (int p : {3, 4, 6}) c[p] = present.subj[p];
   c[1] = "";
   c[2] = present.ind[3];
@@ -688,7 +689,7 @@ std::string BuildPast(VerbRecord r) {
     }
     // saía: the mark in front of everything.
     rule_ops::SetCell(c[p], {mark, lacking, strong ? std::string_view(changed) : stem, kTables.SuffixItem(first + p)});
-    if (r.Reflexive) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
+    if (r.Reflexive) c[p] = romance::AddEnclitic(kTables, c[p], r.Reflexive, p);
     c[p].cut(kPastCellCap);
   }
   if (Archaic()) {
@@ -764,7 +765,7 @@ std::string BuildPreterite(VerbRecord r) {
 
   if (preterite) {
     if (r.Reflexive)
-      for (int p = 1; p <= 6; ++p) c[p] = kTables.AddEnclitic(c[p], r.Reflexive, p);
+      for (int p = 1; p <= 6; ++p) c[p] = romance::AddEnclitic(kTables, c[p], r.Reflexive, p);
   } else {
     // The pluperfect and the two subjunctives stand on the 3rd plural
     // preterite: fala-ram, *fize-ram.
@@ -817,7 +818,7 @@ std::string BuildPreterite(VerbRecord r) {
       c[p] += headRest;
       c[p] += personalRest;
       if (r.Reflexive) {  // falássemo-nos
-        const std::string ending = kTables.AddEnclitic(c[p].view().substr(endingAt), r.Reflexive, p);
+        const std::string ending = romance::AddEnclitic(kTables, c[p].view().substr(endingAt), r.Reflexive, p);
         c[p].cut(endingAt);
         c[p] += ending;
       }

@@ -25,6 +25,7 @@
 #include <array>
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/romance_type_kit.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
@@ -183,7 +184,7 @@ void AddEndingSet(Cells& c, int n, int cls) {
 
 // The stem keys of the present in the order they apply, with the persons they
 // change in each row. "1f" follows them (SubjunctivePluralKey).
-constexpr rule_ops::RowKey kStemKeys[] = {
+constexpr romance::RowKey kStemKeys[] = {
     {"1a", kAll, kAll}, {"1b", "", "1236"}, {"1c", "", kAll}, {"1d", "1236", ""}, {"1e", "45", ""},
 };
 
@@ -209,17 +210,17 @@ void PresentEndings(Cells& row, const VerbRecord& r, const RuleKeys& type, std::
 }
 
 // The rows of the simple present asked for.
-void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::Rows asked) {
+void SimplePresent(romance::PresentRows& rows, const VerbRecord& r, romance::Rows asked) {
   const std::string_view typeText = kTables.TypeRules(r.VerbType);
   const RuleKeys type(typeText);
   rows.Fill(r.Stem);
-  rule_ops::ApplyRowKeys(rows, kStemKeys, typeText);
+  romance::ApplyRowKeys(rows, kStemKeys, typeText);
   if (const Rule plural = SubjunctivePluralKey(type, r.VerbType)) {
     rule_ops::ApplyRule(rows.subj, "45", plural);
     rows.Clip();
   }
-  if (rule_ops::Wants(asked, rule_ops::Rows::Indicative)) PresentEndings(rows.ind, r, type, "1s", "1p");
-  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive)) PresentEndings(rows.subj, r, type, "1t", "1q");
+  if (romance::Wants(asked, romance::Rows::Indicative)) PresentEndings(rows.ind, r, type, "1s", "1p");
+  if (romance::Wants(asked, romance::Rows::Subjunctive)) PresentEndings(rows.subj, r, type, "1t", "1q");
   rows.Clip();
 }
 
@@ -228,8 +229,8 @@ void SimplePresent(rule_ops::PresentRows& rows, const VerbRecord& r, rule_ops::R
 Cell ConditionalStem(const VerbRecord& r) {
   const std::string_view typeText = kTables.TypeRules(r.VerbType);
   if (const Rule stem = FindRule("6a", typeText)) return Cell(stem.ApplyTo(r.Stem));
-  rule_ops::PresentRows rows(kPresentCell);
-  SimplePresent(rows, r, rule_ops::Rows::Indicative);
+  romance::PresentRows rows(kPresentCell);
+  SimplePresent(rows, r, romance::Rows::Indicative);
   Cell s = rows.ind[4];
   if (const int n = rule_ops::EndingSet('1', typeText, 0); n > 0)
     s = engine::ReplaceLast(s, kTables.SuffixItem(6 * (n - 1) + 4), "");
@@ -283,10 +284,10 @@ std::string BuildPresent(VerbRecord r) {
     for (int j = 1; j <= 6; ++j) c[j].cut(kPresentCell);
     return rule_ops::JoinCells(c);
   }
-  rule_ops::PresentRows rows(kPresentCell);
-  const rule_ops::Rows asked = rule_ops::RowOf(r.Mood);
+  romance::PresentRows rows(kPresentCell);
+  const romance::Rows asked = romance::RowOf(r.Mood);
   SimplePresent(rows, r, asked);
-  return rule_ops::JoinCells(asked == rule_ops::Rows::Subjunctive ? rows.subj : rows.ind);
+  return rule_ops::JoinCells(asked == romance::Rows::Subjunctive ? rows.subj : rows.ind);
 }
 
 std::string BuildPast(VerbRecord r) {
@@ -348,8 +349,8 @@ std::string BuildConditional(VerbRecord r, int subTense) {
 
 std::string BuildImperative(VerbRecord r) {
   r.Mood = 0;
-  rule_ops::PresentRows rows(kPresentCell);
-  SimplePresent(rows, r, rule_ops::Rows::Indicative);
+  romance::PresentRows rows(kPresentCell);
+  SimplePresent(rows, r, romance::Rows::Indicative);
   Cells& c = rows.ind;
   romance_type::ImperativeFromPresent(c, "");
   const RuleKeys type(kTables.TypeRules(r.VerbType));

@@ -15,6 +15,7 @@
 // persons ("1s", "1t", "1r"), the participle ("4a", "4b", "4c"), the gerund ("5a",
 // "5b"), the imperfect ("3c", "3d"), the participle stem of the past tenses
 // ("2c") and the imperative ("7a", "7b"). The verb's own rules add alternatives.
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/romanian.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ std::string_view InfinitiveEnding(int cls) {
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
   const char last = engine::LastChar(stem);
-  if (cls == 1 && last == 'c' && rule_ops::IsFrontVowel(first)) {
+  if (cls == 1 && last == 'c' && romance::IsFrontVowel(first)) {
     rule_ops::SetCell(cell, {stem, "+h", ending});
   } else if (last == 't' && first == 'i') {  // the stem's last t, its final letter, becomes T
     rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - 1), "T", ending});

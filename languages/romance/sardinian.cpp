@@ -23,6 +23,7 @@
 //
 // Marks come from the data: "*" before an irregular part, "+" where a letter
 // of the seam changed.
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/sardinian.h"
 
 #include <array>
@@ -76,7 +77,7 @@ constexpr int kAerePastSubjunctive = 60;
 constexpr int kAerePastSubjunctivePp = 66;
 
 // The present's type key that changes every cell of both rows.
-constexpr rule_ops::RowKey kPresentKeys[] = {{"1a", "123456", "123456"}};
+constexpr romance::RowKey kPresentKeys[] = {{"1a", "123456", "123456"}};
 
 // The auxiliary's forms before the infinitive (future, conditional) and before
 // the participle (their compound forms).
@@ -150,7 +151,7 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildImperative(VerbRecord r) {
   const rule_ops::RuleKeys tr(Rules(r));
-  rule_ops::PresentRows present = shared::PresentRows(r, kTables, kPresentKeys, rule_ops::Rows::Both);
+  romance::PresentRows present = shared::PresentRows(r, kTables, kPresentKeys, romance::Rows::Both);
   Cells& ind = present.ind;
   Cells& subj = present.subj;
   Cells c;

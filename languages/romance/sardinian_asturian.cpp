@@ -1,6 +1,7 @@
 #include "languages/romance/sardinian_asturian.h"
 
 #include "engine/toolkit.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/romance_type_kit.h"
 #include "languages/shared/frame.h"
 
@@ -67,23 +68,23 @@ void FormsOrEndings(Cells& cells, std::string_view stem, const Rule& forms, cons
     AppendClassEndings(cells, tables, firsts, cls);
 }
 
-rule_ops::PresentRows PresentRows(const VerbRecord& r, const rule_ops::LanguageTables& tables,
-                                  std::span<const rule_ops::RowKey> keys, rule_ops::Rows asked) {
+romance::PresentRows PresentRows(const VerbRecord& r, const rule_ops::LanguageTables& tables,
+                                  std::span<const romance::RowKey> keys, romance::Rows asked) {
   const std::string_view typeRules = tables.TypeRules(r.VerbType);
-  rule_ops::PresentRows rows(kPresentCap);
+  romance::PresentRows rows(kPresentCap);
   rows.Fill(r.Stem);
-  rule_ops::ApplyRowKeys(rows, keys, typeRules);
-  if (rule_ops::Wants(asked, rule_ops::Rows::Indicative))
+  romance::ApplyRowKeys(rows, keys, typeRules);
+  if (romance::Wants(asked, romance::Rows::Indicative))
     FormsOrEndings(rows.ind, r.Stem, FindRule("1s", typeRules), tables, kPresentItems, r.ConjClass);
-  if (rule_ops::Wants(asked, rule_ops::Rows::Subjunctive))
+  if (romance::Wants(asked, romance::Rows::Subjunctive))
     FormsOrEndings(rows.subj, r.Stem, FindRule("1t", typeRules), tables, kPresentSubjunctiveItems, r.ConjClass);
   rows.Clip();
   return rows;
 }
 
 std::string BuildPresent(const VerbRecord& r, const rule_ops::LanguageTables& tables,
-                         std::span<const rule_ops::RowKey> keys) {
-  rule_ops::PresentRows rows = PresentRows(r, tables, keys, rule_ops::RowOf(r.Mood));
+                         std::span<const romance::RowKey> keys) {
+  romance::PresentRows rows = PresentRows(r, tables, keys, romance::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 1 ? rows.subj : rows.ind);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/state.h"
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_ops.h"
 #include "languages/shared/rule_reads.h"
 
@@ -58,12 +59,12 @@ void FormsOrEndings(Cells& cells, std::string_view stem, const rule_ops::Rule& f
 // order; then each row asked for takes the type's person forms ("1s", "1t") or
 // its class's endings (items 6(class - 1) + j, and 18 + that). The rows read no
 // own rules.
-rule_ops::PresentRows PresentRows(const engine::VerbRecord& r, const rule_ops::LanguageTables& tables,
-                                  std::span<const rule_ops::RowKey> keys, rule_ops::Rows asked);
+romance::PresentRows PresentRows(const engine::VerbRecord& r, const rule_ops::LanguageTables& tables,
+                                  std::span<const romance::RowKey> keys, romance::Rows asked);
 
 // The present of the record's Mood, from the rows above.
 std::string BuildPresent(const engine::VerbRecord& r, const rule_ops::LanguageTables& tables,
-                         std::span<const rule_ops::RowKey> keys);
+                         std::span<const romance::RowKey> keys);
 
 // A gerund ending, and the size its form is cut to.
 struct GerundEnding {

@@ -15,6 +15,7 @@
 // irregular stem, "+" in front of a stem the seam respelled, "_" in front of a
 // form that does not exist, "½" on an archaic alternative. They accumulate when
 // several rules touch one form (+*río).
+#include "languages/romance/romance_kit.h"
 #include "languages/romance/spanish.h"
 
 #include <array>
@@ -28,8 +29,8 @@ using engine::VerbRecord;
 using rule_ops::Cat;
 using rule_ops::Cells;
 using rule_ops::FindRule;
-using rule_ops::Rows;
-using rule_ops::Wants;
+using romance::Rows;
+using romance::Wants;
 
 namespace conj_esp {
 namespace {
@@ -48,11 +49,11 @@ constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
 }};
 
 // Before a front vowel an -ar stem keeps its sound: busc+é gives busqué.
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeFrontVowel{{{"c", "qu"}, {"g", "gu"}, {"z", "c"}, {"gu", "gü"}}};
+constexpr std::array<romance::SeamRule, 4> kBeforeFrontVowel{{{"c", "qu"}, {"g", "gu"}, {"z", "c"}, {"gu", "gü"}}};
 // Before a back vowel an -er/-ir stem keeps its sound: venc+o gives venzo.
-constexpr std::array<rule_ops::SeamRule, 4> kBeforeBackVowel{{{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}}};
+constexpr std::array<romance::SeamRule, 4> kBeforeBackVowel{{{"c", "z"}, {"g", "j"}, {"gu", "g"}, {"qu", "c"}}};
 // A stem whose last letter ends none of the tails keeps its spelling.
-constexpr auto kTailEnds = rule_ops::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
+constexpr auto kTailEnds = romance::TailEnds({kBeforeFrontVowel, kBeforeBackVowel});
 
 std::string_view InfinitiveEndingRow(int row) {
   return row >= 1 && row <= static_cast<int>(kInfinitiveEndings.size()) ? kInfinitiveEndings[row - 1].ending : "";
@@ -80,7 +81,7 @@ std::string_view InfinitiveEnding(int cls, int accented) {
   return InfinitiveEndingRow(accented ? 2 * cls : 2 * cls - 1);
 }
 
-std::string UnaccentString(std::string_view s) { return rule_ops::Unaccent(s.substr(0, 60)); }
+std::string UnaccentString(std::string_view s) { return romance::Unaccent(s.substr(0, 60)); }
 
 namespace {
 
@@ -111,11 +112,11 @@ Seamed Seam(std::string_view stem, std::string_view ending, int cls) {
   const char first = engine::At(ending, 1);
 
   if (kTailEnds[static_cast<unsigned char>(l1)]) {
-    const rule_ops::SeamRule* rule = nullptr;
-    if (cls == 1 && rule_ops::IsFrontVowel(first))
-      rule = rule_ops::MatchingTail(stem, kBeforeFrontVowel);
-    else if ((cls == 2 || cls == 3) && !rule_ops::IsFrontVowel(first))
-      rule = rule_ops::MatchingTail(stem, kBeforeBackVowel);
+    const romance::SeamRule* rule = nullptr;
+    if (cls == 1 && romance::IsFrontVowel(first))
+      rule = romance::MatchingTail(stem, kBeforeFrontVowel);
+    else if ((cls == 2 || cls == 3) && !romance::IsFrontVowel(first))
+      rule = romance::MatchingTail(stem, kBeforeBackVowel);
     if (rule != nullptr) {
       kept = stem.substr(0, stem.size() - rule->tail.size());
       tail = rule->replacement;
@@ -286,7 +287,7 @@ std::string StressBeforeEnclitic(std::string_view a, int n) {
     const char c = engine::At(a, n);
     if (c == 'y' || c == 'ÿ' || c == 'ü' || !engine::IsVowel(c)) continue;
     if (std::string_view("aeiou").find(c) == std::string_view::npos) break;
-    return rule_ops::AccentAt(a, n);
+    return romance::AccentAt(a, n);
   }
   return std::string(a);
 }
@@ -748,7 +749,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 
 std::string BuildPresent(VerbRecord r) {
   int cls = BuilderClass(r);
-  Present c = BuildPresentCells(r, cls, rule_ops::RowOf(r.Mood));
+  Present c = BuildPresentCells(r, cls, romance::RowOf(r.Mood));
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 

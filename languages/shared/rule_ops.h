@@ -6,12 +6,14 @@
 // the engine's process-wide RuleFrom/RuleTo, so a builder can hold several
 // rules at once, and they name the operations the module texts are written in:
 // "x > y in cells 1236", "the changed form as a further alternative", "item p
-// of a person list", "the class of the last ending that matches", "the first
-// seam rule that applies".
+// of a person list", "the class of the last ending that matches".
+//
+// Modules of every family use them. The steps of the Romance modules alone
+// (the two rows of a present, the seam spellings, accents, the enclitic
+// pronoun) are in languages/romance/romance_kit.h.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -77,14 +79,6 @@ struct LanguageTables {
   int LookupVerbType(int callerLangid, std::string_view verb, SStr<engine::kRulesCap>& rules) const {
     return engine::LookupVerbType(callerLangid, verb, affix, rules);
   }
-  // The reflexive pronoun of person for a reflexive verb; "" for any other.
-  std::string_view PronounOrEmpty(int reflexive, int person) const {
-    return reflexive ? PronounItem(reflexive, person) : std::string_view();
-  }
-  // form with a reflexive verb's enclitic pronoun behind the whole text; the
-  // 1st plural drops its last letter first (lavamos: lavamo-nos, lavamonos).
-  // The form of a verb that is not reflexive is returned as it is.
-  std::string AddEnclitic(std::string_view form, int reflexive, int person) const;
 };
 
 // --- rule strings -----------------------------------------------------------------
@@ -159,6 +153,24 @@ void ReplaceInCells(Cells& cells, std::string_view persons, std::string_view fro
 void ReplaceInCell(SStr<engine::kCellCap>& cell, std::string_view from, std::string_view to,
                    std::string_view mark = {});
 
+// One "from > to" change made in many cells: each cell := mark +
+// ReplaceLast(cell, from, to). Cells mostly hold one text, so the text changed
+// last and its result are kept, and a cell holding that text again is given the
+// result without a second search. from, to and mark must outlive it.
+class CellChange {
+ public:
+  CellChange(std::string_view from, std::string_view to, std::string_view mark = {})
+      : from_(from), to_(to), mark_(mark) {}
+
+  void In(SStr<engine::kCellCap>& cell);
+
+ private:
+  std::string_view from_, to_, mark_;
+  bool made_ = false;
+  SStr<engine::kCellCap> source_;
+  SStr<engine::kCellCap> result_;
+};
+
 // The changed form as a further alternative: each cell := cell + ";" + mark +
 // ReplaceLast(cell, from, to), the cell taken with all its alternatives.
 void AddReplacedAlternative(Cells& cells, std::string_view persons, std::string_view from, std::string_view to,
@@ -176,42 +188,6 @@ template <class F>
 void AddAlternativeBy(Cells& cells, std::string_view persons, std::string_view mark, F&& f) {
   ForPersons(persons, [&](int p) { SetCell(cells[p], {cells[p], ";", mark, f(p, cells[p].view())}); });
 }
-
-// --- the two rows of a present --------------------------------------------------
-
-// The indicative and the subjunctive row of a present builder, always built
-// together; Clip cuts every cell to the builder's cell size (36 in the Romance
-// presents).
-struct PresentRows {
-  explicit PresentRows(int cap) : cap(cap) {}
-
-  Cells ind;
-  Cells subj;
-  int cap;
-
-  // Cells 1 to 6 of both rows := text, clipped.
-  void Fill(std::string_view text);
-  void Clip();
-};
-
-// The rows of a present a builder asks for: the present answers one row (the
-// record's Mood), an imperative takes cells of both. Once their endings are
-// on, the rows of a present never read each other, so the endings of a row
-// nobody asked for are left off.
-enum class Rows { Both, Indicative, Subjunctive };
-inline Rows RowOf(std::uint8_t mood) { return mood == 0 ? Rows::Indicative : Rows::Subjunctive; }
-inline bool Wants(Rows asked, Rows row) { return asked == Rows::Both || asked == row; }
-
-// A present-stem key of the type rules and the persons it changes in each row.
-struct RowKey {
-  std::string_view key;
-  std::string_view ind;
-  std::string_view subj;
-};
-
-// For each key the rules hold, in the order of keys: its from > to in its
-// persons of both rows (ReplaceLast), then the rows are clipped.
-void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_view rules);
 
 // --- lists -----------------------------------------------------------------------
 
@@ -290,81 +266,5 @@ void SetPersonList(Cells& cells, std::string_view persons, std::string_view stem
 // The same list as a further form: cell p := cell + ";" + ReplaceLast(stem,
 // from, item p), item p taken whole. Nothing when the rule has no entry.
 void AddPersonListAlternative(Cells& cells, std::string_view persons, std::string_view stem, const Rule& rule);
-
-// --- spelling at the seam of stem and ending -------------------------------------
-
-inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
-// Whether each character is one of the front vowels: asked at nearly every seam.
-inline constexpr auto kIsFrontVowel = [] {
-  std::array<bool, 256> table{};
-  for (char c : kFrontVowels) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
-inline bool IsFrontVowel(char c) { return kIsFrontVowel[static_cast<unsigned char>(c)]; }
-
-// One respelling of a stem's last letters before an ending: tail becomes
-// replacement ("c" > "qu" before a front vowel).
-struct SeamRule {
-  std::string_view tail;
-  std::string_view replacement;
-};
-
-// The first rule whose (non-empty) tail ends stem; nullptr when none does.
-const SeamRule* MatchingTail(std::string_view stem, std::span<const SeamRule> rules);
-
-// The first rule whose tail ends stem respells it and the result is true;
-// otherwise stem is unchanged and the result false. Where the mark goes is the
-// language's business.
-bool RespellTail(std::string& stem, std::span<const SeamRule> rules);
-
-// Before an ending that begins with a front vowel a Catalan or Occitan stem of
-// the -ar pattern keeps the sound of its last consonant: c > qu (toqu+i), g >
-// gu (pag+ue), j > g (meng+es), ç > c (comenc+em). "+" marks the change.
-inline constexpr SeamRule kKeepSoundBeforeFrontVowel[] = {{"c", "qu+"}, {"g", "g+u"}, {"j", "g+"}, {"ç", "c+"}};
-// RespellTail with those rules when ending begins with a front vowel; false
-// (stem unchanged) otherwise.
-bool KeepSoundBeforeFrontVowel(std::string& stem, std::string_view ending);
-
-// The stem as it meets ending: respelled by the first of the front rules when
-// the ending begins with a front vowel, of the back rules otherwise, with "+" in
-// front when a rule applied. A class that keeps its consonant before one kind of
-// vowel passes no rules for it. With keepU the back rules whose tail is "gu" or
-// "qu" are passed over: the u is sounded and stays (distinguo).
-std::string SeamStem(std::string_view stem, std::string_view ending, std::span<const SeamRule> front,
-                     std::span<const SeamRule> back, bool keepU = false);
-
-// Whether the u of a stem ending in "gu" or "qu" is sounded: the verb's own rules
-// hold a "P" entry whose to-text is "ü".
-bool SoundedU(std::string_view stem, std::string_view ownRules);
-
-// --- vowels and accents -----------------------------------------------------------
-
-// Position of the last letter of the vowel list at or before position n (1-based,
-// clamped to s); 0 when there is none.
-int LastVowelAt(std::string_view s, int n);
-
-// s with the letter at position n replaced by the next letter of the vowel list
-// (AccentVowel: "a" gives "á"); s unchanged when n lies outside it.
-std::string AccentAt(std::string_view s, int n);
-
-// s with every accented letter made plain (UnaccentChar).
-std::string Unaccent(std::string_view s);
-
-// The last of "áéíóúàèìòù" in word, as a one-letter text; "" when none.
-std::string LastAccentedVowel(std::string_view word);
-
-// word with the last occurrence of the accented vowel made plain ("è" or "é"
-// gives "e"); word unchanged for any other or an empty vowel.
-std::string UnaccentVowel(std::string_view word, std::string_view vowel);
-
-// --- the stressed vowel of a Catalan or Occitan stem ---------------------------------
-
-// A verb type with "0p" writes an accented vowel in the stem (tém) that the
-// inflected forms drop (temo). The analyser notes the stem's last accented
-// vowel in the engine state; the builders of the same request take it off.
-void NoteStressedVowel(std::string_view stem, std::string_view typeRules);
-// The stem a builder works on: the noted vowel made plain when the type has
-// "0p", the stem as it is otherwise.
-std::string UnstressedStem(std::string_view stem, std::string_view typeRules);
 
 }  // namespace rule_ops

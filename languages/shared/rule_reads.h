@@ -1,7 +1,6 @@
 // Reads the modules repeat on every request, made cheap: a verb type's rule
-// string read for many keys, the letters a table of seam rules can respell, the
-// class of a two-letter infinitive ending, and the items of a list taken in
-// turn.
+// string read for many keys, the class of a two-letter infinitive ending, and
+// the items of a list taken in turn.
 #pragma once
 
 #include <array>
@@ -69,16 +68,6 @@ class RuleKeys {
   std::uint64_t firsts_ = 0;  // the entries' first letters
   std::uint64_t heads_ = 0;   // their first two letters
 };
-
-// The letters the tails of seam rules end in: a stem ending in any other letter
-// keeps its spelling at every seam, and is not matched rule by rule.
-constexpr std::array<bool, 256> TailEnds(std::initializer_list<std::span<const rule_ops::SeamRule>> tables) {
-  std::array<bool, 256> ends{};
-  for (const auto rules : tables)
-    for (const auto& rule : rules)
-      if (!rule.tail.empty()) ends[static_cast<unsigned char>(rule.tail.back())] = true;
-  return ends;
-}
 
 // Whether every ending of a table is two letters long and none stands twice:
 // then the one row that can match a word is the one equal to its last two.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_ops.h"
 #include "tests/languages/language_fixture.h"
 
@@ -142,8 +143,8 @@ TEST_F(Galician, ReflexiveVerbsJoinTheirPronounWithoutAHyphen) {
       {"lavar-se", 22, "_lavado/"},
   });
   constexpr rule_ops::LanguageTables kTables{kGal, "-se"};
-  EXPECT_EQ(kTables.PronounOrEmpty(1, 4), "nos");
-  EXPECT_EQ(kTables.PronounOrEmpty(0, 4), "");
+  EXPECT_EQ(romance::PronounOrEmpty(kTables, 1, 4), "nos");
+  EXPECT_EQ(romance::PronounOrEmpty(kTables, 0, 4), "");
 }
 
 TEST_F(Galician, PersonOptionsAddDialectFormsToThePreteriteOnly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "languages/romance/romance_kit.h"
 #include "languages/shared/rule_ops.h"
 #include "tests/languages/language_fixture.h"
 
@@ -325,10 +326,10 @@ TEST_F(Portuguese, PronounColumnIsShownOnlyWhenAsked) {
   const Options options({{Option::optLPor_pronoun, 1}});
   EXPECT_EQ(Inflect("falar", 0, true), "eu/tu/ele/nós/vós/eles/");
   constexpr rule_ops::LanguageTables kTables{kPor, "-se"};
-  EXPECT_EQ(kTables.PronounOrEmpty(0, 4), "");
-  EXPECT_EQ(kTables.PronounOrEmpty(1, 4), "-nos");
-  EXPECT_EQ(kTables.AddEnclitic("lavamos", 1, 4), "lavamo-nos");
-  EXPECT_EQ(kTables.AddEnclitic("lavamos", 0, 4), "lavamos");
+  EXPECT_EQ(romance::PronounOrEmpty(kTables, 0, 4), "");
+  EXPECT_EQ(romance::PronounOrEmpty(kTables, 1, 4), "-nos");
+  EXPECT_EQ(romance::AddEnclitic(kTables, "lavamos", 1, 4), "lavamo-nos");
+  EXPECT_EQ(romance::AddEnclitic(kTables, "lavamos", 0, 4), "lavamos");
 }
 
 // The verb list of data/verbs: the irregular verbs conjugate as their types say.

@@ -57,16 +57,6 @@ TEST(ListItems, TakenInTurnAsListItemGivesThem) {
   }
 }
 
-TEST(TailEnds, TheLastLettersOfTheTails) {
-  constexpr rule_ops::SeamRule kFront[] = {{"c", "qu"}, {"gu", "gü"}};
-  constexpr rule_ops::SeamRule kBack[] = {{"", "x"}, {"ç", "c"}};
-  constexpr auto ends = rule_ops::TailEnds({kFront, kBack});
-  for (int c = 0; c < 256; ++c) {
-    const char letter = static_cast<char>(c);
-    EXPECT_EQ(ends[static_cast<std::size_t>(c)], letter == 'c' || letter == 'u' || letter == 'ç') << c;
-  }
-}
-
 TEST(TwoLetterEnding, AnswersAsTheLastMatchingEnding) {
   constexpr rule_ops::EndingClass kTable[] = {{"ar", 1}, {"ér", 2, 1}, {"or", 2}, {"ír", 3, 1}};
   static_assert(rule_ops::TwoLetterEndings(kTable));
