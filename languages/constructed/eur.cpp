@@ -1,4 +1,5 @@
-// The constructed language of langid 119.
+// The constructed language of langid 119 (code eur), which the library gives no
+// name.
 //
 // The verb is cited by its stem, whose last letter gives its type and class
 // together: -i 1 (ami), -e 2 (vide), any other 3 (parl). A verb cited with " se"

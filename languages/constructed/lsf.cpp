@@ -1,4 +1,5 @@
-// The constructed language of langid 72.
+// The constructed language of langid 72 (code lsf), which the library gives no
+// name.
 //
 // The verb is cited by its stem (ama) and is regular; the analyser keeps the
 // whole word in Stem and takes any non-empty word written in the lower-case

@@ -1,4 +1,5 @@
-// The constructed language of langid 74.
+// The constructed language of langid 74 (code mla), which the library gives no
+// name.
 //
 // Every verb ends in -a; the analyser leaves it without that a in Stem (am for
 // ama). A word that does not end in a is no verb; one the verb database lacks

@@ -1,4 +1,4 @@
-// Novial (langid 73).
+// Novial, the constructed language of langid 73 (code nvl).
 //
 // The verb is cited by its stem (ama, vide, audi) and the analyser keeps the
 // whole word in Stem. Its type comes from the verb database, or from the

@@ -13,10 +13,11 @@
 // else two letters), the imperative's form ("5b" on the stem, else a person of
 // the present: the 1st, or with "5p" n person n less its last letter).
 //
-// Used by the German module; written for the Dutch, Afrikaans and Yiddish
-// modules, which build on the same scheme. Each caller passes what differs
-// between them: its participle prefix ("ge", or Afrikaans' "4f" text), its
-// auxiliary when no key names one, its present's form list.
+// Used by the German, Dutch, Afrikaans and Yiddish modules, which build on the
+// same scheme (Afrikaans and Yiddish write their own infinitive ending, Yiddish
+// its own imperative). Each caller passes what differs between them: its
+// participle prefix ("ge", or Afrikaans' "4f" text), its auxiliary when no key
+// names one, its present's form list.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// The module of langid 83 (code Osc): an old Germanic language of eight person
-// cells (1sg, 2sg, 3sg, the dual 1du and 2du, 1pl, 2pl, 3pl).
+// The old Germanic language of langid 83 (code Osc), which the library gives no
+// name: eight person cells (1sg, 2sg, 3sg, the dual 1du and 2du, 1pl, 2pl,
+// 3pl).
 //
 // The analyser leaves the infinitive without its last two letters in Stem
 // (nerj for nerjan, ber for beran), after the respellings "0x" of the type and

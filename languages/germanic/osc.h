@@ -1,4 +1,5 @@
-// The module of langid 83 (code Osc): taiv_Osc.
+// The old Germanic language of langid 83 (code Osc), which the library gives no
+// name: the module taiv_Osc.
 #pragma once
 
 #include <cstdint>

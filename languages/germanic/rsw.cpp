@@ -1,5 +1,5 @@
-// The module of langid 87 (code Rsw): an old Scandinavian language of six
-// person cells, without classes.
+// The old Scandinavian language of langid 87 (code Rsw), which the library
+// gives no name: six person cells, without classes.
 //
 // The analyser leaves in Stem the infinitive after the respellings "0x" of the
 // type and of the verb and the type's "0z", which takes the ending off (kalla:

@@ -1,4 +1,5 @@
-// The module of langid 87 (code Rsw): taiv_Rsw and its helper module conj_Rsw.
+// The old Scandinavian language of langid 87 (code Rsw), which the library
+// gives no name: the module taiv_Rsw and its helper module conj_Rsw.
 #pragma once
 
 #include <cstdint>

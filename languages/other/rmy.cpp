@@ -1,4 +1,5 @@
-// The module of langid 65.
+// The language of langid 65 (code rmy), which the library gives no name: active
+// and passive present and past.
 //
 // A verb is cited by its 3rd person singular present (kerel, xal). The
 // analyser turns that form into the stem with the verb's own "0x" and then its

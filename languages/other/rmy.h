@@ -1,4 +1,5 @@
-// The module of langid 65 (taiv_rmy).
+// The language of langid 65 (code rmy), which the library gives no name: the
+// module taiv_rmy.
 #pragma once
 
 #include <cstdint>

@@ -54,8 +54,8 @@ bool IsVowel(char c) { return kIsVowel[static_cast<unsigned char>(c)]; }
 // Stem ends after which the past consonant is voiceless: yap+tIm, but geldim.
 constexpr auto kIsVoiceless = LetterSet("Sfhkpstç");
 
-// TurHarmonyTable: the letter a placeholder stands for after a "mak" (back) and
-// a "mek" (front) infinitive: yapacaGIm, geleceGim.
+// The letter each placeholder stands for after a "mak" (back) and a "mek"
+// (front) infinitive: yapacaGIm, geleceGim.
 struct Harmony {
   char placeholder;
   char back;

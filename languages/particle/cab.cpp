@@ -1,4 +1,4 @@
-// The module of langid 32.
+// The language of langid 32 (code cab), which the library gives no name.
 //
 // The verb has one form for every person, built with endings. The analyser
 // drops a final " sig" (the verb is the same with it or without) and the verb's

@@ -1,4 +1,5 @@
-// The particle language of langid 41.
+// The particle language of langid 41 (code dcs), which the library gives no
+// name.
 //
 // The verb is cited by its bare form, which is also the stem. A tense is a
 // particle and the verb, the same in every person; a word the database lacks

@@ -1,4 +1,5 @@
-// The particle language of langid 33.
+// The particle language of langid 33 (code hai), which the library gives no
+// name.
 //
 // The verb is cited by its bare form, which is also the stem; a tense is a
 // particle and the verb, the same in every person but the 2nd plural, whose

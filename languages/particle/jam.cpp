@@ -1,4 +1,5 @@
-// The particle language of langid 86.
+// The particle language of langid 86 (code jam), which the library gives no
+// name.
 //
 // The verb is cited by its bare form, which is also the stem. A tense is a
 // particle and the verb, the same in every person. Only the verbs of the

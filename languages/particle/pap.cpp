@@ -1,4 +1,5 @@
-// The particle language of langid 36.
+// The particle language of langid 36 (code pap), which the library gives no
+// name.
 //
 // The verb is cited by its bare form, which is also the stem, and respelled by
 // the verb's own "0x". A tense is a particle and the verb, the same in every

@@ -1,4 +1,5 @@
-// The particle language of langid 39.
+// The particle language of langid 39 (code pcc), which the library gives no
+// name.
 //
 // The verb is cited by its bare form, which is also the stem, and respelled by
 // the verb's own "0x". A tense is the verb with or without a particle, the same

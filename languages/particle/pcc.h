@@ -1,5 +1,5 @@
-// The particle language of langid 39: the forms its own builders make from the
-// stem and the type's rules.
+// The particle language of langid 39 (code pcc), which the library gives no
+// name: the forms its own builders make from the stem and the type's rules.
 #pragma once
 
 #include <string_view>

@@ -1,4 +1,5 @@
-// The module of langid 55.
+// The Romance language of langid 55 (code ooc), which the library gives no
+// name; its infinitives end in -ar, -ir, -er or -re.
 //
 // The analyser leaves in Stem the infinitive without its last two letters,
 // after the verb's own "0z" and "0x" respellings (esser with "0z{ss>s}" keeps

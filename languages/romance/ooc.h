@@ -1,4 +1,5 @@
-// The module of langid 55 (taiv_ooc) and its helper module conj_ooc.
+// The Romance language of langid 55 (code ooc), which the library gives no
+// name: the module taiv_ooc and its helper module conj_ooc.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The module of langid 56.
+// The Romance language of langid 56 (code rha), which the library gives no
+// name; its infinitives end in -ar, -er or -ir.
 //
 // The analyser leaves the infinitive without its last two letters in Stem
 // (cant for cantar, "" for ir), after the verb's own "0x" respelling. The

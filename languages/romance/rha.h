@@ -1,4 +1,5 @@
-// The module of langid 56 (taiv_rha) and its helper module conj_rha.
+// The Romance language of langid 56 (code rha), which the library gives no
+// name: the module taiv_rha and its helper module conj_rha.
 #pragma once
 
 #include <cstdint>

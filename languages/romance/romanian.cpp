@@ -41,7 +41,8 @@ namespace {
 // The reflexive particle "se" is tried as "se " + verb.
 constexpr rule_ops::LanguageTables kTables{5, "se"};
 
-// RomInfinitiveEndings: ending and class; the last row that matches wins.
+// The infinitive endings and the class each gives (lucra 1, vedea 2, face 3,
+// dormi 4, coborî 5); the last row that matches wins.
 constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
     {"a", 1},
     {"å", 1},

@@ -37,8 +37,9 @@ namespace {
 
 constexpr rule_ops::LanguageTables kTables{1, "se"};
 
-// EspInfinitiveEndings: ending, class, accent flag. Row 2*class-1 is a class's
-// plain ending, row 2*class its accented one.
+// The infinitive endings with their class and accent flag (cantar 1, temer 2,
+// partir 3, oír 3 accented). Row 2*class-1 is a class's plain ending, row
+// 2*class its accented one.
 constexpr std::array<rule_ops::EndingClass, 6> kInfinitiveEndings{{
     {"ar", 1, 0},
     {"ár", 1, 1},
@@ -215,7 +216,8 @@ struct Pair {
   std::string_view to;
 };
 
-// EspStemVowelPairs, selected by "1a" n.
+// The stem vowel of the stressed persons of the present and its diphthong,
+// pair n for "1a" n: pensar gives pienso (1), contar cuento (3).
 constexpr std::array<Pair, 9> kStemVowelPairs{{
     {"e", "ie"},
     {"i", "ie"},
@@ -227,8 +229,9 @@ constexpr std::array<Pair, 9> kStemVowelPairs{{
     {"o", "hue"},
     {"e", "ye"},
 }};
-// EspFirstPersonPairs, selected by "1c" n; for 5 the from-text is the stem's
-// last letter. The eighth pair is selected by no key ("1c8" is a flag).
+// The 1st singular present's stem change, pair n for "1c" n: conocer gives
+// conozco (1), poner pongo (2). For 5 the from-text is the stem's last
+// letter. The eighth pair is selected by no key ("1c8" is a flag).
 constexpr std::array<Pair, 8> kFirstPersonPairs{{
     {"c", "zc"},
     {"n", "ng"},
@@ -239,7 +242,8 @@ constexpr std::array<Pair, 8> kFirstPersonPairs{{
     {"", "e"},
     {"", "í"},
 }};
-// EspImperativePairs, selected by "5b" n.
+// The 2nd singular imperative made from the 3rd singular present, pair n for
+// "5b" n: va gives ve (1), hace haz (2), dice di (3), es sé (4).
 constexpr std::array<Pair, 4> kImperativePairs{{{"a", "e"}, {"ce", "z"}, {"ce", ""}, {"es", "sé"}}};
 
 // Pair n (from 1) of a table; nullptr for a number the table lacks.

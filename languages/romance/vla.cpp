@@ -1,4 +1,5 @@
-// The module of langid 44.
+// The Romance language of langid 44 (code vla), which the library gives no
+// name; its infinitives end in -are, -ere or -ire.
 //
 // The analyser leaves the infinitive without its last three letters in Stem
 // (cant for cantare) and takes the class from them: 1 -are, 2 -ere, 4 -ire. A

@@ -1,4 +1,5 @@
-// The module of langid 44 (taiv_vla) and its helper module conj_vla.
+// The Romance language of langid 44 (code vla), which the library gives no
+// name: the module taiv_vla and its helper module conj_vla.
 #pragma once
 
 #include <cstdint>

@@ -7,7 +7,8 @@
 // alternative".
 //
 // Used by the Finnic, Germanic, Celtic, constructed, particle, African, South
-// Asian, ancient and other modules; each module's file says which it takes.
+// Asian, ancient and other modules, and by the Romance modules of Sardinian,
+// Asturian and langids 44, 55 and 56; each module's file says which it takes.
 #pragma once
 
 #include <string>
