@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/langids.h"
 #include "engine/langtable.h"
 #include "engine/memo.h"
 #include "engine/module.h"
@@ -24,15 +25,13 @@
 namespace engine {
 namespace {
 
-using LM = LanguageModule;
-
 // --- builders -----------------------------------------------------------------------
 
 // The builder slots the dispatchers call, named as in LanguageModule. Routing
 // tables hold these names (0 is "no builder") rather than member pointers: a
 // table of member pointers whose entries default to null is not emitted
 // reliably by every compiler we build with.
-enum class B : std::uint8_t {
+enum class Builder : std::uint8_t {
   None,
   Participle,  // the participle-type slot BuildParticiple
   Infinitive, Present, Past, Preterite, Future, Conditional, Pluperfect, Imperative, Gerund,
@@ -41,41 +40,45 @@ enum class B : std::uint8_t {
   Completive, Continuative, Habitual,
 };
 
-// The LanguageModule slot of each plain builder name, from B::Infinitive on.
-constexpr BuildFn LM::*kBuildSlots[] = {
-    &LM::BuildInfinitive, &LM::BuildPresent, &LM::BuildPast, &LM::BuildPreterite, &LM::BuildFuture,
-    &LM::BuildConditional, &LM::BuildPluperfect, &LM::BuildImperative, &LM::BuildGerund,
-    &LM::BuildPresentParticiple, &LM::BuildPersonalInfinitive, &LM::BuildDictionaryForm, &LM::BuildRoot,
-    &LM::BuildNominalForms, &LM::BuildVerbalNoun, &LM::BuildVerbalAdjective, &LM::BuildPotential,
-    &LM::BuildPerfect, &LM::BuildImperfect, &LM::BuildFuturePerfect, &LM::BuildGerundive, &LM::BuildActive,
-    &LM::BuildPassive, &LM::BuildParticiples, &LM::BuildClauseInflections, &LM::BuildCompletive,
-    &LM::BuildContinuative, &LM::BuildHabitual,
+// The LanguageModule slot of each plain builder name, from Builder::Infinitive on.
+using Module = LanguageModule;
+constexpr BuildFn Module::*kBuildSlots[] = {
+    &Module::BuildInfinitive, &Module::BuildPresent, &Module::BuildPast, &Module::BuildPreterite,
+    &Module::BuildFuture, &Module::BuildConditional, &Module::BuildPluperfect, &Module::BuildImperative,
+    &Module::BuildGerund, &Module::BuildPresentParticiple, &Module::BuildPersonalInfinitive,
+    &Module::BuildDictionaryForm, &Module::BuildRoot, &Module::BuildNominalForms, &Module::BuildVerbalNoun,
+    &Module::BuildVerbalAdjective, &Module::BuildPotential, &Module::BuildPerfect, &Module::BuildImperfect,
+    &Module::BuildFuturePerfect, &Module::BuildGerundive, &Module::BuildActive, &Module::BuildPassive,
+    &Module::BuildParticiples, &Module::BuildClauseInflections, &Module::BuildCompletive,
+    &Module::BuildContinuative, &Module::BuildHabitual,
 };
-static_assert(std::size(kBuildSlots) == static_cast<std::size_t>(B::Habitual) - static_cast<std::size_t>(B::Infinitive) + 1);
+static_assert(std::size(kBuildSlots) ==
+              static_cast<std::size_t>(Builder::Habitual) - static_cast<std::size_t>(Builder::Infinitive) + 1);
 
 // A builder as a dispatcher uses it: the slot, and optionally just one cell of
 // its answer.
 struct Slot {
-  B builder = B::None;
+  Builder builder = Builder::None;
   std::uint8_t cell = 0;  // 0: the whole answer; n: cell n, closed with "/"
 
-  constexpr bool none() const { return builder == B::None; }
+  constexpr bool none() const { return builder == Builder::None; }
 };
 
-constexpr Slot Use(B b, std::uint8_t cell = 0) { return {b, cell}; }
+constexpr Slot Use(Builder b, std::uint8_t cell = 0) { return {b, cell}; }
 
 // The builder's whole answer from the module; "" when the module lacks the
 // slot. Returned, so that the caller's string is the builder's own.
-std::string Built(const LM& m, const Slot& s, const VerbRecord& r, int kind) {
-  if (s.builder == B::Participle) return m.BuildParticiple != nullptr ? m.BuildParticiple(r, kind) : std::string();
-  const BuildFn f = m.*kBuildSlots[static_cast<int>(s.builder) - static_cast<int>(B::Infinitive)];
+std::string Built(const LanguageModule& m, const Slot& s, const VerbRecord& r, int kind) {
+  if (s.builder == Builder::Participle)
+    return m.BuildParticiple != nullptr ? m.BuildParticiple(r, kind) : std::string();
+  const BuildFn f = m.*kBuildSlots[static_cast<int>(s.builder) - static_cast<int>(Builder::Infinitive)];
   return f != nullptr ? f(r) : std::string();
 }
 
 // The builder's answer for the record; "" when the langid's module lacks the slot.
 // The participle kind reaches only the participle-type slot.
 std::string Call(const Slot& s, const VerbRecord& r, int kind = 0) {
-  const LM* m = ModuleFor(r.LangId);
+  const LanguageModule* m = ModuleFor(r.LangId);
   if (m == nullptr || s.none()) return {};
   std::string out = Built(*m, s, r, kind);
   if (s.cell != 0) {
@@ -154,25 +157,27 @@ struct Path {
   Way way = Way::Empty;
   Gate gate = Gate::Any;
 };
-constexpr Path kNone{};
-constexpr Path kB{Way::Build, Gate::Any};
-constexpr Path kB0{Way::Build, Gate::Mood0};
-constexpr Path kOwn = kB;
-constexpr Path kOwn0 = kB0;
-constexpr Path kAux{Way::Aux, Gate::Any};
-constexpr Path kAux0{Way::Aux, Gate::Mood0};
+// The paths of the rows. A compound path that builds is the module's own
+// compound form: kOwn and kOwnMood0 say so where a row names them.
+constexpr Path kEmpty{};                                // ""
+constexpr Path kBuild{Way::Build, Gate::Any};           // the builder on the verb's copy
+constexpr Path kBuildMood0{Way::Build, Gate::Mood0};    // the same, "" unless Mood is 0
+constexpr Path kOwn = kBuild;
+constexpr Path kOwnMood0 = kBuildMood0;
+constexpr Path kAuxiliary{Way::Aux, Gate::Any};         // the participle joined to the auxiliary's forms
+constexpr Path kAuxiliaryMood0{Way::Aux, Gate::Mood0};  // the same, "" unless Mood is 0
 
 // When the Swedish compound subjunctive is marked archaic as a whole.
 enum class AllArchaic : std::uint8_t { Never, WithConjunctiveOption, Always };
 
 struct Route {
-  Slot b;                          // the builder
-  Slot subjunctive;                // used instead of b when Mood is not 0 (none: b)
-  std::int8_t selector = -1;       // FutureSelector given before b (-1: left alone)
+  Slot builder;
+  Slot subjunctive;                // used instead of builder when Mood is not 0 (none: builder)
+  std::int8_t selector = -1;       // FutureSelector given before builder (-1: left alone)
   std::int8_t subjSelector = -1;   // FutureSelector given before the subjunctive builder
   std::int8_t mood = -1;           // Mood given before the builder (-1: left alone)
   Path simple, compound;
-  std::uint8_t style = 0;          // composition style; 0: the langid
+  std::uint8_t style = 0;          // the langid whose way of composing the row takes; 0: the verb's own
   std::string_view hint;           // "", "x" or "36"
   std::uint8_t kind = 0;           // participle kind on the aux path
   AllArchaic allArchaic = AllArchaic::Never;
@@ -191,9 +196,9 @@ struct Route {
   constexpr Route Archaic(AllArchaic a) const { Route r = *this; r.allArchaic = a; return r; }
 };
 
-constexpr Route Row(Slot b, Path simple, Path compound) {
+constexpr Route Row(Slot builder, Path simple, Path compound) {
   Route r;
-  r.b = b;
+  r.builder = builder;
   r.simple = simple;
   r.compound = compound;
   return r;
@@ -217,7 +222,7 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
     return {};
   }
   const bool subjunctive = copy.Mood != 0 && !row.subjunctive.none();
-  const Slot& b = subjunctive ? row.subjunctive : row.b;
+  const Slot& builder = subjunctive ? row.subjunctive : row.builder;
   if (path.way == Way::Build || path.way == Way::Aux) {
     const std::int8_t selector = subjunctive ? row.subjSelector : row.selector;
     if (selector >= 0) copy.FutureSelector = static_cast<std::uint8_t>(selector);
@@ -226,12 +231,12 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
 
   switch (path.way) {
     case Way::Build:
-      return Call(b, copy);
+      return Call(builder, copy);
     case Way::Aux: {
       const std::uint8_t auxChoice = copy.AuxChoice;
       const std::string participle = ConjugateParticiple(copy, row.kind);
       LoadAuxiliary(copy);
-      const std::string aux = CallOnAuxiliary(b, copy);
+      const std::string aux = CallOnAuxiliary(builder, copy);
       return ComposeCompoundTense(aux, row.hint, participle, row.style ? row.style : copy.LangId, auxChoice,
                                   copy.Mood);
     }
@@ -242,8 +247,8 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
       copy.Compound = 0;
       const std::string participle = ConjugateParticiple(copy, 0);
       LoadAuxiliary(copy);
-      const std::string aux = CallOnAuxiliary(Use(B::Present), copy);
-      std::string out = ComposeCompoundTense(aux, "", participle, 2, auxChoice, copy.Mood);
+      const std::string aux = CallOnAuxiliary(Use(Builder::Present), copy);
+      std::string out = ComposeCompoundTense(aux, "", participle, lang::Portuguese, auxChoice, copy.Mood);
       copy.Compound = 1;
       return out;
     }
@@ -277,129 +282,170 @@ std::uint8_t TenseNumber(const Series& r, std::uint8_t simple, std::uint8_t simp
 // --- routing tables --------------------------------------------------------------------
 
 constexpr auto kPresent = [] {
-  constexpr Slot b = Use(B::Present);
+  constexpr Slot present = Use(Builder::Present);
   return ByLang<Route>()
-      .set({1, 3, 4, 7, 8, 12, 16, 20, 22, 28, 67}, Row(b, kB, kAux))
-      .set({13, 119}, Row(b, kB, kAux).Style(20))
-      .set({10}, Row(b, kB, kAux).Kind(2))
-      .set({21}, Row(b, kB, kAux).Archaic(AllArchaic::WithConjunctiveOption))
-      .set({24, 25, 26}, Row(b, kB0, kAux0))
-      .set({2, 6, 11, 14, 17, 18, 23, 27, 29, 30, 32, 34, 44, 46, 48, 55}, Row(b, kB, kNone))
-      .set({5, 9, 15, 37, 45, 56, 65, 69, 70, 72, 73, 74, 75, 77, 83, 86, 87, 91, 96, 99, 108}, Row(b, kB, kOwn))
-      .set({33}, Row(b, kB, kOwn0))
-      .set({35, 38, 39, 40, 41}, Row(b, kB0, kOwn0))
-      .set({36}, Row(b, kNone, kOwn))
-      .set({46}, Row(Use(B::ClauseInflections), kB, kNone))
-      .set({99}, Row(Use(B::Completive), kB, kOwn))
-      .set({91}, Row(Use(B::Active), kB, kOwn).Subjunctive(Use(B::Passive), -1));
+      .set({lang::Spanish, lang::French, lang::Italian, lang::Catalan, lang::Occitan, lang::Sardinian, lang::Asturian,
+            lang::English, lang::German, lang::Icelandic, lang::Afrikaans},
+           Row(present, kBuild, kAuxiliary))
+      .set({lang::Interlingua, lang::eur}, Row(present, kBuild, kAuxiliary).Style(lang::English))
+      .set({lang::Finnish}, Row(present, kBuild, kAuxiliary).Kind(2))
+      .set({lang::Swedish}, Row(present, kBuild, kAuxiliary).Archaic(AllArchaic::WithConjunctiveOption))
+      .set({lang::Dutch, lang::Norwegian, lang::Danish}, Row(present, kBuildMood0, kAuxiliaryMood0))
+      .set({lang::Portuguese, lang::Galician, lang::Seto, lang::Esperanto, lang::OldNorse, lang::OldSwedish,
+            lang::OldEnglish, lang::MiddleHighGerman, lang::Welsh, lang::Irish, lang::cab, lang::stl, lang::vla,
+            lang::Jiwarli, lang::Shona, lang::ooc},
+           Row(present, kBuild, kEmpty))
+      .set({lang::Romanian, lang::Latin, lang::Gothic, lang::pcb, lang::Swahili, lang::rha, lang::rmy, lang::Wolof,
+            lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Faroese, lang::Nynorsk, lang::Osc, lang::jam,
+            lang::Rsw, lang::Etruscan, lang::Yiddish, lang::Hausa, lang::Lingala},
+           Row(present, kBuild, kOwn))
+      .set({lang::hai}, Row(present, kBuild, kOwnMood0))
+      .set({lang::mrt, lang::pcp, lang::pcc, lang::fcj, lang::dcs}, Row(present, kBuildMood0, kOwnMood0))
+      .set({lang::pap}, Row(present, kEmpty, kOwn))
+      .set({lang::Jiwarli}, Row(Use(Builder::ClauseInflections), kBuild, kEmpty))
+      .set({lang::Hausa}, Row(Use(Builder::Completive), kBuild, kOwn))
+      .set({lang::Etruscan}, Row(Use(Builder::Active), kBuild, kOwn).Subjunctive(Use(Builder::Passive), -1));
 }();
 
 constexpr auto kPast = [] {
-  constexpr Slot b = Use(B::Past);
-  constexpr Slot pret = Use(B::Preterite);
+  constexpr Slot past = Use(Builder::Past);
+  constexpr Slot preterite = Use(Builder::Preterite);
   return ByLang<Route>()
-      .set({1, 2, 3, 4, 7, 8}, Row(b, kB, kAux).Subjunctive(pret, 0))
-      .set({12, 16, 20, 22, 28, 67}, Row(b, kB, kAux))
-      .set({13, 119}, Row(b, kB, kAux).Style(20))
-      .set({10}, Row(b, kB, kAux).Kind(2))
-      .set({21}, Row(b, kB, kAux).Archaic(AllArchaic::Always))
-      .set({24, 25, 26}, Row(b, kB0, kAux0))
-      .set({6, 55}, Row(b, kB, kNone).Subjunctive(pret, 0))
-      .set({11, 14, 15, 17, 18, 23, 27, 29, 30, 32, 33, 34, 44}, Row(b, kB, kNone))
-      .set({5, 9, 37, 45, 48, 56, 65, 69, 70, 72, 73, 74, 75, 77, 83, 86, 87, 91, 96, 99, 108}, Row(b, kB, kOwn))
-      .set({35, 36, 38, 39, 40, 41}, Row(b, kB0, kOwn0))
-      .set({37}, Row(Use(B::Perfect), kB, kOwn))
-      .set({39}, Row(Use(B::Perfect), kB0, kOwn0))
-      .set({91}, Row(Use(B::Participles), kB, kOwn))
-      .set({99}, Row(Use(B::Continuative), kB, kOwn));
+      .set({lang::Spanish, lang::Portuguese, lang::French, lang::Italian, lang::Catalan, lang::Occitan},
+           Row(past, kBuild, kAuxiliary).Subjunctive(preterite, 0))
+      .set({lang::Sardinian, lang::Asturian, lang::English, lang::German, lang::Icelandic, lang::Afrikaans},
+           Row(past, kBuild, kAuxiliary))
+      .set({lang::Interlingua, lang::eur}, Row(past, kBuild, kAuxiliary).Style(lang::English))
+      .set({lang::Finnish}, Row(past, kBuild, kAuxiliary).Kind(2))
+      .set({lang::Swedish}, Row(past, kBuild, kAuxiliary).Archaic(AllArchaic::Always))
+      .set({lang::Dutch, lang::Norwegian, lang::Danish}, Row(past, kBuildMood0, kAuxiliaryMood0))
+      .set({lang::Galician, lang::ooc}, Row(past, kBuild, kEmpty).Subjunctive(preterite, 0))
+      .set({lang::Seto, lang::Esperanto, lang::Gothic, lang::OldNorse, lang::OldSwedish, lang::OldEnglish,
+            lang::MiddleHighGerman, lang::Welsh, lang::Irish, lang::cab, lang::hai, lang::stl, lang::vla},
+           Row(past, kBuild, kEmpty))
+      .set({lang::Romanian, lang::Latin, lang::pcb, lang::Swahili, lang::Shona, lang::rha, lang::rmy, lang::Wolof,
+            lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Faroese, lang::Nynorsk, lang::Osc, lang::jam,
+            lang::Rsw, lang::Etruscan, lang::Yiddish, lang::Hausa, lang::Lingala},
+           Row(past, kBuild, kOwn))
+      .set({lang::mrt, lang::pap, lang::pcp, lang::pcc, lang::fcj, lang::dcs}, Row(past, kBuildMood0, kOwnMood0))
+      .set({lang::pcb}, Row(Use(Builder::Perfect), kBuild, kOwn))
+      .set({lang::pcc}, Row(Use(Builder::Perfect), kBuildMood0, kOwnMood0))
+      .set({lang::Etruscan}, Row(Use(Builder::Participles), kBuild, kOwn))
+      .set({lang::Hausa}, Row(Use(Builder::Continuative), kBuild, kOwn));
 }();
 
 constexpr auto kPreterite = [] {
-  constexpr Slot b = Use(B::Preterite);
+  constexpr Slot preterite = Use(Builder::Preterite);
   return ByLang<Route>()
-      .set({1, 16}, Row(b, kB0, kAux0))
-      .set({3, 4, 7}, Row(b, kB0, kAux0).Selector(1))
-      .set({8}, Row(b, kB0, kAux0).Selector(1).Style(7))
-      .set({2}, Row(b, kB0, {Way::AuxPresentOf, Gate::Any}).Selector(1))
-      .set({5, 33}, Row(b, kB0, kNone))
-      .set({6}, Row(b, kB0, kNone).Selector(1))
-      .set({12, 29, 30, 55, 44}, Row(b, kB, kNone))
-      .set({9, 37, 99}, Row(b, kB, kOwn))
-      .set({39, 40}, Row(b, kB0, kOwn0))
-      .set({9}, Row(Use(B::Perfect), kB, kOwn))
-      .set({37}, Row(Use(B::Imperfect), kB, kOwn))
-      .set({39}, Row(Use(B::Imperfect), kB0, kOwn0))
-      .set({44}, Row(Use(B::Perfect), kB, kNone))
-      .set({99}, Row(Use(B::Habitual), kB, kOwn));
+      .set({lang::Spanish, lang::Asturian}, Row(preterite, kBuildMood0, kAuxiliaryMood0))
+      .set({lang::French, lang::Italian, lang::Catalan}, Row(preterite, kBuildMood0, kAuxiliaryMood0).Selector(1))
+      .set({lang::Occitan}, Row(preterite, kBuildMood0, kAuxiliaryMood0).Selector(1).Style(lang::Catalan))
+      .set({lang::Portuguese}, Row(preterite, kBuildMood0, {Way::AuxPresentOf, Gate::Any}).Selector(1))
+      .set({lang::Romanian, lang::hai}, Row(preterite, kBuildMood0, kEmpty))
+      .set({lang::Galician}, Row(preterite, kBuildMood0, kEmpty).Selector(1))
+      .set({lang::Sardinian, lang::Welsh, lang::Irish, lang::ooc, lang::vla}, Row(preterite, kBuild, kEmpty))
+      .set({lang::Latin, lang::pcb, lang::Hausa}, Row(preterite, kBuild, kOwn))
+      .set({lang::pcc, lang::fcj}, Row(preterite, kBuildMood0, kOwnMood0))
+      .set({lang::Latin}, Row(Use(Builder::Perfect), kBuild, kOwn))
+      .set({lang::pcb}, Row(Use(Builder::Imperfect), kBuild, kOwn))
+      .set({lang::pcc}, Row(Use(Builder::Imperfect), kBuildMood0, kOwnMood0))
+      .set({lang::vla}, Row(Use(Builder::Perfect), kBuild, kEmpty))
+      .set({lang::Hausa}, Row(Use(Builder::Habitual), kBuild, kOwn));
 }();
 
 // Pluperfect rows answer the same on both paths except Portuguese, which
 // composes its compound pluperfect with the auxiliary's simple pluperfect.
 constexpr auto kPluperfect = [] {
-  constexpr Slot pret = Use(B::Preterite);
-  constexpr Slot plu = Use(B::Pluperfect);
+  constexpr Slot preterite = Use(Builder::Preterite);
+  constexpr Slot pluperfect = Use(Builder::Pluperfect);
   return ByLang<Route>()
-      .set({2}, Row(pret, kB0, kAux0).Selector(0))
-      .set({6}, Row(pret, kB0, kNone).Selector(0))
-      .set({16}, Row(plu, kB0, kNone).Selector(0))
-      .set({9, 29, 44}, Row(plu, kB, kB))
-      .set({55}, Row(pret, kB, kB).Selector(1).Mood(1));
+      .set({lang::Portuguese}, Row(preterite, kBuildMood0, kAuxiliaryMood0).Selector(0))
+      .set({lang::Galician}, Row(preterite, kBuildMood0, kEmpty).Selector(0))
+      .set({lang::Asturian}, Row(pluperfect, kBuildMood0, kEmpty).Selector(0))
+      .set({lang::Latin, lang::Welsh, lang::vla}, Row(pluperfect, kBuild, kBuild))
+      .set({lang::ooc}, Row(preterite, kBuild, kBuild).Selector(1).Mood(1));
 }();
 // The pluperfect rows that mark missing tenses and impersonal persons.
-constexpr LangSet kPluperfectMarks{2, 6, 16, 9, 29, 55};
+constexpr LangSet kPluperfectMarks{lang::Portuguese, lang::Galician, lang::Asturian, lang::Latin, lang::Welsh,
+                                   lang::ooc};
 
 constexpr auto kInfinitive = [] {
-  constexpr Slot b = Use(B::Infinitive);
+  constexpr Slot infinitive = Use(Builder::Infinitive);
   return ByLang<Route>()
-      .set({1, 2, 3, 4, 7, 8, 12, 16, 20, 21, 28}, Row(b, kB, kAux))
-      .set({22, 24, 25, 26, 67}, Row(b, kB, kAux).Hint("x"))
-      .set({6, 10, 11, 13, 14, 15, 17, 18, 23, 27, 29, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
-            44, 45, 46, 47, 48, 49, 50, 55, 69, 70, 71, 72, 73, 74},
-           Row(b, kB, kNone))
-      .set({5, 9, 31, 56, 65, 75, 76, 77, 83, 86, 87, 96, 97, 99, 103, 108, 119, 120}, Row(b, kB, kOwn))
-      .set({91}, Row(Use(B::Imperative, 1), kB, kB))
-      .set({30}, Row(Use(B::DictionaryForm), kB, kNone))
-      .set({69}, Row(Use(B::DictionaryForm), kB, kNone))
-      .set({46}, Row(Use(B::Root), kB, kNone))
-      .set({97, 99}, Row(Use(B::Root), kB, kOwn));
+      .set({lang::Spanish, lang::Portuguese, lang::French, lang::Italian, lang::Catalan, lang::Occitan, lang::Sardinian,
+            lang::Asturian, lang::English, lang::Swedish, lang::Icelandic},
+           Row(infinitive, kBuild, kAuxiliary))
+      .set({lang::German, lang::Dutch, lang::Norwegian, lang::Danish, lang::Afrikaans},
+           Row(infinitive, kBuild, kAuxiliary).Hint("x"))
+      .set({lang::Galician, lang::Finnish, lang::Seto, lang::Interlingua, lang::Esperanto, lang::Gothic, lang::OldNorse,
+            lang::OldSwedish, lang::OldEnglish, lang::MiddleHighGerman, lang::Welsh, lang::Irish, lang::cab, lang::hai,
+            lang::stl, lang::mrt, lang::pap, lang::pcb, lang::pcp, lang::pcc, lang::fcj, lang::dcs, lang::vla,
+            lang::Swahili, lang::Jiwarli, lang::Hindi, lang::Shona, lang::Urdu, lang::Tamil, lang::ooc, lang::Wolof,
+            lang::Ido, lang::Volapuk, lang::lsf, lang::Novial, lang::mla},
+           Row(infinitive, kBuild, kEmpty))
+      .set({lang::Romanian, lang::Latin, lang::Turkish, lang::rha, lang::rmy, lang::Faroese, lang::Tagalog,
+            lang::Nynorsk, lang::Osc, lang::jam, lang::Rsw, lang::Yiddish, lang::IndoEuropean, lang::Hausa,
+            lang::Albanian, lang::Lingala, lang::eur, lang::Mongolian},
+           Row(infinitive, kBuild, kOwn))
+      .set({lang::Etruscan}, Row(Use(Builder::Imperative, 1), kBuild, kBuild))
+      .set({lang::Irish}, Row(Use(Builder::DictionaryForm), kBuild, kEmpty))
+      .set({lang::Wolof}, Row(Use(Builder::DictionaryForm), kBuild, kEmpty))
+      .set({lang::Jiwarli}, Row(Use(Builder::Root), kBuild, kEmpty))
+      .set({lang::IndoEuropean, lang::Hausa}, Row(Use(Builder::Root), kBuild, kOwn));
 }();
 
 constexpr auto kPersonalInfinitive = [] {
-  constexpr Slot b = Use(B::PersonalInfinitive);
+  constexpr Slot personalInfinitive = Use(Builder::PersonalInfinitive);
   return ByLang<Route>()
-      .set({2}, Row(b, kB0, kAux0))
-      .set({6}, Row(b, kB0, kB0))
-      .set({10, 11}, Row(Use(B::NominalForms), kB, kNone));
+      .set({lang::Portuguese}, Row(personalInfinitive, kBuildMood0, kAuxiliaryMood0))
+      .set({lang::Galician}, Row(personalInfinitive, kBuildMood0, kBuildMood0))
+      .set({lang::Finnish, lang::Seto}, Row(Use(Builder::NominalForms), kBuild, kEmpty));
 }();
 // The personal-infinitive rows that mark impersonal persons and missing tenses.
-constexpr LangSet kPersonalInfinitiveMarks{2, 6};
+constexpr LangSet kPersonalInfinitiveMarks{lang::Portuguese, lang::Galician};
 
 constexpr auto kParticiple = ByLang<Slot>()
-    .set({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
-          28, 29, 37, 44, 55, 56, 65, 67, 70, 72, 73, 75, 77, 83, 87, 96, 119},
-         Use(B::Participle))
-    .set({11}, Use(B::NominalForms, 3))
-    .set({30}, Use(B::VerbalAdjective))
-    .set({99}, Use(B::VerbalNoun));
+    .set({lang::Spanish, lang::Portuguese, lang::French, lang::Italian, lang::Romanian, lang::Galician, lang::Catalan,
+          lang::Occitan, lang::Latin, lang::Finnish, lang::Sardinian, lang::Interlingua, lang::Esperanto, lang::Gothic,
+          lang::Asturian, lang::OldNorse, lang::OldSwedish, lang::English, lang::Swedish, lang::German,
+          lang::OldEnglish, lang::Dutch, lang::Norwegian, lang::Danish, lang::MiddleHighGerman, lang::Icelandic,
+          lang::Welsh, lang::pcb, lang::vla, lang::ooc, lang::rha, lang::rmy, lang::Afrikaans, lang::Ido, lang::lsf,
+          lang::Novial, lang::Faroese, lang::Nynorsk, lang::Osc, lang::Rsw, lang::Yiddish, lang::eur},
+         Use(Builder::Participle))
+    .set({lang::Seto}, Use(Builder::NominalForms, 3))
+    .set({lang::Irish}, Use(Builder::VerbalAdjective))
+    .set({lang::Hausa}, Use(Builder::VerbalNoun));
 // The participle kind reaches only these builders.
-constexpr LangSet kParticipleKind{10};
+constexpr LangSet kParticipleKind{lang::Finnish};
 
 // Gerund: the langids whose compound gerund is not built through the auxiliary
 // (G), and those whose compound gerund is not composed (G').
-constexpr LangSet kGerundNoAux{17, 38, 39, 44, 45, 46, 50, 55, 65, 67, 69, 72, 73, 74, 75, 83, 87, 91, 99};
-constexpr LangSet kGerundNotComposed{17, 38, 39, 44, 45, 46, 50, 55, 65, 67, 69, 72, 73, 74, 83, 87, 91, 99};
+constexpr LangSet kGerundNoAux{lang::OldNorse, lang::pcp, lang::pcc, lang::vla, lang::Swahili, lang::Jiwarli,
+                               lang::Tamil, lang::ooc, lang::rmy, lang::Afrikaans, lang::Wolof, lang::lsf, lang::Novial,
+                               lang::mla, lang::Faroese, lang::Osc, lang::Rsw, lang::Etruscan, lang::Hausa};
+constexpr LangSet kGerundNotComposed{lang::OldNorse, lang::pcp, lang::pcc, lang::vla, lang::Swahili, lang::Jiwarli,
+                                     lang::Tamil, lang::ooc, lang::rmy, lang::Afrikaans, lang::Wolof, lang::lsf,
+                                     lang::Novial, lang::mla, lang::Osc, lang::Rsw, lang::Etruscan, lang::Hausa};
 constexpr auto kGerund = ByLang<Slot>()
-    .set({1, 2, 4, 5, 6, 8, 9, 12, 16, 38, 39, 44, 50, 55, 56}, Use(B::Gerund))
-    .set({17, 20, 21, 22, 28, 75}, Use(B::PresentParticiple))
-    .set({30}, Use(B::VerbalNoun));
+    .set({lang::Spanish, lang::Portuguese, lang::Italian, lang::Romanian, lang::Galician, lang::Occitan, lang::Latin,
+          lang::Sardinian, lang::Asturian, lang::pcp, lang::pcc, lang::vla, lang::Tamil, lang::ooc, lang::rha},
+         Use(Builder::Gerund))
+    .set({lang::OldNorse, lang::English, lang::Swedish, lang::German, lang::Icelandic, lang::Faroese},
+         Use(Builder::PresentParticiple))
+    .set({lang::Irish}, Use(Builder::VerbalNoun));
 
 // Present participle: the same two sets (E and E').
-constexpr LangSet kPresPartNoAux{9, 17, 69, 70, 74, 75, 83, 91, 99};
-constexpr LangSet kPresPartNotComposed{9, 17, 69, 70, 74, 75, 83, 91, 99, 71, 87};
+constexpr LangSet kPresPartNoAux{lang::Latin, lang::OldNorse, lang::Wolof, lang::Ido, lang::mla, lang::Faroese,
+                                 lang::Osc, lang::Etruscan, lang::Hausa};
+constexpr LangSet kPresPartNotComposed{lang::Latin, lang::OldNorse, lang::Wolof, lang::Ido, lang::mla, lang::Faroese,
+                                       lang::Osc, lang::Etruscan, lang::Hausa, lang::Volapuk, lang::Rsw};
 constexpr auto kPresentParticiple = ByLang<Slot>()
-    .set({3, 4, 7, 13, 15, 18, 23, 24, 27, 67, 72, 73, 74, 83, 119}, Use(B::PresentParticiple))
-    .set({9}, Use(B::Gerundive))
-    .set({70}, Use(B::Participle));
+    .set({lang::French, lang::Italian, lang::Catalan, lang::Interlingua, lang::Gothic, lang::OldSwedish,
+          lang::OldEnglish, lang::Dutch, lang::MiddleHighGerman, lang::Afrikaans, lang::lsf, lang::Novial, lang::mla,
+          lang::Osc, lang::eur},
+         Use(Builder::PresentParticiple))
+    .set({lang::Latin}, Use(Builder::Gerundive))
+    .set({lang::Ido}, Use(Builder::Participle));
 
 // --- future and conditional ------------------------------------------------------------
 //
@@ -409,11 +455,11 @@ constexpr auto kPresentParticiple = ByLang<Slot>()
 
 enum class When : std::uint8_t {
   Never,
-  Always,             // b, or the subjunctive builder when Mood is not 0
-  Mood0,              // b when Mood is 0, else ""
+  Always,             // builder, or the subjunctive builder when Mood is not 0
+  Mood0,              // builder when Mood is 0, else ""
   Simple,             // "" when Compound is 1, else as Always
   SimpleMood0,        // "" when Compound is 1, else as Mood0
-  NotSimpleMood1,     // "" when Compound is 0 and Mood is not 0, else b
+  NotSimpleMood1,     // "" when Compound is 0 and Mood is not 0, else builder
 };
 enum class Compose : std::uint8_t {
   Plain,        // composed, no hint, whatever Mood is
@@ -423,7 +469,7 @@ enum class Compose : std::uint8_t {
 };
 
 struct TimeRoute {
-  Slot b;
+  Slot builder;
   Slot subjunctive;
   When when = When::Never;
   Compose compose = Compose::Plain;
@@ -431,9 +477,9 @@ struct TimeRoute {
   constexpr TimeRoute Subjunctive(Slot s) const { TimeRoute r = *this; r.subjunctive = s; return r; }
 };
 
-constexpr TimeRoute Time(Slot b, When when) {
+constexpr TimeRoute Time(Slot builder, When when) {
   TimeRoute r;
-  r.b = b;
+  r.builder = builder;
   r.when = when;
   return r;
 }
@@ -449,31 +495,44 @@ std::string TimeAnswer(const TimeRoute& row, const VerbRecord& copy, bool auxili
     case When::Mood0: if (!mood0) return {}; break;
     case When::Simple: if (compound) return {}; break;
     case When::SimpleMood0: if (compound || !mood0) return {}; break;
-    case When::NotSimpleMood1: if (!compound && !mood0) return {}; return call(row.b);
+    case When::NotSimpleMood1: if (!compound && !mood0) return {}; return call(row.builder);
   }
-  return call(!mood0 && !row.subjunctive.none() ? row.subjunctive : row.b);
+  return call(!mood0 && !row.subjunctive.none() ? row.subjunctive : row.builder);
 }
 
 // Future: the langids whose compound future is not built through the auxiliary (F0).
-constexpr LangSet kFutureNoAux{5,  12, 15, 17, 29, 37, 38, 39, 40, 41, 44, 45, 46, 48, 49, 50, 55,
-                               56, 65, 67, 69, 70, 72, 73, 74, 75, 77, 83, 87, 91, 96, 99, 108};
+constexpr LangSet kFutureNoAux{lang::Romanian, lang::Sardinian, lang::Gothic, lang::OldNorse, lang::Welsh, lang::pcb,
+                               lang::pcp, lang::pcc, lang::fcj, lang::dcs, lang::vla, lang::Swahili, lang::Jiwarli,
+                               lang::Shona, lang::Urdu, lang::Tamil, lang::ooc, lang::rha, lang::rmy, lang::Afrikaans,
+                               lang::Wolof, lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Faroese, lang::Nynorsk,
+                               lang::Osc, lang::Rsw, lang::Etruscan, lang::Yiddish, lang::Hausa, lang::Lingala};
 constexpr auto kFuture = [] {
-  constexpr Slot fut = Use(B::Future);
-  constexpr Slot pret = Use(B::Preterite);
-  constexpr int uncomposed[] = {5,  9,  12, 15, 17, 18, 29, 31, 33, 37, 38, 39, 40,
-                                                     41, 44, 45, 46, 48, 49, 50, 55, 56, 65, 67, 69, 70,
-                                                     72, 73, 74, 75, 77, 83, 87, 91, 96, 99, 108};
+  constexpr Slot future = Use(Builder::Future);
+  constexpr Slot preterite = Use(Builder::Preterite);
+  constexpr int uncomposed[] = {lang::Romanian, lang::Latin, lang::Sardinian, lang::Gothic, lang::OldNorse,
+                                lang::OldSwedish, lang::Welsh, lang::Turkish, lang::hai, lang::pcb, lang::pcp,
+                                lang::pcc, lang::fcj, lang::dcs, lang::vla, lang::Swahili, lang::Jiwarli, lang::Shona,
+                                lang::Urdu, lang::Tamil, lang::ooc, lang::rha, lang::rmy, lang::Afrikaans, lang::Wolof,
+                                lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Faroese, lang::Nynorsk, lang::Osc,
+                                lang::Rsw, lang::Etruscan, lang::Yiddish, lang::Hausa, lang::Lingala};
   auto t = ByLang<TimeRoute>()
-               .set({1, 2}, Time(fut, When::Always).Subjunctive(pret))
-               .set({3, 4, 5, 7, 8, 13, 14, 16, 20, 21, 22, 24, 25, 26, 28, 33, 40, 55, 67}, Time(fut, When::Mood0))
-               .set({6}, Time(fut, When::Simple).Subjunctive(pret))
-               .set({44}, Time(Use(B::FuturePerfect), When::Simple).Subjunctive(Use(B::Pluperfect)))
-               .set({30, 34, 35, 36, 37, 38}, Time(fut, When::NotSimpleMood1))
-               .set({39}, Time(fut, When::Mood0))
-               .set({9, 12, 41, 45, 48, 56, 69, 70, 72, 73, 74, 77, 96, 99, 108, 119}, Time(fut, When::Always))
-               .set({10}, Time(Use(B::Potential), When::Always))
-               .set({15}, Time(Use(B::Passive), When::Always));
-  for (int id : {22, 24, 25, 26}) {
+               .set({lang::Spanish, lang::Portuguese}, Time(future, When::Always).Subjunctive(preterite))
+               .set({lang::French, lang::Italian, lang::Romanian, lang::Catalan, lang::Occitan, lang::Interlingua,
+                     lang::Esperanto, lang::Asturian, lang::English, lang::Swedish, lang::German, lang::Dutch,
+                     lang::Norwegian, lang::Danish, lang::Icelandic, lang::hai, lang::fcj, lang::ooc, lang::Afrikaans},
+                    Time(future, When::Mood0))
+               .set({lang::Galician}, Time(future, When::Simple).Subjunctive(preterite))
+               .set({lang::vla}, Time(Use(Builder::FuturePerfect), When::Simple).Subjunctive(Use(Builder::Pluperfect)))
+               .set({lang::Irish, lang::stl, lang::mrt, lang::pap, lang::pcb, lang::pcp},
+                    Time(future, When::NotSimpleMood1))
+               .set({lang::pcc}, Time(future, When::Mood0))
+               .set({lang::Latin, lang::Sardinian, lang::dcs, lang::Swahili, lang::Shona, lang::rha, lang::Wolof,
+                     lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Nynorsk, lang::Yiddish, lang::Hausa,
+                     lang::Lingala, lang::eur},
+                    Time(future, When::Always))
+               .set({lang::Finnish}, Time(Use(Builder::Potential), When::Always))
+               .set({lang::Gothic}, Time(Use(Builder::Passive), When::Always));
+  for (int id : {lang::German, lang::Dutch, lang::Norwegian, lang::Danish}) {
     TimeRoute r = t[static_cast<std::uint8_t>(id)];
     r.compose = Compose::HintX;
     t.set({id}, r);
@@ -488,34 +547,42 @@ constexpr auto kFuture = [] {
 
 // Conditional: the langids whose compound conditional is not built through the
 // auxiliary (K0).
-constexpr LangSet kConditionalNoAux{5, 12, 17, 44, 55, 65, 67, 69, 70, 72, 73, 74, 75, 77, 83, 87, 91, 96, 99};
+constexpr LangSet kConditionalNoAux{lang::Romanian, lang::Sardinian, lang::OldNorse, lang::vla, lang::ooc, lang::rmy,
+                                    lang::Afrikaans, lang::Wolof, lang::Ido, lang::lsf, lang::Novial, lang::mla,
+                                    lang::Faroese, lang::Nynorsk, lang::Osc, lang::Rsw, lang::Etruscan, lang::Yiddish,
+                                    lang::Hausa};
 constexpr auto kConditional = [] {
-  constexpr Slot fut = Use(B::Future);
+  constexpr Slot future = Use(Builder::Future);
   auto t = ByLang<TimeRoute>()
-               .set({1, 2, 3, 4, 5, 7, 8, 12, 13, 14, 16, 20, 21, 22, 24, 25, 26, 28, 33, 34, 35, 37, 38, 39,
-                     40, 41, 55, 67},
-                    Time(fut, When::Mood0))
-               .set({6}, Time(fut, When::SimpleMood0))
-               .set({30}, Time(fut, When::NotSimpleMood1))
-               .set({70}, Time(fut, When::Simple))
-               .set({73, 77, 96, 99, 119}, Time(fut, When::Always))
-               .set({10}, Time(Use(B::Conditional), When::Always));
+               .set({lang::Spanish, lang::Portuguese, lang::French, lang::Italian, lang::Romanian, lang::Catalan,
+                     lang::Occitan, lang::Sardinian, lang::Interlingua, lang::Esperanto, lang::Asturian, lang::English,
+                     lang::Swedish, lang::German, lang::Dutch, lang::Norwegian, lang::Danish, lang::Icelandic,
+                     lang::hai, lang::stl, lang::mrt, lang::pcb, lang::pcp, lang::pcc, lang::fcj, lang::dcs, lang::ooc,
+                     lang::Afrikaans},
+                    Time(future, When::Mood0))
+               .set({lang::Galician}, Time(future, When::SimpleMood0))
+               .set({lang::Irish}, Time(future, When::NotSimpleMood1))
+               .set({lang::Ido}, Time(future, When::Simple))
+               .set({lang::Novial, lang::Nynorsk, lang::Yiddish, lang::Hausa, lang::eur}, Time(future, When::Always))
+               .set({lang::Finnish}, Time(Use(Builder::Conditional), When::Always));
   for (int id = 0; id < 256; ++id) {
     TimeRoute r = t[static_cast<std::uint8_t>(id)];
     r.compose = Compose::PlainMood0;
     t.set({id}, r);
   }
-  for (int id : {22, 24, 25, 26}) {
+  for (int id : {lang::German, lang::Dutch, lang::Norwegian, lang::Danish}) {
     TimeRoute r = t[static_cast<std::uint8_t>(id)];
     r.compose = Compose::HintX;
     t.set({id}, r);
   }
   {
-    TimeRoute r = t[10];
+    TimeRoute r = t[lang::Finnish];
     r.compose = Compose::Plain;
-    t.set({10}, r);
+    t.set({lang::Finnish}, r);
   }
-  for (int id : {5, 12, 17, 44, 55, 65, 67, 69, 70, 72, 73, 74, 75, 77, 83, 87, 91, 96, 99}) {
+  for (int id : {lang::Romanian, lang::Sardinian, lang::OldNorse, lang::vla, lang::ooc, lang::rmy, lang::Afrikaans,
+                 lang::Wolof, lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Faroese, lang::Nynorsk, lang::Osc,
+                 lang::Rsw, lang::Etruscan, lang::Yiddish, lang::Hausa}) {
     TimeRoute r = t[static_cast<std::uint8_t>(id)];
     r.compose = Compose::None;
     t.set({id}, r);
@@ -563,13 +630,18 @@ struct ImperativeRoute {
 
 constexpr auto kImperative =
     ByLang<ImperativeRoute>()
-        .set({1,  2,  3,  4,  5,  6,  7,  8,  12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27,
-              28, 29, 30, 33, 34, 35, 36, 37, 38, 39, 40, 41, 44, 45, 48, 55, 56, 67, 69, 70, 72, 73, 74, 75, 77},
+        .set({lang::Spanish, lang::Portuguese, lang::French, lang::Italian, lang::Romanian, lang::Galician,
+              lang::Catalan, lang::Occitan, lang::Sardinian, lang::Interlingua, lang::Esperanto, lang::Gothic,
+              lang::Asturian, lang::OldNorse, lang::OldSwedish, lang::English, lang::Swedish, lang::German,
+              lang::OldEnglish, lang::Dutch, lang::Norwegian, lang::Danish, lang::MiddleHighGerman, lang::Icelandic,
+              lang::Welsh, lang::Irish, lang::hai, lang::stl, lang::mrt, lang::pap, lang::pcb, lang::pcp, lang::pcc,
+              lang::fcj, lang::dcs, lang::vla, lang::Swahili, lang::Shona, lang::ooc, lang::rha, lang::Afrikaans,
+              lang::Wolof, lang::Ido, lang::lsf, lang::Novial, lang::mla, lang::Faroese, lang::Nynorsk},
              {When::SimpleMood0})
-        .set({83, 86, 87, 91, 96, 99}, {When::Mood0})
-        .set({119}, {When::Always})
-        .set({9}, {When::Always, false, 19})
-        .set({10}, {When::Always, true});
+        .set({lang::Osc, lang::jam, lang::Rsw, lang::Etruscan, lang::Yiddish, lang::Hausa}, {When::Mood0})
+        .set({lang::eur}, {When::Always})
+        .set({lang::Latin}, {When::Always, false, 19})
+        .set({lang::Finnish}, {When::Always, true});
 
 // The gerund and the present participle: one cell each, compound forms
 // through the auxiliary unless the langid builds them itself, composed unless
@@ -707,7 +779,7 @@ std::string ConjugateFuture(VerbRecord r) {
   const Series verb(r);
   std::string out = TimeDispatch(r, kFuture[r.LangId], kFutureNoAux, 1);
   // Spanish: the compound future subjunctive is archaic when asked to be.
-  if (Opt().optLEsp_archaic && verb.compound == 1 && verb.langid == 1 && verb.mood == 1) {
+  if (Opt().optLEsp_archaic && verb.compound == 1 && verb.langid == lang::Spanish && verb.mood == 1) {
     const std::string_view cells = out;
     std::size_t end = 0;
     for (int i = 0; i < 6; ++i) {
@@ -743,9 +815,9 @@ std::string ConjugateImperative(VerbRecord r) {
     participle = ConjugateParticiple(r, 2);
     LoadAuxiliary(r);
   }
-  std::string out = TimeAnswer({Use(B::Imperative), {}, row.when, Compose::None}, r, auxiliary);
+  std::string out = TimeAnswer({Use(Builder::Imperative), {}, row.when, Compose::None}, r, auxiliary);
   MarkImpersonalIn(out, rules.type, rules.own);
-  if (row.throughAux && compound) out = ComposeCompoundTense(out, "36", participle, 10, r.AuxChoice, r.Mood);
+  if (row.throughAux && compound) out = ComposeCompoundTense(out, "36", participle, lang::Finnish, r.AuxChoice, r.Mood);
   MarkMissingTenseIn(out, rules.own, compound ? row.compoundTense : 9);
   FilterArchaicIn(out);
   return out;

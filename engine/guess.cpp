@@ -4,6 +4,7 @@
 // the language's fallback (0 for most, meaning no guess).
 #include <span>
 
+#include "engine/langids.h"
 #include "engine/lookup.h"
 #include "engine/prefix.h"
 #include "engine/toolkit.h"
@@ -120,9 +121,9 @@ constexpr Ending kIrish[] = {
     {"ail", 40}, {"ain", 41}, {"air", 42}, {"ais", 43}, {"igh", 5},
 };
 
-constexpr Ending kLangid55[] = {{"ar", 3}, {"ir", 24}, {"er", 31}, {"re", 31}};
-constexpr Ending kLangid56[] = {{"ar", 1}, {"er", 2}, {"ir", 4}};
-constexpr Ending kLangid65[] = {{"al", 1}, {"el", 2}};
+constexpr Ending kOoc[] = {{"ar", 3}, {"ir", 24}, {"er", 31}, {"re", 31}};
+constexpr Ending kRha[] = {{"ar", 1}, {"er", 2}, {"ir", 4}};
+constexpr Ending kRmy[] = {{"al", 1}, {"el", 2}};
 constexpr Ending kAfrikaans[] = {{"eer", 2}};
 constexpr Ending kNovial[] = {{"a", 1}, {"e", 2}, {"i", 3}, {"u", 4}};
 constexpr Ending kFaroese[] = {
@@ -219,33 +220,33 @@ int Irish(std::string_view verb) {
 
 int GuessVerbType(int langid, std::string_view verb) {
   switch (langid) {
-    case 1: return ByEnding(verb, kSpanish);
-    case 2: return ByEnding(verb, kPortuguese);
-    case 3: return ByEnding(verb, kFrench);
-    case 4: return ByEnding(verb, kItalian);
-    case 6: return ByEnding(verb, kGalician);
-    case 7: return Catalan(verb);
-    case 8: return ByEnding(verb, kOccitan);
-    case 9: return ByEnding(verb, kLatin);
-    case 11: return ByEnding(verb, kSeto);
-    case 15: return ByEnding(verb, kGothic);
-    case 20: return English(verb);
-    case 21: return ByEnding(verb, kSwedish);
-    case 22: return ByEnding(verb, kGerman);
-    case 23: return ByEnding(verb, kOldEnglish);
-    case 24: return Dutch(verb);
-    case 25: return Norwegian(verb);
-    case 26: return ByEnding(verb, kDanish);
-    case 27: return ByEnding(verb, kMiddleGerman);
-    case 28: return Icelandic(verb);
-    case 29: return ByEnding(verb, kWelsh, 1);
-    case 30: return Irish(verb);
-    case 55: return ByEnding(verb, kLangid55);
-    case 56: return ByEnding(verb, kLangid56);
-    case 65: return ByEnding(verb, kLangid65);
-    case 67: return ByEnding(verb, kAfrikaans);
-    case 73: return ByEnding(verb, kNovial);
-    case 75: return ByEnding(verb, kFaroese);
+    case lang::Spanish: return ByEnding(verb, kSpanish);
+    case lang::Portuguese: return ByEnding(verb, kPortuguese);
+    case lang::French: return ByEnding(verb, kFrench);
+    case lang::Italian: return ByEnding(verb, kItalian);
+    case lang::Galician: return ByEnding(verb, kGalician);
+    case lang::Catalan: return Catalan(verb);
+    case lang::Occitan: return ByEnding(verb, kOccitan);
+    case lang::Latin: return ByEnding(verb, kLatin);
+    case lang::Seto: return ByEnding(verb, kSeto);
+    case lang::Gothic: return ByEnding(verb, kGothic);
+    case lang::English: return English(verb);
+    case lang::Swedish: return ByEnding(verb, kSwedish);
+    case lang::German: return ByEnding(verb, kGerman);
+    case lang::OldEnglish: return ByEnding(verb, kOldEnglish);
+    case lang::Dutch: return Dutch(verb);
+    case lang::Norwegian: return Norwegian(verb);
+    case lang::Danish: return ByEnding(verb, kDanish);
+    case lang::MiddleHighGerman: return ByEnding(verb, kMiddleGerman);
+    case lang::Icelandic: return Icelandic(verb);
+    case lang::Welsh: return ByEnding(verb, kWelsh, 1);
+    case lang::Irish: return Irish(verb);
+    case lang::ooc: return ByEnding(verb, kOoc);
+    case lang::rha: return ByEnding(verb, kRha);
+    case lang::rmy: return ByEnding(verb, kRmy);
+    case lang::Afrikaans: return ByEnding(verb, kAfrikaans);
+    case lang::Novial: return ByEnding(verb, kNovial);
+    case lang::Faroese: return ByEnding(verb, kFaroese);
     default: return 0;
   }
 }

@@ -1,4 +1,5 @@
 // Verb identification and the auxiliary verb of compound tenses.
+#include "engine/langids.h"
 #include "engine/langtable.h"
 #include "engine/memo.h"
 #include "engine/module.h"
@@ -11,7 +12,9 @@ namespace engine {
 namespace {
 
 // The modules that take the verb as a string of 255 characters.
-constexpr LangSet kBoundedVerb{13, 14, 17, 28, 29, 30, 31, 70, 71, 72, 73, 74, 75, 119};
+constexpr LangSet kBoundedVerb{lang::Interlingua, lang::Esperanto, lang::OldNorse, lang::Icelandic, lang::Welsh,
+                               lang::Irish, lang::Turkish, lang::Ido, lang::Volapuk, lang::lsf, lang::Novial, lang::mla,
+                               lang::Faroese, lang::eur};
 
 // How LoadAuxiliary finds a language's auxiliary in AuxiliaryVerbs.
 enum class AuxRule : std::uint8_t {
@@ -25,12 +28,17 @@ enum class AuxRule : std::uint8_t {
 
 constexpr auto kAuxRules =
     ByLang<AuxRule>()
-        .set({1, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18, 20, 23, 27, 28, 30, 31, 44, 55, 69, 70, 99, 119},
+        .set({lang::Spanish, lang::Romanian, lang::Galician, lang::Catalan, lang::Finnish, lang::Seto,
+              lang::Interlingua, lang::Esperanto, lang::Gothic, lang::Asturian, lang::OldNorse, lang::OldSwedish,
+              lang::English, lang::OldEnglish, lang::MiddleHighGerman, lang::Icelandic, lang::Irish, lang::Turkish,
+              lang::vla, lang::ooc, lang::Wolof, lang::Ido, lang::Hausa, lang::eur},
              AuxRule::Whole)
-        .set({21}, AuxRule::WholeNotReflexive)
-        .set({4, 56}, AuxRule::ByChoice)
-        .set({3, 8, 12, 22, 24, 25, 26, 67}, AuxRule::ByChoiceKeepFlag)
-        .set({2}, AuxRule::Portuguese);
+        .set({lang::Swedish}, AuxRule::WholeNotReflexive)
+        .set({lang::Italian, lang::rha}, AuxRule::ByChoice)
+        .set({lang::French, lang::Occitan, lang::Sardinian, lang::German, lang::Dutch, lang::Norwegian, lang::Danish,
+              lang::Afrikaans},
+             AuxRule::ByChoiceKeepFlag)
+        .set({lang::Portuguese}, AuxRule::Portuguese);
 
 // An identification made before on this thread. Its key is everything the
 // identification depends on: the verb; the record's fields that an analysis may

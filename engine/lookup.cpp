@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "engine/langids.h"
 #include "engine/langtable.h"
 #include "engine/prefix.h"
 #include "engine/verbdb.h"
@@ -12,9 +13,12 @@ namespace engine {
 namespace {
 
 // The languages whose database may spell a reflexive verb as verb + affix.
-constexpr LangSet kAffixBehind{1, 2, 6, 7, 20, 21, 22, 24, 25, 26, 28, 29, 30, 65, 67, 77, 96, 103, 110};
+constexpr LangSet kAffixBehind{lang::Spanish, lang::Portuguese, lang::Galician, lang::Catalan, lang::English,
+                               lang::Swedish, lang::German, lang::Dutch, lang::Norwegian, lang::Danish, lang::Icelandic,
+                               lang::Welsh, lang::Irish, lang::rmy, lang::Afrikaans, lang::Nynorsk, lang::Yiddish,
+                               lang::Albanian, lang::Hittite};
 // The languages whose verbs carry prefix codes.
-constexpr LangSet kWithPrefixes{22, 24, 27, 67, 96};
+constexpr LangSet kWithPrefixes{lang::German, lang::Dutch, lang::MiddleHighGerman, lang::Afrikaans, lang::Yiddish};
 
 // The database may list a reflexive verb with its affix, in front of or behind
 // the verb as the language writes it; these are the spellings the search also
@@ -27,21 +31,21 @@ int AffixedSpellings(std::uint8_t langid, std::string_view verb, std::string_vie
     return 1;
   }
   switch (langid) {
-    case 3:
+    case lang::French:
       first = affix;
       first += verb;
       return 1;
-    case 4:  // "lavare" with "si" is "lavarsi"
+    case lang::Italian:  // "lavare" with "si" is "lavarsi"
       first = verb.substr(0, verb.empty() ? 0 : verb.size() - 1);
       first += affix;
       return 1;
-    case 5:
+    case lang::Romanian:
       first = affix;
       first += ' ';
       first += verb;
       return 1;
-    case 8:
-    case 55:
+    case lang::Occitan:
+    case lang::ooc:
       first = affix;
       first += verb;
       second = "s'";
@@ -54,11 +58,11 @@ int AffixedSpellings(std::uint8_t langid, std::string_view verb, std::string_vie
 // The prefix codes of the languages with verb prefixes; "" for the others.
 std::string PrefixCodes(std::uint8_t langid, std::string_view verb) {
   switch (langid) {
-    case 22: return GermanPrefixCodes(0, verb);
-    case 24: return DutchPrefixCodes(verb);
-    case 27: return MiddleGermanPrefixCodes(verb);
-    case 67: return AfrikaansPrefixCodes(0, verb);
-    case 96: return YiddishPrefixCodes(0, verb);
+    case lang::German: return GermanPrefixCodes(0, verb);
+    case lang::Dutch: return DutchPrefixCodes(verb);
+    case lang::MiddleHighGerman: return MiddleGermanPrefixCodes(verb);
+    case lang::Afrikaans: return AfrikaansPrefixCodes(0, verb);
+    case lang::Yiddish: return YiddishPrefixCodes(0, verb);
     default: return {};
   }
 }

@@ -11,8 +11,8 @@ namespace engine {
 // Sets CurrentLangId; finds verb (or its affixed candidate) among the language's
 // verbs. Found: rules receive the entry's own rule text and the result is the
 // absolute value of the stored type. Not found: rules are emptied. Not found or
-// stored with type 0: the result is GuessVerbType. For langids 22, 24, 27, 67
-// and 96 the verb's prefix codes are appended to rules.
+// stored with type 0: the result is GuessVerbType. For German, Dutch, Middle
+// High German, Afrikaans and Yiddish the verb's prefix codes are appended to rules.
 int LookupVerbType(int langid, std::string_view verb, std::string_view affix, SStr<kRulesCap>& rules);
 
 // The type guessed from the verb's ending by the language's ordered list; 0 when

@@ -28,7 +28,7 @@ using BuildFn = std::string (*)(VerbRecord r);
 // The participle builder; kind 0 to 3 reaches only the Finnish one.
 using ParticipleFn = std::string (*)(VerbRecord r, int kind);
 // Language-specific tense numbers: the sub-tense the dispatch hands over. (The
-// module of langid 56 serves them with a builder it calls BuildConditional.)
+// module of rha (langid 56) serves them with a builder it calls BuildConditional.)
 using TenseFn = std::string (*)(VerbRecord r, int subTense);
 // Turkish language-specific tenses: group, variant and the tense id itself.
 using GroupTenseFn = std::string (*)(VerbRecord r, int group, int variant, int tenseId);

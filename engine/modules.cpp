@@ -3,11 +3,11 @@
 #include "engine/module.h"
 
 // Every built module defines its slot table.
-#define LANGUAGE(id, code, name) \
+#define LANGUAGE(id, code, Name, name) \
   namespace taiv_##code {        \
   extern const engine::LanguageModule kModule; \
   }
-#define PENDING(id, code, name)
+#define PENDING(id, code, Name, name)
 #include "languages/languages.def"
 #undef LANGUAGE
 #undef PENDING
@@ -25,8 +25,8 @@ struct Entry {
 
 constexpr std::array<Entry, 256> BuildTable() {
   std::array<Entry, 256> t{};
-#define LANGUAGE(id, code, name) t[id] = {&taiv_##code::kModule, true, #code, name};
-#define PENDING(id, code, name) t[id] = {nullptr, true, #code, name};
+#define LANGUAGE(id, code, Name, name) t[id] = {&taiv_##code::kModule, true, #code, name};
+#define PENDING(id, code, Name, name) t[id] = {nullptr, true, #code, name};
 #include "languages/languages.def"
 #undef LANGUAGE
 #undef PENDING

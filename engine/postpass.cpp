@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/langids.h"
 #include "engine/state.h"
 #include "engine/toolkit.h"
 
@@ -168,9 +169,9 @@ std::string_view MovedInfinitive(std::uint8_t style, std::string_view firstAuxCe
   const std::string_view last4 =
       firstAuxCell.size() >= 4 ? firstAuxCell.substr(firstAuxCell.size() - 4) : firstAuxCell;
   switch (style) {
-    case 22: return last4 == "sein" ? "sein" : "haben";
-    case 24: return last4 == "zijn" ? "zijn" : "hebben";
-    default: return last4 == "wees" ? "wees" : "hê";
+    case lang::German: return last4 == "sein" ? "sein" : "haben";
+    case lang::Dutch: return last4 == "zijn" ? "zijn" : "hebben";
+    default: return last4 == "wees" ? "wees" : "hê";  // lang::Afrikaans
   }
 }
 
@@ -211,8 +212,9 @@ std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::
 
 bool IsPlainStyle(std::uint8_t style) {
   switch (style) {
-    case 1: case 2: case 7: case 12: case 13: case 16: case 20: case 21:
-    case 25: case 26: case 28: case 119:
+    case lang::Spanish: case lang::Portuguese: case lang::Catalan: case lang::Sardinian: case lang::Interlingua:
+    case lang::Asturian: case lang::English: case lang::Swedish: case lang::Norwegian: case lang::Danish:
+    case lang::Icelandic: case lang::eur:
       return true;
     default:
       return false;
@@ -235,7 +237,7 @@ Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules)
   return Impersonal::None;
 }
 
-// Lists of eight cells (Gothic and langid 83) hold the dual in cells 4 and 5:
+// Lists of eight cells (Gothic and Osc) hold the dual in cells 4 and 5:
 // their plural is cells 6 to 8.
 constexpr int kDualListCells = 8;
 
@@ -331,7 +333,8 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   // tenses: the auxiliary alone (have, will have) is no form of it.
   if (WithoutClosingSlash(p).empty()) return Finish({});
 
-  if (style == 22 || style == 24 || style == 67) return Finish(ComposeGermanType(Unmarked(aux, aScratch), h, p, style));
+  if (style == lang::German || style == lang::Dutch || style == lang::Afrikaans)
+    return Finish(ComposeGermanType(Unmarked(aux, aScratch), h, p, style));
   ListBuilder out;
 
   // Every other style closes each cell itself: the participle's own "/" would
@@ -340,27 +343,27 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   // for the archaic one (AppendAuxiliaryCell).
   const std::string_view part = WithoutClosingSlash(p);
   if (IsPlainStyle(style)) {
-    const bool archaicFifth = style == 2 && Opt().optLPor_archaic;
+    const bool archaicFifth = style == lang::Portuguese && Opt().optLPor_archaic;
     ForEachCell(aux, [&](int i, std::string_view cell) {
       if (archaicFifth && i == 5) out += kArchaic;
       AppendAuxiliaryCell(out, cell);
       out.append(" ").append(part).append("/");
     });
-  } else if (style == 3 || style == 8) {
+  } else if (style == lang::French || style == lang::Occitan) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
       AppendAuxiliaryCell(out, cell);
       out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out += 's';
       out += '/';
     });
-  } else if (style == 4) {
+  } else if (style == lang::Italian) {
     ForEachCell(aux, [&](int i, std::string_view cell) {
       AppendAuxiliaryCell(out, cell);
       out.append(" ").append(part);
       if (auxChoice == 2 && i >= 4) out.SetLast('i');
       out += '/';
     });
-  } else if (style == 10) {
+  } else if (style == lang::Finnish) {
     const std::string plural = FinnishPlural(part);
     ForEachCell(aux, [&](int i, std::string_view cell) {
       const std::string_view pp = i >= 4 ? std::string_view(plural) : part;

@@ -2,6 +2,7 @@
 // personal pronoun of that person, a label, or nothing.
 #include <cstdio>
 
+#include "engine/langids.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/tables.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kScriptMarker = "\\\\";
 ScriptFn NativeScript(std::uint8_t langid) {
   const LanguageModule* m = ModuleFor(langid);
   if (m == nullptr) return nullptr;
-  return langid == 49 ? m->RomanToArabicScript : m->AddScriptMarker;
+  return langid == lang::Urdu ? m->RomanToArabicScript : m->AddScriptMarker;
 }
 
 class Column {
@@ -53,7 +54,7 @@ class Column {
   void Labels(std::string_view list, int n) {
     for (int p = 1; p <= n; ++p) cells_[p] = SlashItemView(list, p);
   }
-  // The verb's pronoun where the form exists (Hindi, Urdu, Tamil, langid 56).
+  // The verb's pronoun where the form exists (Hindi, Urdu, Tamil, rha).
   void WhereFormExists() {
     for (int p = 1; p <= 6; ++p) cells_[p] = SlashItemView(forms_, p).empty() ? std::string_view() : Row(r_.Reflexive, p);
   }
@@ -70,7 +71,7 @@ void Column::Apply() {
   const Options& o = Opt();
   const bool notReflexive = r_.Reflexive == 0;
   switch (r_.LangId) {
-    case 1:  // Spanish
+    case lang::Spanish:
       if (o.optLEsp_voseo != 0 && t_ < 20 && notReflexive) cells_[2] = "vos";
       if (Between(25, 28)) {
         FillVerbRow();
@@ -78,10 +79,10 @@ void Column::Apply() {
       }
       if (o.optLEsp_pronoun == 0) Clear(1, 6);
       break;
-    case 2:  // Portuguese
+    case lang::Portuguese:
       if (o.optLPor_pronoun == 0) Clear(1, 6);
       break;
-    case 3:  // French: elision before a vowel or a mute "h"
+    case lang::French:  // elision before a vowel or a mute "h"
       if (t_ < 9) {
         const std::string stripped = StripMarks(forms_);
         if (!stripped.empty() && IsVowel(stripped.front())) {
@@ -91,10 +92,10 @@ void Column::Apply() {
         }
       }
       break;
-    case 9:  // Latin
+    case lang::Latin:
       if (o.OptLLat_pronoun == 0) Clear(1, 6);
       break;
-    case 10:  // Finnish
+    case lang::Finnish:
       switch (t_) {
         case 1: case 3: case 4: case 6: case 9: case 11: case 13: case 14: case 16:
           Clear(1, 6);
@@ -118,44 +119,44 @@ void Column::Apply() {
       }
       if (t_ > 19 && t_ != 24) Clear(1, 6);
       break;
-    case 11:  // Seto
+    case lang::Seto:
       if (t_ == 28) cells_[1] = "nud-part.";
       if (t_ == 29) cells_[1] = "tud-part.";
       break;
-    case 14:  // Esperanto: the participle labels
+    case lang::Esperanto:  // the participle labels
       if (t_ == 22) Fill(1, 1, 6);
       break;
-    case 15:  // Gothic: singular, dual, plural
+    case lang::Gothic:  // singular, dual, plural
       if (t_ < 20) Fill(0, 1, 8);
       break;
-    case 18:  // Old Swedish
+    case lang::OldSwedish:
       if (t_ == 9) Clear(1, 6);
       break;
-    case 21:  // Swedish
+    case lang::Swedish:
       if (o.OptLSve_archaism == 2) cells_[5] = "I";
       break;
-    case 22:  // German
-    case 26:  // Danish
+    case lang::German:
+    case lang::Danish:
       if (t_ < 20) Fill(0, 1, 6);
       break;
-    case 24:  // Dutch: impersonal verbs
+    case lang::Dutch:  // impersonal verbs
       if (Pos('I', r_.OwnRules) > 0) {
         Clear(1, 6);
         cells_[3] = "het";
       }
       break;
-    case 29:  // Welsh
-    case 30:  // Irish
+    case lang::Welsh:
+    case lang::Irish:
       if (t_ < 20) {
         Fill(0, 1, 7);
       } else {
         Clear(1, 7);
       }
       break;
-    case 31:  // Turkish
+    case lang::Turkish:
       if (t_ != 20) FillVerbRow();
       break;
-    case 33:
+    case lang::hai:
       if (t_ == 0 || t_ == 2 || t_ == 4) {
         Fill(IsVowel(FirstLetter()) ? 0 : 1, 1, 6);
       } else if (t_ == 10 || t_ == 15) {
@@ -167,33 +168,33 @@ void Column::Apply() {
         Fill(0, 1, 6);
       }
       break;
-    case 34:
+    case lang::stl:
       if (t_ == 8) {
         Clear(1, 6);
         cells_[5] = "ou";
       }
       break;
-    case 35:
+    case lang::mrt:
       if (t_ == 8) Clear(1, 6);
       break;
-    case 36:
+    case lang::pap:
       if (t_ == 2) cells_[3] += "l";
       if (t_ == 8) Clear(1, 6);
       break;
-    case 40:
+    case lang::fcj:
       if (Between(0, 7) || Between(9, 19)) {
         Fill(IsVowel(FirstLetter()) ? 1 : 0, 1, 6);
       } else if (t_ > 20) {
         Fill(0, 1, 6);
       }
       break;
-    case 46:  // Jiwarli: clause forms
+    case lang::Jiwarli:  // clause forms
       if (t_ == 0) Labels("Usitative/Past/Present/Future/Imperative/Irrealis/", 6);
       if (t_ == 1) Labels("ImperfSS/ImperfDS/PerfSS/PerfDS/PurpSS/PurpDS/Intentive/Might/", 8);
       break;
-    case 47:  // Hindi
-    case 49:  // Urdu
-    case 50:  // Tamil
+    case lang::Hindi:
+    case lang::Urdu:
+    case lang::Tamil:
       if (t_ < 41) {
         Clear(1, 6);
       } else if (t_ <= 99) {
@@ -209,20 +210,20 @@ void Column::Apply() {
         }
       }
       break;
-    case 56:
+    case lang::rha:
       if (Between(41, 99)) WhereFormExists();
       break;
-    case 69:  // Wolof
+    case lang::Wolof:
       Clear(1, 6);
       break;
-    case 83:  // person labels, with the dual
+    case lang::Osc:  // person labels, with the dual
       if (t_ < 20) Fill(0, 1, 8);
       break;
-    case 87:
+    case lang::Rsw:
       if (Between(10, 19))
         for (int p = 1; p <= 6; ++p) cells_[p] = std::string(kScriptMarker).append(cells_[p].view());
       break;
-    case 91:  // Etruscan
+    case lang::Etruscan:
       if (t_ == 0) {
         Fill(0, 1, 6);
       } else if (t_ == 1) {
@@ -236,20 +237,20 @@ void Column::Apply() {
         cells_[1].clear();
       }
       break;
-    case 96:  // Yiddish: tenses 10 to 19 are the second series
+    case lang::Yiddish:  // tenses 10 to 19 are the second series
       if (t_ < 10) {
         Fill(0, 1, 6);
       } else if (t_ <= 19) {
         for (int p = 1; p <= 6; ++p) cells_[p] = std::string(kScriptMarker).append(Row(0, p));
       }
       break;
-    case 97:  // Indo-European: person labels
+    case lang::IndoEuropean:  // person labels
       if (Between(100, 200)) Fill(0, 1, 6);
       break;
-    case 99:  // Hausa: person labels
+    case lang::Hausa:  // person labels
       if (t_ < 20) Fill(0, 1, 7);
       break;
-    case 120:  // Mongolian
+    case lang::Mongolian:
       if (Between(101, 107)) {
         Fill(0, 1, 6);
       } else if (t_ == 108 || t_ == 110) {

@@ -93,7 +93,7 @@ class FormSlotArray {
 struct AnalysisNotes {
   // The stressed vowel that the Catalan and Occitan analyses leave for their builders.
   char StressedVowel = 0;
-  // The last three letters that the analysis of langid 44 cuts off a verb
+  // The last three letters that the analysis of vla (langid 44) cuts off a verb
   // without a class ending; its infinitive gives them back.
   SStr<3> CitedEnding;
 };

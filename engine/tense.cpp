@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/dispatch.h"
+#include "engine/langids.h"
 #include "engine/langtable.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
@@ -27,13 +28,13 @@ enum class Specific : std::uint8_t {
 };
 
 constexpr auto kSpecific = ByLang<Specific>()
-                               .set({9}, Specific::Infinitive)
-                               .set({31}, Specific::TurkishGroup)
-                               .set({47, 49, 50}, Specific::NativeScript)
-                               .set({56, 71}, Specific::Minus40)
-                               .set({76, 97, 103}, Specific::Minus100)
-                               .set({110, 120}, Specific::Minus100Marked)
-                               .set({83}, Specific::CompoundPresentParticiple);
+                               .set({lang::Latin}, Specific::Infinitive)
+                               .set({lang::Turkish}, Specific::TurkishGroup)
+                               .set({lang::Hindi, lang::Urdu, lang::Tamil}, Specific::NativeScript)
+                               .set({lang::rha, lang::Volapuk}, Specific::Minus40)
+                               .set({lang::Tagalog, lang::IndoEuropean, lang::Albanian}, Specific::Minus100)
+                               .set({lang::Hittite, lang::Mongolian}, Specific::Minus100Marked)
+                               .set({lang::Osc}, Specific::CompoundPresentParticiple);
 
 std::string Tense(const VerbRecord& r, int subTense) {
   const LanguageModule* m = ModuleFor(r.LangId);
@@ -142,40 +143,40 @@ std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid) {
     case 1: return ConjugatePresent(set(1, 0));
     case 2: return ConjugatePast(set(0, 0));
     case 3: return ConjugatePast(set(1, 0));
-    case 4: return langid == 10 ? ConjugateConditional(set(1, 0)) : ConjugatePreterite(set(0, 0));
+    case 4: return langid == lang::Finnish ? ConjugateConditional(set(1, 0)) : ConjugatePreterite(set(0, 0));
     case 5: return ConjugateFuture(set(0, 0));
     case 6: return ConjugateFuture(set(1, 0));
     case 7: return ConjugateConditional(set(0, 0));
     case 8: return ConjugateImperative(set(0, 0));
-    case 9: return langid == 10 ? ConjugateImperative(set(1, 0)) : ConjugatePluperfect(set(0, 0));
-    case 10: return langid == 2 ? ConjugatePreterite(set(0, 1)) : ConjugatePresent(set(0, 1));
-    case 11: return langid == 2 ? ConjugatePreterite(set(1, 1)) : ConjugatePresent(set(1, 1));
+    case 9: return langid == lang::Finnish ? ConjugateImperative(set(1, 0)) : ConjugatePluperfect(set(0, 0));
+    case 10: return langid == lang::Portuguese ? ConjugatePreterite(set(0, 1)) : ConjugatePresent(set(0, 1));
+    case 11: return langid == lang::Portuguese ? ConjugatePreterite(set(1, 1)) : ConjugatePresent(set(1, 1));
     case 12: return ConjugatePast(set(0, 1));
     case 13: return ConjugatePast(set(1, 1));
-    case 14: return langid == 10 ? ConjugateConditional(set(1, 1)) : ConjugatePreterite(set(0, 1));
+    case 14: return langid == lang::Finnish ? ConjugateConditional(set(1, 1)) : ConjugatePreterite(set(0, 1));
     case 15: return ConjugateFuture(set(0, 1));
     case 16: return ConjugateFuture(set(1, 1));
     case 17: return ConjugateConditional(set(0, 1));
     case 18:
       // Yiddish offers 18 as the imperative of its second series.
-      if (langid == 96) return ConjugateImperative(set(0, 1));
+      if (langid == lang::Yiddish) return ConjugateImperative(set(0, 1));
       return ConjugatePersonalInfinitive(set(0, 0));
     case 19:
       switch (State().CurrentLangId) {
-        case 2: case 9: return ConjugatePluperfect(set(0, 1));
-        case 10: return ConjugatePersonalInfinitive(set(1, 0));
-        case 83: return ConjugateImperative(set(0, 1));
+        case lang::Portuguese: case lang::Latin: return ConjugatePluperfect(set(0, 1));
+        case lang::Finnish: return ConjugatePersonalInfinitive(set(1, 0));
+        case lang::Osc: return ConjugateImperative(set(0, 1));
         default: return {};
       }
     case 20:
-      if (langid == 9) {
+      if (langid == lang::Latin) {
         const LanguageModule* m = ModuleFor(langid);
         return m != nullptr && m->BuildDictionaryForm != nullptr ? m->BuildDictionaryForm(r) : std::string();
       }
       return ConjugateInfinitive(set(0, 0));
     case 21: return ConjugateGerund(set(0, 0));
     case 22:
-      if (langid == 10) {
+      if (langid == lang::Finnish) {
         std::string out;
         for (int mood : {0, 1}) {
           r.Mood = static_cast<std::uint8_t>(mood);
@@ -187,70 +188,71 @@ std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid) {
     case 23: return ConjugatePresentParticiple(set(0, 0));
     case 24:
       switch (langid) {
-        case 9: return ConjugatePreterite(set(1, 0));
-        case 10: return ConjugateImperative(set(0, 1));
+        case lang::Latin: return ConjugatePreterite(set(1, 0));
+        case lang::Finnish: return ConjugateImperative(set(0, 1));
         default: return {};
       }
     case 25:
       switch (langid) {
-        case 1: {
+        case lang::Spanish: {
           const ScopedOption variant(Option::EspPastSubjunctiveVariant, 0);
           return ConjugatePast(set(1, 0));
         }
-        case 5: return Romanian(r, tenseid);
-        case 9: return ConjugatePluperfect(set(1, 0));
-        case 10: return ConjugateImperative(set(1, 1));
+        case lang::Romanian: return Romanian(r, tenseid);
+        case lang::Latin: return ConjugatePluperfect(set(1, 0));
+        case lang::Finnish: return ConjugateImperative(set(1, 1));
         default: return {};
       }
     case 26:
       switch (langid) {
-        case 1: {
+        case lang::Spanish: {
           const ScopedOption variant(Option::EspPastSubjunctiveVariant, 3);
           return ConjugatePast(set(1, 0));
         }
-        case 5: return Romanian(r, tenseid);
-        case 9: return ConjugatePreterite(set(1, 1));
-        case 10: return FinnishCases(r, Option::OptLSuo_2inf, {{0, 2}, {0, 7}, {1, 2}}, 2);
+        case lang::Romanian: return Romanian(r, tenseid);
+        case lang::Latin: return ConjugatePreterite(set(1, 1));
+        case lang::Finnish: return FinnishCases(r, Option::OptLSuo_2inf, {{0, 2}, {0, 7}, {1, 2}}, 2);
         default: return {};
       }
     case 27:
       switch (langid) {
-        case 1: {
+        case lang::Spanish: {
           const ScopedOption variant(Option::EspPastSubjunctiveVariant, 0);
           return ConjugatePast(set(1, 1));
         }
-        case 5: return Romanian(r, tenseid);
-        case 9: return ConjugatePluperfect(set(1, 1));
-        case 10:
+        case lang::Romanian: return Romanian(r, tenseid);
+        case lang::Latin: return ConjugatePluperfect(set(1, 1));
+        case lang::Finnish:
           return FinnishCases(r, Option::OptLSuo_3inf, {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {1, 7}}, 3);
-        case 11: return NominalCell(r, 2);
+        case lang::Seto: return NominalCell(r, 2);
         default: return {};
       }
     case 28:
       switch (langid) {
-        case 1: {
+        case lang::Spanish: {
           const ScopedOption variant(Option::EspPastSubjunctiveVariant, 3);
           return ConjugatePast(set(1, 1));
         }
-        case 2: return ConjugatePersonalInfinitive(set(0, 1));
-        case 9: return ConjugateImperative(set(0, 1));
-        case 10: return FinnishCases(r, Option::OptLSuo_4inf, {{0, 1}, {0, 8}}, 4);
-        case 11: return NominalCell(r, 3);
+        case lang::Portuguese: return ConjugatePersonalInfinitive(set(0, 1));
+        case lang::Latin: return ConjugateImperative(set(0, 1));
+        case lang::Finnish: return FinnishCases(r, Option::OptLSuo_4inf, {{0, 1}, {0, 8}}, 4);
+        case lang::Seto: return NominalCell(r, 3);
         default: return {};
       }
     case 29:
       switch (langid) {
-        case 10: return NominalCell(r, 5);
-        case 11: return NominalCell(r, 4);
+        case lang::Finnish: return NominalCell(r, 5);
+        case lang::Seto: return NominalCell(r, 4);
         default: return {};
       }
     case 30: return ConjugateInfinitive(set(0, 1));
     case 31:
-      if (langid == 31) return LanguageSpecific(r, tenseid);
+      if (langid == lang::Turkish) return LanguageSpecific(r, tenseid);
       return ConjugateGerund(set(0, 1));
     case 32:
-      if (langid == 31) return LanguageSpecific(r, tenseid);
-      if (langid == 83 || langid == 87 || langid == 96) return ConjugateParticiple(set(0, 1), 0);
+      if (langid == lang::Turkish) return LanguageSpecific(r, tenseid);
+      if (langid == lang::Osc || langid == lang::Rsw || langid == lang::Yiddish)
+        return ConjugateParticiple(set(0, 1), 0);
       return ConjugatePresentParticiple(set(0, 1));
     default:
       if (tenseid <= 244) return LanguageSpecific(r, tenseid);

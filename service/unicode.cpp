@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/langids.h"
 #include "engine/toolkit.h"
 #include "service/codepage.h"
 
@@ -22,7 +23,7 @@ struct Pair {
 enum class When {
   Always,
   AfterH,          // only directly behind an "h" (Indo-European laryngeals)
-  NotBeforeMark,   // not in front of "~" or "´" (langid 65)
+  NotBeforeMark,   // not in front of "~" or "´" (rmy)
 };
 
 struct Single {
@@ -236,13 +237,13 @@ constexpr Single kTamil[] = {{'A', u"\u0101"},  {'E', u"\u0113"},  {'I', u"\u012
                              {'N', u"n\u0323"}, {'L', u"l\u0323"}, {'d', u"d\u0323"}, {'z', u"z\u0323"},
                              {'c', u"\u00E7"}};
 
-constexpr Pair k65Pairs[] = {{'a', '~', u"\u0103"}, {'e', '~', u"\u0115"}, {'o', '~', u"\u014F"},
-                             {'Z', '´', u"\u0225"}, {'c', '´', u"\u0107"}, {'s', '´', u"\u015B"},
-                             {'z', '´', u"\u017A"}};
-constexpr Single k65Singles[] = {{'D', u"\u0398", When::NotBeforeMark}};
+constexpr Pair kRmyPairs[] = {{'a', '~', u"\u0103"}, {'e', '~', u"\u0115"}, {'o', '~', u"\u014F"},
+                              {'Z', '´', u"\u0225"}, {'c', '´', u"\u0107"}, {'s', '´', u"\u015B"},
+                              {'z', '´', u"\u017A"}};
+constexpr Single kRmySingles[] = {{'D', u"\u0398", When::NotBeforeMark}};
 
-constexpr Pair k83Pairs[] = {{'a', '~', u"\u0103\u0304"}, {'i', '~', u"\u012D\u0304"}};
-constexpr Single k83Singles[] = {
+constexpr Pair kOscPairs[] = {{'a', '~', u"\u0103\u0304"}, {'i', '~', u"\u012D\u0304"}};
+constexpr Single kOscSingles[] = {
     {'â', u"\u0101"}, {'ê', u"\u0113"}, {'î', u"\u012B"}, {'ô', u"\u014D"}, {'û', u"\u016B"}};
 
 constexpr Single kUmlautMacrons[] = {
@@ -282,9 +283,9 @@ const Row* RowOfLangid(std::int32_t langid) {
   static const Row hindi{.rewrite = "v{aa>A}/v{ee>E}/v{ii>I}/v{uu>U}/", .singles = kHindi};
   static const Row tamil{.rewrite = "v{aa>A}/v{ee>E}/v{ii>I}/v{oo>O}/v{uu>U}/v{ng>G}/v{nj>ñ}/v{n2>2}/",
                          .singles = kTamil};
-  static const Row l65{.pairs = k65Pairs, .singles = k65Singles};
-  static const Row l83{.pairs = k83Pairs, .singles = k83Singles};
-  static const Row l87{.singles = kUmlautMacrons};
+  static const Row rmy{.pairs = kRmyPairs, .singles = kRmySingles};
+  static const Row osc{.pairs = kOscPairs, .singles = kOscSingles};
+  static const Row rsw{.singles = kUmlautMacrons};
   static const Row yiddish{.rewrite = "v{´´>s}/v{´>z}/"};
   static const Row indoEuropean{.singles = kIndoEuropean};
   static const Row hausa{
@@ -293,24 +294,24 @@ const Row* RowOfLangid(std::int32_t langid) {
   static const Row lingala{.singles = kLingala};
   static const Row hittite{.pairs = kHittitePairs, .singles = kHittiteSingles};
   switch (langid) {
-    case 5: return &romanian;
-    case 9: case 18: case 23: return &stressed;
-    case 11: return &seto;
-    case 14: return &esperanto;
-    case 15: return &gothic;
-    case 17: return &oldNorse;
-    case 29: return &welsh;
-    case 31: return &turkish;
-    case 47: case 49: return &hindi;
-    case 50: return &tamil;
-    case 65: return &l65;
-    case 83: return &l83;
-    case 87: return &l87;
-    case 96: return &yiddish;
-    case 97: return &indoEuropean;
-    case 99: return &hausa;
-    case 108: return &lingala;
-    case 110: return &hittite;
+    case lang::Romanian: return &romanian;
+    case lang::Latin: case lang::OldSwedish: case lang::OldEnglish: return &stressed;
+    case lang::Seto: return &seto;
+    case lang::Esperanto: return &esperanto;
+    case lang::Gothic: return &gothic;
+    case lang::OldNorse: return &oldNorse;
+    case lang::Welsh: return &welsh;
+    case lang::Turkish: return &turkish;
+    case lang::Hindi: case lang::Urdu: return &hindi;
+    case lang::Tamil: return &tamil;
+    case lang::rmy: return &rmy;
+    case lang::Osc: return &osc;
+    case lang::Rsw: return &rsw;
+    case lang::Yiddish: return &yiddish;
+    case lang::IndoEuropean: return &indoEuropean;
+    case lang::Hausa: return &hausa;
+    case lang::Lingala: return &lingala;
+    case lang::Hittite: return &hittite;
     default: return nullptr;
   }
 }
@@ -504,7 +505,6 @@ std::u16string Convert(const Row& row, std::string_view text) {
 // text: a cell that begins with the series marker reaches the client byte for
 // byte, each code the character of its number. The other cells (the romanised
 // series, an empty pronoun cell) take the placeholder rules.
-constexpr std::int32_t kUrdu = 49;
 constexpr std::string_view kSeriesMarker = "\\\\";
 
 std::u16string ConvertUrdu(const Row& row, std::string_view text) {
@@ -526,7 +526,7 @@ std::u16string ConvertUrdu(const Row& row, std::string_view text) {
 std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
   const Row* row = RowOf(langid);
   if (!row) return Cp1252ToWide(text.substr(0, text.find('\0')));
-  if (langid == kUrdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(*row, text);
+  if (langid == lang::Urdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(*row, text);
   return Convert(*row, text);
 }
 

@@ -16,7 +16,7 @@ namespace service {
 // The text as UTF-16. A langid with placeholder letters converts by its row
 // (bytes its row does not name are Latin-1); any other langid, compared as the
 // whole 32-bit value, converts with code page 1252 and ends at the first zero
-// byte. The cells of the Urdu native series (langid 49, opened by the backslash
+// byte. The cells of the Urdu native series (opened by the backslash
 // pair) are font codes and convert byte for byte.
 std::u16string ToUnicode(std::int32_t langid, std::string_view text);
 

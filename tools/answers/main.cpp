@@ -40,8 +40,8 @@ struct Language {
 };
 
 constexpr Language kLanguages[] = {
-#define LANGUAGE(id, code, name) {id, #code},
-#define PENDING(id, code, name) {id, #code},
+#define LANGUAGE(id, code, Name, name) {id, #code},
+#define PENDING(id, code, Name, name) {id, #code},
 #include "languages/languages.def"
 #undef LANGUAGE
 #undef PENDING
