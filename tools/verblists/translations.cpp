@@ -1,0 +1,241 @@
+// verblists translations: the generated translation table of data/translations
+// (see main.cpp).
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/module.h"
+#include "tools/verblists/common.h"
+#include "tools/verblists/freedict.h"
+
+namespace verblists {
+namespace {
+
+// Translations kept for one verb and target language, most supported first.
+constexpr std::size_t kMaxTranslations = 6;
+
+// Translations of one verb into one language, with the number of dictionary
+// entries (or pivot paths) that give each.
+using Renderings = std::vector<std::pair<std::string, int>>;
+
+void Add(Renderings& r, const std::string& word, int support = 1) {
+  for (auto& [w, n] : r) {
+    if (w == word) {
+      n += support;
+      return;
+    }
+  }
+  r.emplace_back(word, support);
+}
+
+// A dictionary item as one word: "to walk" is the English "walk", and
+// "[zool.] scavenge <v>" is "scavenge" (labels before, part of speech and
+// remarks in brackets after it, the object's abbreviation before or after it;
+// "take (sth.) off" stays more than a word).
+std::string SingleWord(std::string item, bool pivot) {
+  while (!item.empty() && (item[0] == '[' || item[0] == '(')) {
+    const auto close = item.find(item[0] == '[' ? "] " : ") ");
+    if (close == std::string::npos) break;
+    item.erase(0, close + 2);
+  }
+  if (pivot && item.rfind("to ", 0) == 0) item.erase(0, 3);
+  for (bool cut = true; cut;) {
+    cut = false;
+    for (const auto& [open, close] : {std::pair{" (", ')'}, std::pair{" [", ']'}, std::pair{" <", '>'}}) {
+      const auto at = item.rfind(open);
+      if (at != std::string::npos && item.back() == close) {
+        item.erase(at);
+        cut = true;
+      }
+    }
+    // The object's abbreviation: "repair sth.", "jdm. helfen".
+    if (const auto blank = item.rfind(' '); blank != std::string::npos && item.back() == '.' && item.size() - blank <= 6) {
+      item.erase(blank);
+      cut = true;
+    }
+    if (const auto blank = item.find(' '); blank != std::string::npos && blank <= 5 && item[blank - 1] == '.') {
+      item.erase(0, blank + 1);
+      cut = true;
+    }
+  }
+  return IsWordOfLetters(item) ? item : std::string();
+}
+
+// The keys (langid, verb, target) that the hand-made tables translate.
+std::set<std::tuple<int, std::string, int>> HandMadeKeys(const fs::path& folder) {
+  std::set<std::tuple<int, std::string, int>> keys;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".tsv" || IsGenerated(e.path())) continue;
+    std::ifstream in(e.path());
+    std::vector<int> langids;
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.empty() || line[0] == '#') continue;
+      const auto cells = Split(line, '\t');
+      if (langids.empty()) {
+        for (const auto& c : cells) langids.push_back(std::stoi(c));
+        continue;
+      }
+      for (std::size_t s = 0; s < cells.size(); ++s)
+        for (const std::string& v : Split(cells[s], '/'))
+          for (std::size_t t = 0; t < cells.size(); ++t)
+            if (t != s && !cells[t].empty() && !v.empty()) keys.emplace(langids[s], v, langids[t]);
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+int BuildTranslations(const Paths& paths, const Config& config) {
+  verbdb::Source all;
+  if (!ReadVerbLists(paths, true, all)) return 1;
+  std::map<std::string, const Language*> byIso;
+  for (const Language& l : config.languages)
+    if (engine::ModuleFor(static_cast<std::uint8_t>(l.langid)) != nullptr) byIso[l.iso] = &l;
+  // The verbs of each language in the dictionaries' spelling, and back.
+  std::map<std::string, std::map<std::string, std::string>> verbs;  // iso -> lexicon spelling -> UTF-8 name
+  for (const verbdb::Verb& v : all.verbs)
+    for (const auto& [iso, l] : byIso)
+      if (l->langid == v.langid) verbs[iso][l->ToLexicon(v.name)] = ToUtf8(v.name);
+
+  // Dictionaries that cite a verb by another form than the lists do (Latin
+  // infinitives beside the first person the lists hold) are read through the
+  // forms that the head lines of the language's sources give.
+  for (const auto& [iso, l] : byIso) {
+    for (const Source& s : l->sources) {
+      if (s.kind != "words" && s.kind != "freedict") continue;
+      if (Split(s.name, '-')[0] != iso) continue;
+      std::vector<FreedictEntry> entries;
+      std::string edition, error;
+      if (!ReadFreedict(paths.Dictionary(s.name).string(), entries, edition, error)) continue;
+      for (const FreedictEntry& e : entries) {
+        const auto verb = verbs[iso].find(e.headword);
+        if (!IsVerbPos(e.pos) || verb == verbs[iso].end()) continue;
+        for (const std::string& f : e.forms) verbs[iso].emplace(f, verb->second);
+      }
+    }
+  }
+
+  // direct[a][b][word of a]: what the dictionary a-b gives; reversed[b][a][word
+  // of b]: the same entries read from the other side.
+  std::map<std::string, std::map<std::string, std::map<std::string, Renderings>>> direct, reversed;
+  std::map<std::pair<std::string, std::string>, std::string> have;  // (a, b) -> the dictionary's name
+  std::map<std::string, std::string> editions;
+  const auto code = [&](const std::string& c) {
+    const auto it = config.aliases.find(c);
+    return it == config.aliases.end() ? c : it->second;
+  };
+  for (const std::string& pair : config.dictionaries) {
+    const auto langs = Split(pair, '-');
+    const std::string a = code(langs[0]), b = code(langs[1]);
+    const bool aPivot = a == config.pivot, bPivot = b == config.pivot;
+    if (!byIso.count(a) || !byIso.count(b)) continue;
+    std::vector<FreedictEntry> entries;
+    std::string error;
+    if (!ReadFreedict(paths.Dictionary(pair).string(), entries, editions[pair], error)) {
+      std::cerr << "verblists: " << error << '\n';
+      return 1;
+    }
+    have.emplace(std::pair{a, b}, pair);
+    for (const FreedictEntry& e : entries) {
+      if (!e.pos.empty() && !IsVerbPos(e.pos)) continue;
+      const std::string h = SingleWord(e.headword, aPivot);
+      if (h.empty() || !verbs[a].count(h)) continue;
+      for (const std::string& item : e.translations) {
+        const std::string t = SingleWord(item, bPivot);
+        if (t.empty() || t == h || !verbs[b].count(t)) continue;
+        const std::string hv = verbs[a][h], tv = verbs[b][t];
+        Add(direct[a][b][hv], tv);
+        Add(reversed[b][a][tv], hv);
+      }
+    }
+  }
+
+  const auto handMade = HandMadeKeys(paths.root / "data" / "translations");
+  const fs::path outPath = paths.root / "data" / "translations" / "freedict.generated.tsv";
+  std::ofstream out(outPath, std::ios::binary);
+  out << "# Generated by tools/verblists from the freedict dictionaries of\n"
+         "# tools/verblists/sources.tsv; do not edit. Verbs of data/verbs only. Each table\n"
+         "# translates the verbs of its first column (marked \">\") into the second; the\n"
+         "# hand-made tables keep the meanings they translate.\n";
+  int status = 0;
+  for (const auto& [x, lx] : byIso) {
+    for (const auto& [y, ly] : byIso) {
+      if (x == y) continue;
+      std::map<std::string, Renderings> table;
+      std::string how;
+      if (have.count({x, y}) || have.count({y, x})) {
+        // The dictionary of this direction first, then the other one read
+        // backwards.
+        for (const auto& [w, r] : direct[x][y])
+          for (const auto& [t, n] : r) Add(table[w], t, 2 * n);
+        for (const auto& [w, r] : reversed[x][y])
+          for (const auto& [t, n] : r) Add(table[w], t, n);
+        how = have.count({x, y}) ? "dictionary " + have[{x, y}] : "";
+        if (have.count({y, x})) how += (how.empty() ? "" : ", and ") + ("dictionary " + have[{y, x}] + " read backwards");
+      } else if (x != config.pivot && y != config.pivot) {
+        // Through the pivot: x to the pivot, the pivot to y, each from either
+        // dictionary of the pair (direct entries weigh double). A path weighs
+        // the product of its two steps; since one pivot verb stands for many
+        // meanings ("do", "get"), a translation is kept only when its paths
+        // weigh at least half as much as the best translation's.
+        const std::string p = config.pivot;
+        std::map<std::string, Renderings> toPivot, fromPivot;
+        for (const auto& [w, r] : direct[x][p])
+          for (const auto& [t, n] : r) Add(toPivot[w], t, 2 * n);
+        for (const auto& [w, r] : reversed[x][p])
+          for (const auto& [t, n] : r) Add(toPivot[w], t, n);
+        for (const auto& [w, r] : direct[p][y])
+          for (const auto& [t, n] : r) Add(fromPivot[w], t, 2 * n);
+        for (const auto& [w, r] : reversed[p][y])
+          for (const auto& [t, n] : r) Add(fromPivot[w], t, n);
+        for (const auto& [w, pivots] : toPivot) {
+          Renderings through;
+          for (const auto& [e, n] : pivots)
+            if (const auto it = fromPivot.find(e); it != fromPivot.end())
+              for (const auto& [t, m] : it->second) Add(through, t, n * m);
+          int best = 0;
+          for (const auto& [t, n] : through) best = std::max(best, n);
+          for (const auto& [t, n] : through)
+            if (2 * n >= best) Add(table[w], t, n);
+        }
+        how = "through " + p;
+      }
+      int rows = 0;
+      std::ostringstream section;
+      for (auto& [name, r] : table) {
+        if (handMade.count({lx->langid, name, ly->langid})) continue;
+        std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        std::string text;
+        std::size_t kept = 0, bytes = 0;
+        for (const auto& [t, n] : r) {
+          std::string cp;
+          tools_text::Utf8ToCp1252(t, cp);
+          if (kept == kMaxTranslations || bytes + cp.size() + 1 > 254) break;
+          text += (kept++ ? "/" : "") + t;
+          bytes += cp.size() + 1;
+        }
+        if (kept == 0) continue;
+        section << name << '\t' << text << '\n';
+        ++rows;
+      }
+      if (rows == 0) continue;
+      out << "\n# " << lx->code << " into " << ly->code << ": " << how << "\n" << lx->langid << ">\t" << ly->langid
+          << '\n'
+          << section.str();
+      std::printf("%s -> %s: %d verbs, %s\n", lx->code.c_str(), ly->code.c_str(), rows, how.c_str());
+    }
+  }
+  for (const auto& [pair, edition] : editions) std::printf("freedict-%s edition %s\n", pair.c_str(), edition.c_str());
+  return status;
+}
+
+}  // namespace verblists
