@@ -63,9 +63,12 @@ bool Recode(const std::string& text, const std::string& from, const std::string&
   return ok;
 }
 
-bool ConditionHolds(const std::string& word, const std::string& condition) {
+namespace {
+
+// Whether the condition's letters and classes ("[abc]", "[^abc]", "." for any
+// letter) match the word's last letters, or its first ones where atStart.
+bool Matches(const std::string& word, const std::string& condition, bool atStart) {
   if (condition.empty() || condition == ".") return true;
-  // The condition's character classes, read from its end.
   const std::u32string c = Decode(condition), w = Decode(word);
   std::vector<std::pair<std::u32string, bool>> classes;  // letters, negated
   for (std::size_t i = 0; i < c.size(); ++i) {
@@ -82,12 +85,20 @@ bool ConditionHolds(const std::string& word, const std::string& condition) {
     }
   }
   if (classes.size() > w.size()) return false;
+  const std::size_t first = atStart ? 0 : w.size() - classes.size();
   for (std::size_t k = 0; k < classes.size(); ++k) {
-    const char32_t letter = w[w.size() - classes.size() + k];
-    const bool in = classes[k].first.find(letter) != std::u32string::npos;
+    const bool in = classes[k].first.find(w[first + k]) != std::u32string::npos;
     if (in == classes[k].second) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ConditionHolds(const std::string& word, const std::string& condition) { return Matches(word, condition, false); }
+
+bool ConditionHoldsAtStart(const std::string& word, const std::string& condition) {
+  return Matches(word, condition, true);
 }
 
 std::vector<std::string> AffixDictionary::SplitFlags(const std::string& flags) const {
@@ -137,9 +148,15 @@ bool AffixDictionary::Read(const std::string& base, std::string& error) {
   for (const std::string& line : aff) {
     const auto w = Words(line);
     if (w.size() >= 2 && w[0] == "NEEDAFFIX") needAffix_ = w[1];
-    // "SFX flag strip add condition [fields]"; the header line has Y/N there.
-    if (w.size() < 4 || w[0] != "SFX" || w[2] == "Y" || w[2] == "N") continue;
+    // "SFX flag strip add condition [fields]"; the header line "SFX flag Y|N
+    // count" says whether the flag's rules combine with those of the other side.
+    if (w.size() < 4 || (w[0] != "SFX" && w[0] != "PFX")) continue;
+    if (w[2] == "Y" || w[2] == "N") {
+      combines_[w[0] + w[1]] = w[2] == "Y";
+      continue;
+    }
     Suffix s;
+    s.combines = combines_[w[0] + w[1]];
     s.strip = w[2] == "0" ? "" : w[2];
     std::string add = w[3];
     if (const auto slash = add.find('/'); slash != std::string::npos) {
@@ -148,7 +165,7 @@ bool AffixDictionary::Read(const std::string& base, std::string& error) {
     }
     s.add = add == "0" ? "" : add;
     s.condition = w.size() >= 5 ? w[4] : ".";
-    suffixes_[w[1]].push_back(std::move(s));
+    (w[0] == "SFX" ? suffixes_ : prefixes_)[w[1]].push_back(std::move(s));
   }
 
   std::vector<std::string> dic;
@@ -196,12 +213,36 @@ void AffixDictionary::Apply(const std::string& word, const std::vector<std::stri
   }
 }
 
-std::set<std::string> AffixDictionary::Expand(const DictionaryEntry& entry) const {
+std::set<std::string> AffixDictionary::Expand(const DictionaryEntry& entry, bool prefixes) const {
   std::set<std::string> out;
   const bool stemOnly =
       !needAffix_.empty() && std::find(entry.flags.begin(), entry.flags.end(), needAffix_) != entry.flags.end();
   if (!stemOnly) out.insert(entry.word);
   Apply(entry.word, entry.flags, 0, out);
+  // The forms the entry's morphological fields name ("al:tog" of tage).
+  std::istringstream fields(entry.fields);
+  for (std::string f; fields >> f;)
+    if (f.rfind("al:", 0) == 0 && f.size() > 3) out.insert(f.substr(3));
+  if (!prefixes) return out;
+  // Prefixes: on the stem, and on the forms of suffixes that combine with them.
+  std::set<std::string> combining;
+  if (!stemOnly) combining.insert(entry.word);
+  for (const std::string& flag : entry.flags) {
+    const auto it = suffixes_.find(flag);
+    if (it == suffixes_.end() || it->second.empty() || !it->second.front().combines) continue;
+    Apply(entry.word, {flag}, 1, combining);
+  }
+  std::set<std::string> prefixed;
+  for (const std::string& flag : entry.flags) {
+    const auto it = prefixes_.find(flag);
+    if (it == prefixes_.end()) continue;
+    for (const Suffix& p : it->second) {
+      if (!ConditionHoldsAtStart(entry.word, p.condition) || entry.word.compare(0, p.strip.size(), p.strip) != 0) continue;
+      for (const std::string& form : p.combines ? combining : std::set<std::string>{entry.word})
+        if (form.compare(0, p.strip.size(), p.strip) == 0) prefixed.insert(p.add + form.substr(p.strip.size()));
+    }
+  }
+  out.insert(prefixed.begin(), prefixed.end());
   return out;
 }
 

@@ -29,13 +29,17 @@ class AffixDictionary {
 
   // The forms the entry makes: the stem itself (unless it only serves as a
   // stem) and the stem with each suffix rule of its flags, continuation
-  // classes of those rules followed once more.
-  std::set<std::string> Expand(const DictionaryEntry& entry) const;
+  // classes of those rules followed once more, and the forms its "al:" fields
+  // name (tage al:tog al:taget); with prefixes, also each of
+  // these with each prefix rule of its flags (the suffixed ones where both
+  // rules combine).
+  std::set<std::string> Expand(const DictionaryEntry& entry, bool prefixes = false) const;
 
  private:
   struct Suffix {
     std::string strip, add, condition;
     std::vector<std::string> continuation;
+    bool combines = true;  // with prefixes (the header's "Y")
   };
   std::vector<std::string> SplitFlags(const std::string& flags) const;
   void Apply(const std::string& word, const std::vector<std::string>& flags, int depth,
@@ -45,6 +49,8 @@ class AffixDictionary {
   std::string encoding_;  // "" for UTF-8
   std::string needAffix_;
   std::map<std::string, std::vector<Suffix>> suffixes_;
+  std::map<std::string, std::vector<Suffix>> prefixes_;  // the same fields, at the front
+  std::map<std::string, bool> combines_;                 // "SFX" or "PFX" + flag -> the header's Y
   std::vector<DictionaryEntry> entries_;
 };
 
@@ -55,5 +61,7 @@ bool Recode(const std::string& text, const std::string& from, const std::string&
 // Whether word ends with the hunspell condition (a sequence of letters, "."
 // and bracketed classes "[abc]" or "[^abc]"), UTF-8 letters counted whole.
 bool ConditionHolds(const std::string& word, const std::string& condition);
+// The same at the word's start, as a prefix rule reads its condition.
+bool ConditionHoldsAtStart(const std::string& word, const std::string& condition);
 
 }  // namespace verblists

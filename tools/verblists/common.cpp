@@ -65,6 +65,26 @@ bool ReadConfig(const fs::path& path, Config& config) {
         l.sources.push_back({s.substr(0, colon), s.substr(colon + 1)});
       }
       config.languages.push_back(std::move(l));
+    } else if ((f[0] == "key" || f[0] == "variant" || f[0] == "fit" || f[0] == "prefix" || f[0] == "prefix-rules" ||
+                f[0] == "evidence") &&
+               f.size() >= 2) {
+      const int langid = std::stoi(f[1]);
+      const auto l = std::find_if(config.languages.begin(), config.languages.end(),
+                                  [&](const Language& x) { return x.langid == langid; });
+      if (l == config.languages.end()) return false;
+      if (f[0] == "prefix-rules") l->prefixRules = true;
+      if (f.size() < 3) continue;
+      if (f[0] == "variant" && f.size() >= 4) l->variants.push_back({f[2], f[3]});
+      if (f[0] == "fit" && f.size() >= 4) l->typeEndings[std::stoi(f[2])] = Blanks(f[3]);
+      if (f[0] == "evidence") l->entryEvidence = std::stoi(f[2]);
+      if (f[0] == "prefix" && f.size() >= 4)
+        for (const std::string& p : Blanks(f[3])) l->prefixes[p] = f[2][0];
+      if (f[0] == "key") {
+        for (const std::string& c : Blanks(f[2])) {
+          const auto dot = c.find('.');
+          l->keyCells.emplace_back(std::stoi(c), dot == std::string::npos ? 0 : std::stoi(c.substr(dot + 1)));
+        }
+      }
     } else if (f[0] == "pivot" && f.size() >= 2) {
       config.pivot = f[1];
     } else if (f[0] == "dictionary" && f.size() >= 2) {

@@ -37,12 +37,39 @@ struct Language {
     bool both;                         // also read from the lexicon ("="), not only written (">")
   };
   std::vector<Letter> letters;
-  double share = 0.9;
+  double share = 0.95;
   std::vector<int> tenses;
   std::map<int, int> persons;  // a tense checked in one person cell only
   std::vector<Source> sources;
+  // The cells that tell the types apart (tense id, cell; cell 0: every cell of
+  // the tense); "key" lines.
+  std::vector<std::pair<int, int>> keyCells;
+  // Own rules to try beside a type's own forms, for verbs with an ending
+  // ("~" in the rule stands for the verb without it); "variant" lines.
+  struct Variant {
+    std::string ending, rule;  // UTF-8
+  };
+  std::vector<Variant> variants;
+  // Types that fit only infinitives with one of these endings: those whose
+  // forms are words for any verb (German 108, without ge-); "fit" lines.
+  std::map<int, std::vector<std::string>> typeEndings;
+  // Prefixes beside the lookup's prefix list (or going otherwise than it
+  // says), with how they go: 'S' separable, 'I' inseparable, 'B' either;
+  // "prefix" lines. A compound of a listed verb is tried with these and the
+  // list's own (a language without a prefix list takes any beginning of two
+  // letters or more).
+  std::map<std::string, char> prefixes;
+  // Whether the candidates of the hunspell dictionaries include the words
+  // their prefix rules make (German ver-: verbieten of bieten); "prefix-rules"
+  // lines.
+  bool prefixRules = false;
+  // The forms a dictionary entry must share with the engine's forms of a
+  // candidate to name it as a verb (English has few: hears, hearing of hear);
+  // "evidence" lines.
+  int entryEvidence = 3;
 
-  // Engine text (code page 1252) in the lexicon's spelling (UTF-8).
+  // Engine text (code page 1252) in the lexicon's spelling (UTF-8): each
+  // letter in its first spelling.
   std::string ToLexicon(const std::string& engineText) const {
     std::string s = ToUtf8(engineText);
     for (const auto& [engine, lexicon, both] : letters) {
@@ -77,6 +104,9 @@ struct Config {
   std::map<std::string, std::string> aliases;  // a dictionary's language code -> the code of sources.tsv
 };
 
+// Reads sources.tsv; false when it cannot be read or a line of a language
+// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence") comes before the line of
+// the language itself.
 bool ReadConfig(const fs::path& path, Config& config);
 
 struct Paths {

@@ -8,16 +8,17 @@
 //
 // lists: for each language of tools/verblists/sources.tsv (or the langids
 // given) the candidate infinitives of its sources, each conjugated by the
-// engine in the checked tenses and its forms asked of the lexicon. A verb
-// whose forms the lexicon accepts (at least the language's share) goes into
-// data/verbs/NNN_code.generated.tsv; one that a source names as a verb but
-// whose forms fall short goes into data/verbs/review/NNN_code.tsv and stays
-// out of verb.db until a person has looked at it. The hand-made lists are the
-// authority: their verbs are never listed again, and verbs that would change
-// how a hand-made verb is found are left out. A compound of a hand-made
-// irregular verb (contener of tener) takes the base's type when that type's
-// forms are the base's forms with the prefix and the lexicon accepts them at
-// least as well as the forms of type 0; every other verb gets type 0.
+// engine under every type of its language that may fit it (and, for a compound
+// of a listed verb, under the base's type and prefix handling) and its forms
+// asked of the lexicon. The way of listing it whose forms the lexicon accepts
+// best goes into data/verbs/NNN_code.generated.tsv, type stored, when the
+// lexicon accepts every form of its key cells and at least the language's
+// share of the checked cells; a candidate that no way passes, or that is a
+// form of another listed verb rather than an infinitive, goes into
+// data/verbs/review/NNN_code.tsv and stays out of verb.db until a person has
+// looked at it. The hand-made lists are the authority: their verbs are never
+// listed again, and verbs that would change how a hand-made verb is found are
+// left out. data/README.md says how each step decides.
 //
 // translations: data/translations/freedict.generated.tsv from the bilingual
 // dictionaries, verbs of the lists only; pairs without a dictionary of their

@@ -79,10 +79,15 @@ std::set<std::tuple<int, std::string, int>> HandMadeKeys(const fs::path& folder)
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.empty() || line[0] == '#') continue;
       const auto cells = Split(line, '\t');
-      if (langids.empty()) {
+      // A line of langids starts a table (a file may hold several).
+      if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) {
+            return !c.empty() && std::all_of(c.begin(), c.end(), [](char ch) { return (ch >= '0' && ch <= '9') || ch == '>'; });
+          })) {
+        langids.clear();
         for (const auto& c : cells) langids.push_back(std::stoi(c));
         continue;
       }
+      if (langids.empty()) continue;
       for (std::size_t s = 0; s < cells.size(); ++s)
         for (const std::string& v : Split(cells[s], '/'))
           for (std::size_t t = 0; t < cells.size(); ++t)

@@ -1,0 +1,172 @@
+// The decisions of verblists that need no lexicon: which types may fit a verb,
+// which way of listing it the lexicon's answers choose, which candidates are no
+// infinitives.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/verblists/decisions.h"
+
+namespace verblists {
+namespace {
+
+TEST(VerblistsTypes, NotesAreNoRuleStrings) {
+  const struct {
+    const char* entry;
+    bool note;
+  } cases[] = {
+      {"supiini", true},
+      {"2e lisää loppuun", true},
+      {"free", true},
+      {"1p4/3p6/4a{>+tt}", false},
+      {"E/0d{in>}/3a{se>*war}", false},
+      {"1a{y>+ie}/2e{y>+ied}", false},
+      {"\"a\"/0v{>aaI}", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsNoteEntry(c.entry), c.note) << c.entry;
+}
+
+TEST(VerblistsTypes, ATypeFitsWhereTheTextsItReplacesOccur) {
+  // German types of the engine's table, and others of its notation.
+  const char* sprechen = "1p1/1q8/1b{e>*i}/5p3/4c{e>o*}/4a{>en}/3a{e>*a}/3p18/3c{a>ä}/3q8";
+  const char* hauen = "F22002/1p3/1q8/4a{>*en}/3a{au>*ieb}/3p19/3q8/3f{>te/test/te/ten/tet/ten/}/5c{e>+}";
+  const char* weak = "1p4/1q8/4a{>t}/3a{>t}/3b{>e}/3p5/3q8";
+  const char* persons = "1g{b/b/b/>+f/+f/+f/}";
+  const struct {
+    const char* rules;
+    const char* infinitive;
+    bool fits;
+  } cases[] = {
+      // The "a" of 3c is the one 3a writes: sterben has none of its own.
+      {sprechen, "sterben", true},
+      {hauen, "sterben", false},
+      {hauen, "hauen", true},
+      {weak, "sterben", true},
+      // Its own replacement does not count (wake's "ake" is in "aked").
+      {"2g{ake>aked/*oke/}/3g{ake>aked/*oken/*oke/}", "hear", false},
+      {"2g{ake>aked/*oke/}/3g{ake>aked/*oken/*oke/}", "wake", true},
+      // A text with a mark applies to a form made on the way.
+      {"3e{+t>}/1p4", "lesa", true},
+      {persons, "giban", true},
+      {persons, "nima", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypeFits(c.rules, c.infinitive), c.fits) << c.rules << " " << c.infinitive;
+}
+
+// A trial that passes every key cell, with the share accepted/checked.
+Trial Passing(int accepted, int checked, int distinct = 0) {
+  Trial t;
+  t.tried = true;
+  t.keyCells = true;
+  t.accepted = accepted;
+  t.checked = checked;
+  t.distinct = distinct;
+  return t;
+}
+
+Trial Failing(int failures, CellId failed = {22, 1}) {
+  Trial t;
+  t.tried = true;
+  t.keyFailures = failures;
+  t.failed = failed;
+  t.accepted = 30;
+  t.checked = 31;
+  return t;
+}
+
+TEST(VerblistsTypes, TheOptionTheLexiconAcceptsBestIsChosenTiesAsTheRulesSay) {
+  const std::map<int, int> commonness{{4, 900}, {13, 2}, {44, 3}};
+  const struct {
+    const char* what;
+    std::vector<Option> options;
+    std::vector<Trial> trials;
+    Ties ties;
+    int chosen;
+  } cases[] = {
+      {"the best share", {{4, ""}, {13, ""}}, {Passing(30, 36), Passing(35, 36)}, {4, 0, &commonness}, 1},
+      {"key cells first", {{4, ""}, {13, ""}}, {Passing(30, 36), Failing(1)}, {4, 0, &commonness}, -1},
+      {"a tie goes to the guess", {{13, ""}, {4, ""}}, {Passing(36, 36), Passing(36, 36)}, {4, 0, &commonness}, 1},
+      {"then to forms of their own", {{44, ""}, {13, ""}}, {Passing(31, 31, 4), Passing(31, 31, 5)}, {4, 0, &commonness}, 1},
+      {"then to the base's type", {{13, ""}, {44, ""}}, {Passing(31, 31), Passing(31, 31)}, {4, 44, &commonness}, 1},
+      {"then to the commoner type", {{13, ""}, {44, ""}}, {Passing(31, 31), Passing(31, 31)}, {4, 0, &commonness}, 1},
+      {"then to the rank of the own rules",
+       {{105, "0d{>um}", 2001}, {105, "0c{>um}", 2000}},
+       {Passing(31, 31), Passing(31, 31)},
+       {105, 0, &commonness},
+       1},
+      {"none below the least share", {{4, ""}}, {Passing(29, 31)}, {4, 0, &commonness}, -1},
+      // behouden: the guess's behoud is a word too, houden's behield is the past.
+      {"a compound goes as its base",
+       {{37, ""}, {16, "0d{>be}", 2001, true}},
+       {Passing(31, 31, 6), Passing(30, 31, 5)},
+       {37, 16, &commonness},
+       1},
+      {"unless the base's forms are more often the infinitive (acquit, not as quit)",
+       {{10, ""}, {17, "", 1000, true}},
+       {Passing(31, 31, 3), Passing(31, 31, 1)},
+       {10, 17, &commonness},
+       0},
+      {"nor when they fall short", {{37, ""}, {16, "0d{>be}", 2001, true}}, {Passing(31, 31, 3), Passing(29, 31, 3)},
+       {37, 16, &commonness}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ChooseOption(c.options, c.trials, c.ties, 0.95), c.chosen) << c.what;
+}
+
+Trial WithKeyForms(Trial t, const std::string& participle) {
+  t.keyForms = {{{0, 1}, "nasche"}, {{2, 1}, "naschte"}, {{22, 1}, participle}};
+  return t;
+}
+
+TEST(VerblistsTypes, AKeyCellTheLexiconKnowsForNoOptionIsExcusedForTheGuesssForms) {
+  // naschen: the dictionary has naschte but neither genascht nor genaschen.
+  std::vector<Trial> trials{WithKeyForms(Failing(1), "genascht"), WithKeyForms(Failing(1), "genaschen"),
+                            WithKeyForms(Failing(2), "genuschen")};
+  ExcuseLexiconGaps(trials, 0);
+  EXPECT_TRUE(trials[0].keyCells);
+  EXPECT_FALSE(trials[1].keyCells);
+  EXPECT_FALSE(trials[2].keyCells);
+
+  // An option that passes the other key cells has its participle accepted:
+  // the lexicon does tell them apart.
+  std::vector<Trial> told{WithKeyForms(Failing(1), "geumarbeitet"), WithKeyForms(Passing(31, 31), "umgearbeitet")};
+  ExcuseLexiconGaps(told, 0);
+  EXPECT_FALSE(told[0].keyCells);
+
+  // An option that fails elsewhere is no competitor (gepatzt of a type that
+  // gives petzst).
+  std::vector<Trial> apart{WithKeyForms(Failing(1), "gepetzt"), WithKeyForms(Failing(1, {0, 2}), "gepatzt")};
+  ExcuseLexiconGaps(apart, 0);
+  EXPECT_TRUE(apart[0].keyCells);
+  EXPECT_FALSE(apart[1].keyCells);
+}
+
+TEST(VerblistsLemmas, FormsOfAnotherVerbAreNoInfinitives) {
+  // Forms besides the infinitive, as the library writes them.
+  const FormsOf forms{
+      {"use", {"uses", "used", "using"}},
+      {"us", {"uses", "used", "using"}},
+      {"please", {"pleases", "pleased", "pleasing"}},
+      {"pleas", {"pleased", "pleasing"}},
+      {"find", {"finds", "found", "finding"}},
+      {"found", {"founds", "founded", "founding"}},
+      {"kleden", {"kleed", "kleedt", "kleedde", "kleedden", "gekleed"}},
+      {"kleedden", {"kleedd", "kleeddt", "kleeddde", "gekleedd"}},
+      {"vaar", {"vaart", "voer"}},
+      {"vare", {"vaart", "voer"}},
+  };
+  const std::map<std::string, std::set<std::string>> lexicon{
+      {"uses", {"use"}}, {"used", {"use", "us"}}, {"using", {"use", "us"}}, {"us", {"u"}},
+      {"pleased", {"please"}}, {"pleasing", {"please"}},
+      {"found", {"found"}}, {"kleedden", {"kleed"}}, {"kleden", {"kleden", "kleed"}},
+  };
+  const StemsOf stems = [&](const std::string& w) {
+    const auto it = lexicon.find(w);
+    return it == lexicon.end() ? std::set<std::string>{w} : it->second;
+  };
+  const auto dropped = NonLemmas(forms, {"us", "found", "kleedden", "use", "pleas", "please", "vaar", "vare"}, stems);
+  EXPECT_EQ(dropped, (std::map<std::string, std::string>{{"us", "use"}, {"pleas", "please"}, {"kleedden", "kleden"}}));
+}
+
+}  // namespace
+}  // namespace verblists

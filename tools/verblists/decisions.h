@@ -1,0 +1,110 @@
+// The decisions of verblists that need neither a lexicon nor the engine: which
+// types may fit a verb, which way of listing a verb the lexicon's answers
+// choose, and which candidates are no infinitives. Texts are UTF-8 unless said
+// otherwise.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verblists {
+
+// --- types -------------------------------------------------------------------
+
+// Whether a type table entry is a note (a word or a sentence such as
+// "supiini" or "2e lisää loppuun") rather than a rule string.
+bool IsNoteEntry(std::string_view entry);
+
+// Whether a type's rule string (engine text) may fit an infinitive: every text
+// its substitutions replace occurs in the infinitive, except a text that
+// another substitution of the string writes out of something else (the "a" of
+// "3a{e>*a}/3c{a>ä}") and a text with a mark, which apply to forms made on the
+// way.
+bool TypeFits(std::string_view rules, std::string_view infinitive);
+
+// One way of listing a candidate: a type and own rules (engine text).
+struct Option {
+  int type = 0;
+  std::string rules;
+  // Rank of the own rules among options the lexicon accepts equally: lower
+  // first. A listed variant ranks by its place in the list, no own rules
+  // after the variants, other own rules (prefix codes, "N") last.
+  int rank = 0;
+  bool fromBase = false;  // the type and prefix of a base the candidate is a compound of
+};
+
+// A cell of a form list: tense id and cell number.
+using CellId = std::pair<int, int>;
+
+// What the lexicon made of the forms an option gives.
+struct Trial {
+  bool tried = false;
+  bool keyCells = false;  // every form of every key cell accepted (or excused)
+  int keyFailures = 0;    // key cells with a rejected form (counted up to two)
+  CellId failed;          // the one, when there is one
+  // The forms of each key cell, kept when at most one is rejected.
+  std::vector<std::pair<CellId, std::string>> keyForms;
+  int distinct = 0;       // key cells accepted without the infinitive among their forms
+  bool irregular = false; // a key cell's form carries the irregular mark
+  int accepted = 0;       // cells of the checked tenses whose every form it accepts
+  int checked = 0;        // cells of the checked tenses with a form to ask about
+  double Share() const { return checked == 0 ? 0.0 : static_cast<double>(accepted) / checked; }
+};
+
+// A key cell of which the lexicon accepts no option's forms cannot tell the
+// options apart: of the options that pass the other key cells and all fail it,
+// those count as passing that write the guess's forms there (genascht, which a
+// dictionary with naschte lacks, as genaschen), or all of them when they
+// agree. trials[guess] is the guess's (for a compound, its base's way: the
+// forms its base has).
+void ExcuseLexiconGaps(std::vector<Trial>& trials, std::size_t guess);
+
+// What breaks ties between options the lexicon accepts equally: the type the
+// ending guess gives, the type of the base the candidate is a compound of, and
+// the commonest type (the number of verbs of each type).
+struct Ties {
+  int guess = 0;
+  int base = 0;
+  const std::map<int, int>* commonness = nullptr;
+};
+
+// The option to list: of those whose key cells the lexicon accepts whole and
+// whose share reaches least, the one with the best share; ties go to the
+// guess, then to the option with more key cells accepted on forms other than
+// the infinitive (a participle that is also the infinitive, verderben beside
+// verdorben, is weaker evidence), then to the base's type, the commonest type,
+// the rank and the lower type number. A compound goes as its base, though,
+// where one of the base's ways qualifies with at most one key cell fewer apart
+// from the infinitive than that choice: behouden as houden (behield, and the
+// participle behouden, where the guess's behoud is a word too), but not acquit
+// as quit, whose past and participle would both be the infinitive. The best of
+// the base's ways is listed. -1 when none qualifies.
+int ChooseOption(const std::vector<Option>& options, const std::vector<Trial>& trials, const Ties& ties, double least);
+
+// --- lemmas --------------------------------------------------------------------
+
+// The forms a verb's conjugation writes besides its infinitive, in the
+// lexicon's spelling, by verb.
+using FormsOf = std::map<std::string, std::set<std::string>>;
+// The lexicon's stems of a word (the entries it derives the word from; the
+// word itself when it is an entry of its own).
+using StemsOf = std::function<std::set<std::string>(const std::string&)>;
+
+// The droppable verbs that are no infinitives, each with the listed verb it
+// belongs to:
+// - a verb whose forms are all forms of another verb and that the lexicon
+//   never derives them from ("pleas", whose pleases, pleased, pleasing are
+//   please's); of two verbs with the same forms, the one the lexicon does not
+//   derive them from, or the shorter where it derives them from both ("us",
+//   which one dictionary gives used and using as well as use);
+// - a verb that is a form the library writes for another verb and that the
+//   lexicon derives from the same entry as that verb, not from an entry of its
+//   own ("kleedden" of "kleden", both from "kleed").
+std::map<std::string, std::string> NonLemmas(const FormsOf& forms, const std::set<std::string>& droppable,
+                                             const StemsOf& stems);
+
+}  // namespace verblists
