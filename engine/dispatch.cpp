@@ -20,7 +20,6 @@
 #include "engine/postpass.h"
 #include "engine/tables.h"
 #include "engine/toolkit.h"
-#include "engine/verbdb.h"
 
 namespace engine {
 namespace {
@@ -90,56 +89,14 @@ std::string Call(const Slot& s, const VerbRecord& r, int kind = 0) {
 
 // --- the auxiliary's forms ----------------------------------------------------------
 
-// The forms a builder made of an auxiliary: the compound tenses of every verb
-// of a language join the same auxiliary's forms to their participles. Kept
-// with everything the builder reads: the record, what the analysis left in the
-// engine state, the options and the verb database.
-struct AuxiliaryForms {
-  bool kept = false;
-  Slot slot;
-  VerbRecord record;
-  std::uint8_t currentLangId = 0;
-  AnalysisNotes notes;
-  Options options;
-  std::uint32_t generation = 0;
-  std::string forms;
-};
-
-bool SameRecord(const VerbRecord& a, const VerbRecord& b) {
-  return ByteFieldsOf(a) == ByteFieldsOf(b) && a.VerbType == b.VerbType && a.Footnote == b.Footnote &&
-         a.Stem == b.Stem && a.OwnRules == b.OwnRules;
-}
-
-bool SameNotes(const AnalysisNotes& a, const AnalysisNotes& b) {
-  return a.StressedVowel == b.StressedVowel && a.CitedEnding == b.CitedEnding;
-}
-
 // Call for a record that LoadAuxiliary made: the forms this thread's builder
-// made of the same auxiliary before, while nothing it reads has changed.
+// made of the same auxiliary before, while nothing it reads has changed. The
+// compound tenses of every verb of a language join the same auxiliary's forms
+// to their participles.
 std::string CallOnAuxiliary(const Slot& s, const VerbRecord& r) {
-  if (!ServedByItsOwnModule(r.LangId)) return Call(s, r);
-  static thread_local Memo<AuxiliaryForms, 64> memo;
-  const EngineState& state = State();
-  const std::uint32_t generation = DbGeneration();
-  const std::uint64_t hash = ByteFieldsOf(r) ^ (TextHash(r.Stem) << 8) ^
-                             (static_cast<std::uint64_t>(s.builder) << 40) ^ (std::uint64_t{s.cell} << 48);
-  if (const AuxiliaryForms* e = memo.Find(hash, [&](const AuxiliaryForms& e) {
-        return e.kept && e.slot.builder == s.builder && e.slot.cell == s.cell && e.generation == generation &&
-               SameRecord(e.record, r) && e.currentLangId == state.CurrentLangId && SameNotes(e.notes, state.Notes) &&
-               SameOptions(e.options, state.Opt);
-      }))
-    return e->forms;
-  AuxiliaryForms& e = memo.Place(hash);
-  e.kept = false;
-  e.slot = s;
-  e.record = r;
-  e.currentLangId = state.CurrentLangId;
-  e.notes = state.Notes;
-  e.options = state.Opt;
-  e.generation = generation;
-  e.forms = Call(s, r);
-  e.kept = true;
-  return e.forms;
+  static thread_local Memo<KeptForms, 64> memo;
+  const std::uint32_t tag = static_cast<std::uint32_t>(s.builder) << 8 | s.cell;
+  return FormsOf(memo, tag, r, [&] { return Call(s, r); });
 }
 
 // --- the common row of the present, past, preterite, pluperfect, infinitive and

@@ -11,8 +11,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "engine/module.h"
 #include "engine/state.h"
+#include "engine/verbdb.h"
 
 namespace engine {
 
@@ -87,6 +91,58 @@ inline std::uint64_t TextHash(std::string_view s) {
   if (s.empty()) return 0;
   return (static_cast<std::uint64_t>(s.size()) << 16) ^ (static_cast<std::uint64_t>(static_cast<unsigned char>(s[0])) << 8) ^
          static_cast<unsigned char>(s.back());
+}
+
+inline bool SameRecord(const VerbRecord& a, const VerbRecord& b) {
+  return ByteFieldsOf(a) == ByteFieldsOf(b) && a.VerbType == b.VerbType && a.Footnote == b.Footnote &&
+         a.Stem == b.Stem && a.OwnRules == b.OwnRules;
+}
+
+inline bool SameNotes(const AnalysisNotes& a, const AnalysisNotes& b) {
+  return a.StressedVowel == b.StressedVowel && a.CitedEnding == b.CitedEnding;
+}
+
+// Forms made of an identified record, kept with everything their making reads
+// besides the record: what the analysis left in the engine state, the options
+// and the verb database. The tag tells apart what was made (a builder, a cell).
+struct KeptForms {
+  bool kept = false;
+  std::uint32_t tag = 0;
+  VerbRecord record;
+  std::uint8_t currentLangId = 0;
+  AnalysisNotes notes;
+  Options options;
+  std::uint32_t generation = 0;
+  std::string forms;
+};
+
+// The forms make() gives for r, taken from the memo while it keeps them under
+// the same key; otherwise made and kept. Only a language's own module is taken
+// at its word (ServedByItsOwnModule). make() may use memos itself, this one
+// too: an entry is filled only once its forms are made.
+template <std::size_t N, class Make>
+std::string FormsOf(Memo<KeptForms, N>& memo, std::uint32_t tag, const VerbRecord& r, Make&& make) {
+  if (!ServedByItsOwnModule(r.LangId)) return make();
+  const EngineState& state = State();
+  const std::uint32_t generation = DbGeneration();
+  const std::uint64_t hash = ByteFieldsOf(r) ^ (TextHash(r.Stem) << 8) ^ (std::uint64_t{tag} << 40);
+  if (const KeptForms* e = memo.Find(hash, [&](const KeptForms& e) {
+        return e.kept && e.tag == tag && e.generation == generation && SameRecord(e.record, r) &&
+               e.currentLangId == state.CurrentLangId && SameNotes(e.notes, state.Notes) &&
+               SameOptions(e.options, state.Opt);
+      }))
+    return e->forms;
+  std::string forms = make();
+  KeptForms& e = memo.Place(hash);
+  e.tag = tag;
+  e.record = r;
+  e.currentLangId = state.CurrentLangId;
+  e.notes = state.Notes;
+  e.options = state.Opt;
+  e.generation = generation;
+  e.forms = forms;
+  e.kept = true;
+  return forms;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/dispatch.h"
 #include "engine/langids.h"
 #include "engine/langtable.h"
+#include "engine/memo.h"
 #include "engine/module.h"
 #include "engine/pipeline.h"
 #include "engine/postpass.h"
@@ -121,11 +122,15 @@ std::string FinnishCases(VerbRecord r, Option option, std::initializer_list<std:
   return out;
 }
 
-// One cell of the nominal forms (M0 C0), closed with "/".
+// One cell of the nominal forms (M0 C0), closed with "/". The tenses that take
+// a cell each are asked for one after the other: the forms are made once and
+// kept for the thread's next requests, as auxiliaries are.
 std::string NominalCell(VerbRecord r, int cell) {
   r.Mood = 0;
   r.Compound = 0;
-  return SlashItem(ConjugatePersonalInfinitive(r), cell) + "/";
+  static thread_local Memo<KeptForms, 4> memo;
+  const std::string forms = FormsOf(memo, 0, r, [&] { return ConjugatePersonalInfinitive(r); });
+  return SlashItem(forms, cell) + "/";
 }
 
 }  // namespace

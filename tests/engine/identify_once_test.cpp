@@ -47,16 +47,19 @@ struct Verb {
   const char* name;
 };
 
-// Verbs of both databases, words of neither, two spellings of one verb, and
-// verbs whose analysis leaves notes for the builders (Catalan, langid 44).
+// Verbs of both databases, words of neither, two spellings of one verb,
+// verbs whose analysis leaves notes for the builders (Catalan, langid 44), and
+// verbs whose tenses 27 to 29 each take a cell of one list (Finnish, Seto).
 constexpr Verb kVerbs[] = {
     {1, "cantar"}, {1, "comer"},     {1, "lavarse"}, {1, "xyzzy"},  {3, "aimer"},  {3, "se laver"}, {3, "finir"},
     {22, "machen"}, {22, "gehen"},   {22, "sich waschen"},           {2, "falar"},  {44, "essu"},     {44, "cantare"},
-    {44, "timere"}, {7, "témer"},    {7, "cantar"},  {1, "cantar"},  {44, "essu"},
+    {44, "timere"}, {7, "témer"},    {7, "cantar"},  {1, "cantar"},  {44, "essu"},  {11, "olõma"},    {11, "saama"},
+    {10, "puhua"},  {11, "olõma"},
 };
 
-// Simple and compound tenses, and the nominal forms.
-constexpr std::uint16_t kTenses[] = {0, 10, 4, 14, 1, 11, 5, 15, 7, 17, 20, 30, 21, 31, 22, 8};
+// Simple and compound tenses, the nominal forms, and the tenses that take one
+// cell of the nominal forms.
+constexpr std::uint16_t kTenses[] = {0, 10, 4, 14, 1, 11, 5, 15, 7, 17, 20, 30, 21, 31, 22, 8, 27, 28, 29};
 
 struct OptionSet {
   const char* name;
