@@ -157,8 +157,6 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   rule_ops::RespellStem(r.Stem, r.OwnRules);
 }
 
-std::string BuildRoot(VerbRecord r) { return particle::Infinitive(kLanguage, r); }
-
 std::string BuildVerbalNoun(VerbRecord r) { return rule_ops::Cat({VerbalNoun(r.Stem, kTables.TypeRules(r.VerbType)), "/"}); }
 
 // naa karàntA; negative bàn karàntA ba; relative (Mood 1) ... na karàntA.
@@ -210,7 +208,8 @@ const engine::LanguageModule kModule{
     .AnalyseVerb = AnalyseVerb,
     .BuildFuture = BuildFuture,
     .BuildImperative = BuildImperative,
-    .BuildRoot = BuildRoot,
+    // The stem with the type's "0a" (else the own "0a") and the own "0b".
+    .BuildRoot = particle::BuildInfinitive<kLanguage>,
     .BuildVerbalNoun = BuildVerbalNoun,
     .BuildCompletive = BuildCompletive,
     .BuildContinuative = BuildContinuative,

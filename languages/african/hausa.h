@@ -26,7 +26,6 @@ std::string ClearLastTone(std::string_view mark, std::string_view s);
 std::string MarkLowTones(std::string_view s);
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildRoot(engine::VerbRecord r);
 std::string BuildVerbalNoun(engine::VerbRecord r);
 std::string BuildCompletive(engine::VerbRecord r);
 std::string BuildContinuative(engine::VerbRecord r);

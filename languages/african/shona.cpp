@@ -50,10 +50,6 @@ std::string WithPrefixes(std::string_view form, int row) {
 
 }  // namespace
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  particle::Analyse(kLanguage, langid, verb, r);
-}
-
 std::string BuildInfinitive(VerbRecord r) {
   return rule_ops::Cat({rule_ops::RuledForm(r.Stem, kTables.TypeRules(r.VerbType), r.OwnRules, "ku"), "/"});
 }
@@ -80,7 +76,7 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
+    .AnalyseVerb = particle::AnalyseVerb<kLanguage>,
     .BuildInfinitive = BuildInfinitive,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,

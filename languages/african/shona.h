@@ -11,7 +11,6 @@
 
 namespace taiv_sho {
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
 std::string BuildInfinitive(engine::VerbRecord r);
 std::string BuildPresent(engine::VerbRecord r);
 std::string BuildPast(engine::VerbRecord r);

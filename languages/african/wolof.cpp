@@ -53,12 +53,6 @@ std::string ImperativeSingular(std::string_view verb) {
   return rule_ops::Cat({verb, std::string_view(&z, 1), "l"});
 }
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  particle::Analyse(kLanguage, langid, verb, r);
-}
-
-std::string BuildDictionaryForm(VerbRecord r) { return particle::Infinitive(kLanguage, r); }
-
 // damay dem ... dangeen dem, deñuy dem; Mood and Compound are not read.
 std::string BuildPresent(VerbRecord r) {
   Cells cells = VerbCells(r);
@@ -101,12 +95,13 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
+    .AnalyseVerb = particle::AnalyseVerb<kLanguage>,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
     .BuildFuture = BuildFuture,
     .BuildImperative = BuildImperative,
-    .BuildDictionaryForm = BuildDictionaryForm,
+    // The stem with the type's "0a" (else the own "0a") and the own "0b".
+    .BuildDictionaryForm = particle::BuildInfinitive<kLanguage>,
 };
 
 }  // namespace taiv_wol

@@ -16,8 +16,6 @@ namespace taiv_wol {
 // a short a, e, o or y is doubled and takes "l" (fool).
 std::string ImperativeSingular(std::string_view verb);
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildDictionaryForm(engine::VerbRecord r);
 std::string BuildPresent(engine::VerbRecord r);
 std::string BuildPast(engine::VerbRecord r);
 std::string BuildFuture(engine::VerbRecord r);

@@ -121,12 +121,6 @@ std::string SimplifyDouble(std::string_view form) {
   return c.str();
 }
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  west_norse::AnalyseVerb(kFaroese, langid, verb, r);
-}
-
-std::string BuildInfinitive(VerbRecord r) { return west_norse::BuildInfinitive(kFaroese, r); }
-
 std::string BuildPresent(VerbRecord r) {
   Cells c;
   PresentCells(r, c);
@@ -179,17 +173,16 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   return rule_ops::Cat({text, "/"});
 }
 
-std::string BuildPresentParticiple(VerbRecord r) { return west_norse::BuildPresentParticiple(kFaroese, r); }
-
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
+    .AnalyseVerb = rule_ops::Bind<west_norse::AnalyseVerb, kFaroese>,
+    .BuildInfinitive = rule_ops::Bind<west_norse::BuildInfinitive, kFaroese>,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
     .BuildImperative = BuildImperative,
     .BuildParticiple = BuildParticiple,
-    .BuildPresentParticiple = BuildPresentParticiple,
+    // The present participle (tenseid 21).
+    .BuildPresentParticiple = rule_ops::Bind<west_norse::BuildPresentParticiple, kFaroese>,
 };
 
 }  // namespace taiv_far

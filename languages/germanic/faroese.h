@@ -14,15 +14,11 @@ namespace taiv_far {
 // "+" (bygg: byg+); any other form as it is.
 std::string SimplifyDouble(std::string_view form);
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
 std::string BuildPresent(engine::VerbRecord r);
 std::string BuildPast(engine::VerbRecord r);
 std::string BuildImperative(engine::VerbRecord r);
 // The past participle (tenseid 22).
 std::string BuildParticiple(engine::VerbRecord r, int kind);
-// The present participle (tenseid 21).
-std::string BuildPresentParticiple(engine::VerbRecord r);
 
 extern const engine::LanguageModule kModule;
 

@@ -174,12 +174,6 @@ std::string AddMiddleVoice(std::string_view cell) {
   return c.str();
 }
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  west_norse::AnalyseVerb(kIcelandic, langid, verb, r);
-}
-
-std::string BuildInfinitive(VerbRecord r) { return west_norse::BuildInfinitive(kIcelandic, r); }
-
 std::string BuildPresent(VerbRecord r) {
   Cells c;
   PresentCells(r, c);
@@ -239,8 +233,6 @@ std::string BuildFuture(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kIcelandic, r); }
-
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   // Two keys read: the plain reads cost less than a RuleKeys of the type.
   const std::string_view type = kTables.TypeRules(r.VerbType);
@@ -254,18 +246,17 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   return rule_ops::Cat({text, "/"});
 }
 
-std::string BuildPresentParticiple(VerbRecord r) { return west_norse::BuildPresentParticiple(kIcelandic, r); }
-
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
+    .AnalyseVerb = rule_ops::Bind<west_norse::AnalyseVerb, kIcelandic>,
+    .BuildInfinitive = rule_ops::Bind<west_norse::BuildInfinitive, kIcelandic>,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
     .BuildFuture = BuildFuture,
-    .BuildImperative = BuildImperative,
+    .BuildImperative = rule_ops::Bind<west_norse::BuildImperative, kIcelandic>,
     .BuildParticiple = BuildParticiple,
-    .BuildPresentParticiple = BuildPresentParticiple,
+    // The present participle (tenseid 21; 31 through the auxiliary).
+    .BuildPresentParticiple = rule_ops::Bind<west_norse::BuildPresentParticiple, kIcelandic>,
 };
 
 }  // namespace taiv_ice

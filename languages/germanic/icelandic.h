@@ -20,18 +20,13 @@ std::string AddEnding(std::string_view stem, std::string_view ending);
 // Every ";" alternative of a cell with the middle voice's "st" (AddEnding).
 std::string AddMiddleVoice(std::string_view cell);
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
 std::string BuildPresent(engine::VerbRecord r);
 std::string BuildPast(engine::VerbRecord r);
 // The future ("mun", FutureSelector 1) and the conditional ("mundi") with the
 // infinitive.
 std::string BuildFuture(engine::VerbRecord r);
-std::string BuildImperative(engine::VerbRecord r);
 // The past participle (the supine of the compound tenses).
 std::string BuildParticiple(engine::VerbRecord r, int kind);
-// The present participle (tenseid 21; 31 through the auxiliary).
-std::string BuildPresentParticiple(engine::VerbRecord r);
 
 extern const engine::LanguageModule kModule;
 

@@ -80,12 +80,6 @@ void PresentCells(const VerbRecord& r, Cells& c) {
 
 }  // namespace
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  west_norse::AnalyseVerb(kOldNorse, langid, verb, r);
-}
-
-std::string BuildInfinitive(VerbRecord r) { return west_norse::BuildInfinitive(kOldNorse, r); }
-
 std::string BuildPresent(VerbRecord r) {
   Cells c;
   PresentCells(r, c);
@@ -118,8 +112,6 @@ std::string BuildPast(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildImperative(VerbRecord r) { return west_norse::BuildImperative(kOldNorse, r); }
-
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   // Three keys read: the plain reads cost less than a RuleKeys of the type.
   const std::string_view type = kTables.TypeRules(r.VerbType);
@@ -133,17 +125,16 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   return rule_ops::Cat({text, "/"});
 }
 
-std::string BuildPresentParticiple(VerbRecord r) { return west_norse::BuildPresentParticiple(kOldNorse, r); }
-
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
+    .AnalyseVerb = rule_ops::Bind<west_norse::AnalyseVerb, kOldNorse>,
+    .BuildInfinitive = rule_ops::Bind<west_norse::BuildInfinitive, kOldNorse>,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
-    .BuildImperative = BuildImperative,
+    .BuildImperative = rule_ops::Bind<west_norse::BuildImperative, kOldNorse>,
     .BuildParticiple = BuildParticiple,
-    .BuildPresentParticiple = BuildPresentParticiple,
+    // The present participle (tenseids 21 and 31).
+    .BuildPresentParticiple = rule_ops::Bind<west_norse::BuildPresentParticiple, kOldNorse>,
 };
 
 }  // namespace taiv_ono

@@ -28,6 +28,7 @@
 #include "languages/germanic/osc.h"
 
 #include "languages/germanic/old_germanic.h"
+#include "languages/shared/frame.h"
 
 using engine::VerbRecord;
 
@@ -55,25 +56,17 @@ constexpr old_germanic::KeyedLanguage kOsc{
 
 }  // namespace
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  old_germanic::AnalyseKeyedVerb(kOsc, langid, verb, r);
-}
-std::string BuildInfinitive(VerbRecord r) { return old_germanic::BuildKeyedInfinitive(kOsc, r); }
-std::string BuildPresent(VerbRecord r) { return old_germanic::BuildKeyedPresent(kOsc, r); }
-std::string BuildPast(VerbRecord r) { return old_germanic::BuildKeyedPast(kOsc, r); }
-std::string BuildImperative(VerbRecord r) { return old_germanic::BuildKeyedImperative(kOsc, r); }
 std::string BuildParticiple(VerbRecord r, int /*kind*/) { return old_germanic::BuildKeyedParticiple(kOsc, r); }
-std::string BuildPresentParticiple(VerbRecord r) { return old_germanic::BuildKeyedPresentParticiple(kOsc, r); }
 
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
-    .BuildPresent = BuildPresent,
-    .BuildPast = BuildPast,
-    .BuildImperative = BuildImperative,
+    .AnalyseVerb = rule_ops::Bind<old_germanic::AnalyseKeyedVerb, kOsc>,
+    .BuildInfinitive = rule_ops::Bind<old_germanic::BuildKeyedInfinitive, kOsc>,
+    .BuildPresent = rule_ops::Bind<old_germanic::BuildKeyedPresent, kOsc>,
+    .BuildPast = rule_ops::Bind<old_germanic::BuildKeyedPast, kOsc>,
+    .BuildImperative = rule_ops::Bind<old_germanic::BuildKeyedImperative, kOsc>,
     .BuildParticiple = BuildParticiple,
-    .BuildPresentParticiple = BuildPresentParticiple,
+    .BuildPresentParticiple = rule_ops::Bind<old_germanic::BuildKeyedPresentParticiple, kOsc>,
 };
 
 }  // namespace taiv_Osc

@@ -11,13 +11,7 @@
 
 namespace taiv_Osc {
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
-std::string BuildPresent(engine::VerbRecord r);
-std::string BuildPast(engine::VerbRecord r);
-std::string BuildImperative(engine::VerbRecord r);
 std::string BuildParticiple(engine::VerbRecord r, int kind);
-std::string BuildPresentParticiple(engine::VerbRecord r);
 
 extern const engine::LanguageModule kModule;
 

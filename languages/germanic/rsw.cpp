@@ -27,6 +27,7 @@
 #include "languages/germanic/rsw.h"
 
 #include "languages/germanic/old_germanic.h"
+#include "languages/shared/frame.h"
 
 using engine::SStr;
 using engine::VerbRecord;
@@ -107,22 +108,15 @@ constexpr old_germanic::KeyedLanguage kRsw{
 
 }  // namespace
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  old_germanic::AnalyseKeyedVerb(kRsw, langid, verb, r);
-}
-std::string BuildInfinitive(VerbRecord r) { return old_germanic::BuildKeyedInfinitive(kRsw, r); }
-std::string BuildPresent(VerbRecord r) { return old_germanic::BuildKeyedPresent(kRsw, r); }
-std::string BuildPast(VerbRecord r) { return old_germanic::BuildKeyedPast(kRsw, r); }
-std::string BuildImperative(VerbRecord r) { return old_germanic::BuildKeyedImperative(kRsw, r); }
 std::string BuildParticiple(VerbRecord r, int /*kind*/) { return old_germanic::BuildKeyedParticiple(kRsw, r); }
 
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
-    .BuildPresent = BuildPresent,
-    .BuildPast = BuildPast,
-    .BuildImperative = BuildImperative,
+    .AnalyseVerb = rule_ops::Bind<old_germanic::AnalyseKeyedVerb, kRsw>,
+    .BuildInfinitive = rule_ops::Bind<old_germanic::BuildKeyedInfinitive, kRsw>,
+    .BuildPresent = rule_ops::Bind<old_germanic::BuildKeyedPresent, kRsw>,
+    .BuildPast = rule_ops::Bind<old_germanic::BuildKeyedPast, kRsw>,
+    .BuildImperative = rule_ops::Bind<old_germanic::BuildKeyedImperative, kRsw>,
     .BuildParticiple = BuildParticiple,
 };
 

@@ -24,11 +24,6 @@ void AddEndingTo(engine::SStr<engine::kCellCap>& cell, std::string_view ending);
 
 namespace taiv_Rsw {
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
-std::string BuildPresent(engine::VerbRecord r);
-std::string BuildPast(engine::VerbRecord r);
-std::string BuildImperative(engine::VerbRecord r);
 std::string BuildParticiple(engine::VerbRecord r, int kind);
 
 extern const engine::LanguageModule kModule;

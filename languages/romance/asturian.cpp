@@ -92,8 +92,6 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   shared::Analyse(langid, verb, r, kTables, kInfinitives);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return shared::BuildInfinitive(r, kInfinitives); }
-
 std::string BuildPresent(VerbRecord r) { return shared::BuildPresent(r, kTables, kPresentKeys); }
 
 std::string BuildPast(VerbRecord r) {
@@ -131,7 +129,7 @@ std::string BuildPreterite(VerbRecord r) {
 }
 
 std::string BuildFuture(VerbRecord r) {
-  std::string infinitive = engine::SlashItem(BuildInfinitive(r), 1);
+  std::string infinitive = engine::SlashItem(shared::BuildInfinitive(kInfinitives, r), 1);
   if (const Rule rule = FindRule("5a", Rules(r))) infinitive = rule.ApplyTo(infinitive);
   Cells c;
   rule_ops::FillCells(c, infinitive);
@@ -159,7 +157,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
     .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
+    .BuildInfinitive = rule_ops::Bind<sardinian_asturian::BuildInfinitive, kInfinitives>,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
     .BuildPreterite = BuildPreterite,

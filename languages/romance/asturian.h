@@ -20,7 +20,6 @@ int VerbClass(std::string_view infinitive);
 namespace taiv_ast {
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
 // Indicative (Mood 0) or subjunctive (Mood 1).
 std::string BuildPresent(engine::VerbRecord r);
 // The imperfect (Mood 0) or the past subjunctive (Mood 1).

@@ -97,8 +97,6 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.AuxChoice = romance_type::AuxiliaryChoice(Rules(r), r.OwnRules);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return shared::BuildInfinitive(r, kInfinitives); }
-
 std::string BuildPresent(VerbRecord r) { return shared::BuildPresent(r, kTables, kPresentKeys); }
 
 std::string BuildPast(VerbRecord r) {
@@ -136,7 +134,7 @@ std::string BuildFuture(VerbRecord r) {
   const bool future = r.FutureSelector == 1;
   Cells c;
   if (r.Compound == 0) {
-    const std::string infinitive = engine::SlashItem(BuildInfinitive(r), 1);
+    const std::string infinitive = engine::SlashItem(shared::BuildInfinitive(kInfinitives, r), 1);
     const std::string_view joint = future ? " a " : " ";
     rule_ops::ListItems heads(future ? kFuture : kConditional, '/');
     for (int j = 1; j <= 6; ++j) rule_ops::SetCell(c[j], {heads.Next(), joint, infinitive});
@@ -177,7 +175,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
     .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
+    .BuildInfinitive = rule_ops::Bind<sardinian_asturian::BuildInfinitive, kInfinitives>,
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
     .BuildPreterite = BuildPreterite,

@@ -44,7 +44,7 @@ bool Analyse(std::uint8_t langid, std::string_view verb, VerbRecord& r, const ru
   return true;
 }
 
-std::string BuildInfinitive(const VerbRecord& r, const ClassEndings& infinitives) {
+std::string BuildInfinitive(const ClassEndings& infinitives, const VerbRecord& r) {
   // The frame's ruled form with no type rule: the own "0a", then the own "0b".
   return rule_ops::Cat(
       {rule_ops::RuledForm(rule_ops::Cat({r.Stem, EndingOf(infinitives, r.ConjClass)}), {}, r.OwnRules), "/"});

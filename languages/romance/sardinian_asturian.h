@@ -40,7 +40,7 @@ bool Analyse(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r, 
 
 // The infinitive: the stem and its class's ending, the own "0a" applied to it,
 // the own "0b" added as a further form; one cell.
-std::string BuildInfinitive(const engine::VerbRecord& r, const ClassEndings& infinitives);
+std::string BuildInfinitive(const ClassEndings& infinitives, const engine::VerbRecord& r);
 
 // Cells 1 to 6 get items first + 1 to first + 6 of the ending list.
 void AppendItems(Cells& cells, const rule_ops::LanguageTables& tables, int first);

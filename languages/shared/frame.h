@@ -2,9 +2,9 @@
 // operations: the ending sets appended to the person cells, the respelling of a
 // stem by the verb's own "0x", the person keys of the own rules, person lists
 // taken item by item, the backslash pair that marks a second series, the keys
-// of language-specific sub-tenses and the ruled infinitive (or root) that most
+// of language-specific sub-tenses, the ruled infinitive (or root) that most
 // of them write as "the text, the type's 0a else the own 0a, the own 0b as an
-// alternative".
+// alternative", and the slots a module fills with a kit's routine.
 //
 // Used by the Finnic, Germanic, Celtic, constructed, particle, African, South
 // Asian, ancient and other modules, and by the Romance modules of Sardinian,
@@ -103,5 +103,17 @@ enum class TypePair { Forward, Reversed };
 // result has no closing "/".
 std::string RuledForm(std::string_view text, std::string_view typeRules, std::string_view ownRules,
                       std::string_view front = {}, TypePair typePair = TypePair::Forward);
+
+// --- slots bound to a kit ----------------------------------------------------------------
+
+// A kit's routine bound to one language's description, for the module's slot:
+// .BuildInfinitive = rule_ops::Bind<west_norse::BuildInfinitive, kIcelandic>
+// calls west_norse::BuildInfinitive(kIcelandic, r). The slot's own parameters
+// (the record; langid, verb and record for AnalyseVerb) follow the description.
+// (The particle kit binds two descriptions with its own templates.)
+template <auto Routine, const auto& Language, class... Args>
+auto Bind(Args... args) -> decltype(Routine(Language, args...)) {
+  return Routine(Language, args...);
+}
 
 }  // namespace rule_ops

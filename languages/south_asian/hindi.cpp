@@ -16,29 +16,26 @@
 // native series is the romanised text behind the backslash pair.
 #include "languages/south_asian/hindi.h"
 
+#include "languages/shared/frame.h"
+
 namespace taiv_hin {
 namespace {
-
-using engine::VerbRecord;
 
 constexpr south_asian::Language kHindi{{47, ""}, nullptr};
 
 }  // namespace
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  south_asian::AnalyseVerb(kHindi, langid, verb, r);
-}
-std::string BuildInfinitive(VerbRecord r) { return south_asian::BuildInfinitive(kHindi, r); }
-std::string BuildTense(VerbRecord r, int subTense) { return south_asian::BuildTense(kHindi, r, subTense); }
 std::string ApplyStemRule(std::string_view stem, int n, int type) {
   return south_asian::ApplyStemRule(kHindi, stem, n, type);
 }
 
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
-    .BuildTense = BuildTense,
+    .AnalyseVerb = rule_ops::Bind<south_asian::AnalyseVerb, kHindi>,
+    .BuildInfinitive = rule_ops::Bind<south_asian::BuildInfinitive, kHindi>,
+    // Sub-tenses 1 to 26 (tense ids 41 to 66, with Compound 1 the native series
+    // of 141 to 166).
+    .BuildTense = rule_ops::Bind<south_asian::BuildTense, kHindi>,
     .AddScriptMarker = AddScriptMarker,
 };
 

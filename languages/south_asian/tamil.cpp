@@ -50,8 +50,6 @@ void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
   r.Stem = letters;
 }
 
-std::string BuildInfinitive(VerbRecord r) { return south_asian::BuildInfinitive(kTamil, r); }
-
 std::string BuildGerund(VerbRecord r) {
   std::string form = r.Compound == 1 ? AddScriptMarker(r.Stem) : r.Stem.str();
   form += '/';
@@ -80,7 +78,7 @@ std::string BuildTense(VerbRecord r, int subTense) {
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
     .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
+    .BuildInfinitive = rule_ops::Bind<south_asian::BuildInfinitive, kTamil>,
     .BuildGerund = BuildGerund,
     .BuildTense = BuildTense,
     .AddScriptMarker = AddScriptMarker,

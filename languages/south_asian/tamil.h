@@ -12,7 +12,6 @@
 namespace taiv_tam {
 
 void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
 std::string BuildGerund(engine::VerbRecord r);
 // Sub-tense n (tense id less 40, less 140 with Compound 1 for the native
 // series): the stem with the tense suffix of the type's key n + "a", and the

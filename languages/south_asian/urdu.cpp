@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "engine/text.h"
+#include "languages/shared/frame.h"
 
 namespace taiv_urd {
 namespace {
@@ -275,20 +276,17 @@ std::string RomanToArabicScript(std::string_view text) {
   return out;
 }
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
-  south_asian::AnalyseVerb(kUrdu, langid, verb, r);
-}
-std::string BuildInfinitive(VerbRecord r) { return south_asian::BuildInfinitive(kUrdu, r); }
-std::string BuildTense(VerbRecord r, int subTense) { return south_asian::BuildTense(kUrdu, r, subTense); }
 std::string ApplyStemRule(std::string_view stem, int n, int type) {
   return south_asian::ApplyStemRule(kUrdu, stem, n, type);
 }
 
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{
-    .AnalyseVerb = AnalyseVerb,
-    .BuildInfinitive = BuildInfinitive,
-    .BuildTense = BuildTense,
+    .AnalyseVerb = rule_ops::Bind<south_asian::AnalyseVerb, kUrdu>,
+    .BuildInfinitive = rule_ops::Bind<south_asian::BuildInfinitive, kUrdu>,
+    // Sub-tenses 1 to 26 (tense ids 41 to 66, with Compound 1 the Urdu-script
+    // series of 141 to 166).
+    .BuildTense = rule_ops::Bind<south_asian::BuildTense, kUrdu>,
     .RomanToArabicScript = RomanToArabicScript,
 };
 

@@ -11,12 +11,6 @@
 
 namespace taiv_urd {
 
-void AnalyseVerb(std::uint8_t langid, std::string_view verb, engine::VerbRecord& r);
-std::string BuildInfinitive(engine::VerbRecord r);
-// Sub-tenses 1 to 26 (tense ids 41 to 66, with Compound 1 the Urdu-script
-// series of 141 to 166).
-std::string BuildTense(engine::VerbRecord r, int subTense);
-
 // The stem of sub-tense n by the Urdu type table.
 std::string ApplyStemRule(std::string_view stem, int n, int type);
 using south_asian::AddEnding;
