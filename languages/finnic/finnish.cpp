@@ -497,14 +497,6 @@ Cell AgentParticiple(const VerbRecord& r) {
   return p;
 }
 
-// A one-cell answer.
-std::string OneCell(const Cell& cell) {
-  std::string& out = engine::State().ResultText;
-  out.assign(cell.view());
-  out += '/';
-  return out;
-}
-
 // A change of a few letters: from > to.
 struct Change {
   std::string_view from;
@@ -683,7 +675,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   }
 }
 
-std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
+std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCellInResult(Infinitive(r)); }
 
 std::string BuildPresent(VerbRecord r) {
   Cells c;
@@ -825,9 +817,9 @@ std::string BuildPotential(VerbRecord r) {
 
 std::string BuildParticiple(VerbRecord r, int kind) {
   switch (kind) {
-    case 1: return OneCell(PresentParticiple(r));
-    case 2: return OneCell(PastParticiple(r));
-    case 3: return OneCell(AgentParticiple(r));
+    case 1: return rule_ops::OneCellInResult(PresentParticiple(r));
+    case 2: return rule_ops::OneCellInResult(PastParticiple(r));
+    case 3: return rule_ops::OneCellInResult(AgentParticiple(r));
     default: return {};
   }
 }

@@ -99,8 +99,6 @@ Cell Participle(const VerbRecord& r) {
   return participle;
 }
 
-std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
-
 bool IsDoubledVowel(std::string_view text, std::size_t at) {
   return at + 1 < text.size() && text[at] == text[at + 1] && engine::IsVowel(text[at]);
 }
@@ -155,7 +153,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.AuxChoice = germanic::AuxChoice(kTables.TypeRules(r.VerbType), r.OwnRules, kHe);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
+std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCell(Infinitive(r)); }
 
 std::string BuildPresent(VerbRecord r) { return Finite(r, r.Mood == 1 ? "1b" : "1a", "1s"); }
 
@@ -169,7 +167,7 @@ std::string BuildFuture(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildParticiple(VerbRecord r, int /*kind*/) { return OneCell(Participle(r)); }
+std::string BuildParticiple(VerbRecord r, int /*kind*/) { return rule_ops::OneCell(Participle(r)); }
 
 std::string BuildPresentParticiple(VerbRecord r) {
   // The modal verbs, whose type marks their participle as not used ("4f{>_}"),
@@ -179,7 +177,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
   Cell form(r.Stem.view());
   // An ending of the verb's own takes the place of the type's (doen: doende).
   if (const Rule own = rule_ops::FindRule("5a", r.OwnRules); own && own.from.empty())
-    return OneCell(rule_ops::Cat({form, own.to}));
+    return rule_ops::OneCell(rule_ops::Cat({form, own.to}));
   for (const std::string_view rules : {r.OwnRules.view(), kTables.TypeRules(r.VerbType)}) {
     const Rule rule = rule_ops::FindRule("5a", rules);
     if (rule && rule.from.empty() && !rule.to.empty() && engine::IsVowel(rule.to.view().front()))
@@ -187,7 +185,7 @@ std::string BuildPresentParticiple(VerbRecord r) {
     else if (rule)
       rule_ops::ReplaceInCell(form, rule.from, rule.to);
   }
-  return OneCell(form);
+  return rule_ops::OneCell(form);
 }
 
 std::string BuildImperative(VerbRecord r) {

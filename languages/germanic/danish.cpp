@@ -91,7 +91,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 // auxiliary the database lacks): the compound tense is empty then.
 std::string BuildInfinitive(VerbRecord r) {
   if (r.VerbType == 0) return {};
-  return norwegian_common::OneCell(Infinitive(r));
+  return rule_ops::OneCell(Infinitive(r));
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -155,7 +155,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   if (const Rule change = FindRule("4a", own)) rule_ops::ReplaceInCell(text, change.from, change.to);
   if (const Rule change = type.Find("4a")) rule_ops::ReplaceInCell(text, change.from, change.to);
   norwegian_common::AddParticipleAlternative(text, own, type);
-  return norwegian_common::OneCell(text);
+  return rule_ops::OneCell(text);
 }
 
 extern const engine::LanguageModule kModule;

@@ -210,8 +210,6 @@ Cell Infinitive(VerbRecord& r) {
   return form;
 }
 
-std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
-
 }  // namespace
 
 std::string DoubleLastVowel(std::string_view word) {
@@ -242,7 +240,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.AuxChoice = germanic::AuxChoice(typeRules, r.OwnRules, kHebben);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r)); }
+std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCell(Infinitive(r)); }
 
 std::string BuildPresent(VerbRecord r) {
   const RuleKeys tr(kTables.TypeRules(r.VerbType));
@@ -325,7 +323,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
     WriteDiaeresisAfterGe(participle, codes.separable ? codes.sep.size() : 0);
   germanic::AddBothWaysForm(participle, codes, kParticiplePrefix);
   germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
-  return OneCell(participle);
+  return rule_ops::OneCell(participle);
 }
 
 std::string BuildPresentParticiple(VerbRecord r) {

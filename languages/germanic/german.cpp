@@ -135,8 +135,6 @@ Cell Infinitive(VerbRecord& r, std::string_view typeRules) {
   return form;
 }
 
-std::string OneCell(std::string_view form) { return rule_ops::Cat({form, "/"}); }
-
 // The verbs in -eln and -ern (infinitive ending "n" after l or r): their 1st
 // and 3rd plural are the infinitive in the subjunctive too, the e of -en
 // dropped as in the indicative.
@@ -175,7 +173,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.AuxChoice = germanic::AuxChoice(typeRules, r.OwnRules, r.AuxChoice);
 }
 
-std::string BuildInfinitive(VerbRecord r) { return OneCell(Infinitive(r, kTables.TypeRules(r.VerbType))); }
+std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCell(Infinitive(r, kTables.TypeRules(r.VerbType))); }
 
 std::string BuildPresent(VerbRecord r) {
   const RuleKeys tr(kTables.TypeRules(r.VerbType));
@@ -240,7 +238,7 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildPresentParticiple(VerbRecord r) {
   if (const Rule rule = rule_ops::FindRule("6a", kTables.TypeRules(r.VerbType)))
-    return OneCell(rule.ApplyTo(r.Stem));
+    return rule_ops::OneCell(rule.ApplyTo(r.Stem));
   return rule_ops::Cat({r.Stem, kPresentParticiple, "/"});
 }
 
@@ -257,7 +255,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
     if (const Rule rule = rule_ops::FindRule(key, rules)) rule_ops::ReplaceInCell(participle, rule.from, rule.to);
   germanic::AddBothWaysForm(participle, codes, kParticiplePrefix);
   germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
-  return OneCell(participle);
+  return rule_ops::OneCell(participle);
 }
 
 std::string BuildImperative(VerbRecord r) {

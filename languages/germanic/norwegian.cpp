@@ -59,7 +59,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 // auxiliary the database lacks): the compound tense is empty then.
 std::string BuildInfinitive(VerbRecord r) {
   if (r.VerbType == 0) return {};
-  return norwegian_common::OneCell(norwegian_common::Infinitive(kNorwegian, r));
+  return rule_ops::OneCell(norwegian_common::Infinitive(kNorwegian, r));
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -141,7 +141,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   }
   if (const Rule whole = FindRule("4a", own)) text = whole.to;
   norwegian_common::AddParticipleAlternative(text, own, type);
-  return norwegian_common::OneCell(text);
+  return rule_ops::OneCell(text);
 }
 
 extern const engine::LanguageModule kModule;

@@ -163,6 +163,4 @@ Cell ImperativeForm(std::string_view shortForm, std::string_view infinitive) {
   return Cell(shortForm.find_first_of(kVowels) == std::string_view::npos ? infinitive : shortForm);
 }
 
-std::string OneCell(std::string_view text) { return rule_ops::Cat({text, "/"}); }
-
 }  // namespace norwegian_common

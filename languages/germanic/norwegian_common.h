@@ -121,7 +121,4 @@ bool IsModal(const Language& lang, const engine::VerbRecord& r);
 // syllable (se, be, sjå).
 Cell ImperativeForm(std::string_view shortForm, std::string_view infinitive);
 
-// A one-cell answer: text and "/".
-std::string OneCell(std::string_view text);
-
 }  // namespace norwegian_common

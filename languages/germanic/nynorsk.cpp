@@ -96,7 +96,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  return norwegian_common::OneCell(norwegian_common::Infinitive(kNynorsk, r));
+  return rule_ops::OneCell(norwegian_common::Infinitive(kNynorsk, r));
 }
 
 std::string BuildPresent(VerbRecord r) {
@@ -149,7 +149,7 @@ std::string BuildImperative(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildParticiple(VerbRecord r, int /*kind*/) { return norwegian_common::OneCell(Participle(r)); }
+std::string BuildParticiple(VerbRecord r, int /*kind*/) { return rule_ops::OneCell(Participle(r)); }
 
 extern const engine::LanguageModule kModule;
 const engine::LanguageModule kModule{

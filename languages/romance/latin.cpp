@@ -121,14 +121,6 @@ int SecondClass(const VerbRecord& r) {
   return w >= 1 && w <= 4 ? w : 0;
 }
 
-// A nominal form: its one cell, assembled in ResultText.
-std::string OneCell(std::string_view t) {
-  std::string& out = engine::State().ResultText;
-  out.assign(t);
-  out += '/';
-  return out;
-}
-
 // Endings turned passive: the active endings of each person (from) and the
 // passive ones they become (to).
 struct Conversion {
@@ -588,7 +580,7 @@ std::string BuildDictionaryForm(VerbRecord r) {
   std::string t = engine::SlashItem(BuildPresent(copy), 1);
   if (const auto own = FindRule("0a", r.OwnRules)) t = own.ApplyTo(t);
   if (const auto own = FindRule("0b", r.OwnRules)) t = Cat({t, ";", own.to});
-  return OneCell(t);
+  return rule_ops::OneCellInResult(t);
 }
 
 // --- imperfect, future, perfect, pluperfect ------------------------------------------
@@ -907,7 +899,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
     }
     if (w) t = Cat({t, ";", present(w)});
   }
-  return OneCell(t);
+  return rule_ops::OneCellInResult(t);
 }
 
 std::string BuildInfinitive(VerbRecord r) {
@@ -974,7 +966,7 @@ std::string BuildInfinitive(VerbRecord r) {
     if (r.Compound == 1) t = passive(t, w);
   }
   if (r.Compound == 0 && r.Reflexive) t = Cat({"_", t});
-  return OneCell(t);
+  return rule_ops::OneCellInResult(t);
 }
 
 namespace {
@@ -1015,7 +1007,7 @@ std::string GerundForm(const VerbRecord& r, const GerundEndings& e) {
     default: break;
   }
   if (const int w = SecondClass(r)) t = Cat({t, ";", stem, ending(w)});
-  return OneCell(t);
+  return rule_ops::OneCellInResult(t);
 }
 
 }  // namespace
@@ -1025,7 +1017,7 @@ std::string BuildGerund(VerbRecord r) { return GerundForm(r, kGerund); }
 std::string BuildGerundive(VerbRecord r) {
   if (r.Compound == 1) {  // the supine: the participle in -um
     const std::string participle = engine::SlashItem(BuildParticiple(r, 0), 1);
-    return OneCell(ReplaceLastInEach(participle, "s", "m"));
+    return rule_ops::OneCellInResult(ReplaceLastInEach(participle, "s", "m"));
   }
   return GerundForm(r, kGerundive);
 }

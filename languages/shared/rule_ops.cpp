@@ -28,6 +28,13 @@ std::string JoinCells(Cells& cells, int n) {
   return r;
 }
 
+std::string OneCellInResult(std::string_view form) {
+  std::string& out = engine::State().ResultText;
+  out.assign(form);
+  out += '/';
+  return out;
+}
+
 namespace {
 
 using Cell = SStr<engine::kCellCap>;

@@ -134,6 +134,13 @@ void FillCells(Cells& cells, std::string_view text, int first = 1, int last = 6)
 // engine's ResultText, where builders assemble their answers.
 std::string JoinCells(Cells& cells, int n = 6);
 
+// The form list of a one-cell tense: form, as it is (not cut at a cell's size),
+// closed by "/".
+inline std::string OneCell(std::string_view form) { return Cat({form, "/"}); }
+
+// The same, also left in ResultText as JoinCells leaves its list.
+std::string OneCellInResult(std::string_view form);
+
 // Person sets are written as their digits: "1236" is persons 1, 2, 3 and 6.
 template <class F>
 void ForPersons(std::string_view persons, F&& f) {
