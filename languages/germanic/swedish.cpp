@@ -16,7 +16,9 @@
 // the past on the whole infinitive, "2a" the ending, "2f" the old plural
 // (skr*evo) and "2g" its second change (f*anno: f**unno). Supine: "3c" a stem
 // change, "3b" on the whole infinitive, "3a" the ending, "3d" a second form made
-// from the first. Imperative: "5a" a change of the singular (var, gläd*; the
+// from the first. Present participle: "4a" the stem it takes "ande" on, where a
+// short verb makes it on the long verb's (t: t*ag, tagande; ge: g*iv, givande).
+// Imperative: "5a" a change of the singular (var, gläd*; the
 // old plural is made on the stem: varom, glädjom), "5f" the old 2nd singular,
 // 1st and 2nd plural (hav, havom, haven); the modal verbs have none. The verb's
 // own rules: "0a", "0b", "0z" the infinitive (ha;½hava), "1a" a present and
@@ -508,6 +510,7 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 
 std::string BuildPresentParticiple(VerbRecord r) {
   if (r.VerbType == 0) return {};
+  if (const Rule a = RuleKeys(kTables.TypeRules(r.VerbType)).Find("4a")) return Cat({a.ApplyTo(r.Stem), "ande/"});
   return Cat({r.Stem, r.ConjClass == 3 ? "+ende" : "ande", "/"});
 }
 

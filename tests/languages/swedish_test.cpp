@@ -134,7 +134,7 @@ TEST_F(Swedish, VerbsOfTheList) {
       {"köpa", "köper", "köp+te", "köpt", "köp"},
       {"ringa", "ringer", "ringde", "ringt", "ring"},
       {"höra", "hör+", "hörde", "hört", "hör"},
-      {"glömma", "glömmer", "glöm+de", "glöm+t", "glömm"},
+      {"glömma", "glömmer", "glöm+de", "glöm+t", "glöm+"},
       {"bo", "bor", "bo+dde", "bo+tt", "bo"},
       {"vara", "*är", "var*", "var*it", "var"},
       {"gå", "går", "g*ick", "gå*tt", "gå"},
@@ -333,12 +333,54 @@ TEST_F(Swedish, VerbsConjugateAsSpeakersSayThem) {
       {"göra", 22, 0, "g*ort/", "g*jort/"},
       {"bjuda", 2, 1, "b*öd", "bj*öd"},
       {"ljuga", 2, 4, "l*ög", "lj*ög"},
+      // skjuta's past has no j, though its supine and old plural do.
+      {"skjuta", 2, 1, "skj*öt", "sk*öt"},
       // The imperative drops what the present drops; a modal verb has none.
       {"glädja", 8, 2, "glädj", "gläd*"},
       {"stjäla", 8, 2, "stjäla", "stjäl"},
       {"veta", 8, 2, "veta", "vet"},
+      // A stem in mm writes one m at the end, as in the past and supine.
+      {"glömma", 8, 2, "glömm", "glöm+"},
+      {"gömma", 8, 2, "gömm", "göm+"},
       {"skola", 8, 0, "/skola//Låt oss skola/skola//", ""},
   });
+}
+
+// The modern short forms of strong verbs, as they are written today beside the
+// long ones (taga, bliva, giva), which keep their forms.
+TEST_F(Swedish, ShortFormsOfTheStrongVerbs) {
+  const struct {
+    const char* verb;
+    const char* infinitive;
+    const char* present;
+    const char* past;
+    const char* supine;
+    const char* imperative;
+  } rows[] = {
+      {"ta", "ta/", "tar", "t*og", "t*agit/", "ta"},
+      {"dra", "dra/", "drar", "dr*og", "dr*agit/", "dra"},
+      {"bli", "bli/", "blir", "bl*ev", "bl*iv*it/", "bli"},
+      {"ge", "ge/", "ger", "g*av", "ge*tt;g*ivit/", "ge"},
+      {"be", "be/", "ber", "b*ad", "be*tt/", "be"},
+      {"taga", "taga/", "tager", "t*og", "tag*it/", "tag"},
+      {"bliva", "bliva/", "bliver", "bl*ev", "bliv*it/", "bliv"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(Inflect(row.verb, 20), row.infinitive) << row.verb;
+    EXPECT_EQ(InflectCell(row.verb, 0, 1), row.present) << row.verb;
+    EXPECT_EQ(InflectCell(row.verb, 2, 1), row.past) << row.verb;
+    EXPECT_EQ(Inflect(row.verb, 22), row.supine) << row.verb;
+    EXPECT_EQ(InflectCell(row.verb, 8, 2), row.imperative) << row.verb;
+  }
+  ExpectForms({{"ta", 21, "t*agande/"},
+               {"bli", 21, "bli*vande/"},
+               {"ge", 21, "g*ivande/"},
+               {"be", 21, "b*edjande/"},
+               {"taga", 21, "tagande/"}});
+  // The old plurals of the past are the long verbs' (togo, blevo, gåvo, bådo).
+  const ScopedOptions options({{Option::OptLSve_archaism, 1}});
+  for (const auto& [verb, plural] : {std::pair{"ta", "t*ogo"}, {"bli", "bl*evo"}, {"ge", "g**åvo"}, {"be", "b*ådo"}})
+    EXPECT_EQ(InflectCell(verb, 2, 4), plural) << verb;
 }
 
 // The old plural forms: the imperative's on the stem, and "en" on a present
@@ -349,6 +391,7 @@ TEST_F(Swedish, OldPluralsAsSpeakersSaidThem) {
       {"vara", 8, 0, "/var//vrom/vren//", "/var//varom/varen//"},
       {"göra", 0, 5, "gön+", "gören"},
       {"bära", 0, 5, "bär+", "bären"},
+      {"skjuta", 2, 4, "skj*öto", "sk*juto"},
   });
 }
 
