@@ -131,7 +131,7 @@ constexpr int kModalTypes[] = {kBoraType, 47, 48, 49, 56};
 constexpr auto kClassTwo = [] {
   std::array<bool, 256> types{};
   for (int t : {2, 3, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 35, 38, 39,
-                40, 41, 43, 44, 45, 46, 50, 52})
+                40, 41, 43, 44, 45, 46, 50, 52, 72})
     types[static_cast<std::size_t>(t)] = true;
   return types;
 }();

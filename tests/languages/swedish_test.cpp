@@ -144,6 +144,7 @@ TEST_F(Swedish, VerbsOfTheList) {
       {"skola", "skal*l", "sk*ul*le", "skolat", ""},
       {"vilja", "vil*l", "vil*le", "v*elat", ""},
       {"skriva", "skriver", "skr*ev", "skriv*it", "skriv"},
+      {"skjuta", "skjuter", "sk*öt", "skjut*it", "skjut"},
       {"finna", "finner", "f*ann", "f*unn*it", "finn"},
       {"stå", "står", "st*od", "stå+tt", "stå"},
       {"slå", "slår", "sl*og", "sl*ag*it", "slå"},
