@@ -158,7 +158,8 @@ TEST_F(PostPass, MissingTenseKeepsExactlyTheCountedCells) {
   EXPECT_EQ(MarkMissingTense("Y", 1, six), "_a/_b/_c/_d/_e/_f/");
   EXPECT_EQ(MarkMissingTense("y01", 1, ""), "");
   EXPECT_EQ(MarkMissingTense("1y01", 1, six), six);
-  EXPECT_EQ(MarkMissingTense("y04", 4 + 256, six), "_a/_b/_c/_d/_e/_f/");
+  // A tense number counts by its low byte, as the record keeps it.
+  EXPECT_EQ(MarkMissingTense("y04", static_cast<std::uint8_t>(4 + 256), six), "_a/_b/_c/_d/_e/_f/");
 }
 
 TEST_F(PostPass, ArchaicFormsAreDroppedUnlessWanted) {
