@@ -17,13 +17,17 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing >/dev/null
 }
 
+# The three builds compile without a warning, and these scripts (so CI) keep it
+# so: a warning is an error here.
+kolvane_cmake_flags="-G Ninja -DKOLVANE_UNITY_BUILD=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
+
 configure_native() {  # build-dir
-  cmake -S . -B "$1" -G Ninja -DKOLVANE_UNITY_BUILD=ON >/dev/null
+  cmake -S . -B "$1" $kolvane_cmake_flags >/dev/null
 }
 
 configure_windows() {  # build-dir (needs the native build's tools)
-  cmake -S . -B "$1" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/bin" -DKOLVANE_UNITY_BUILD=ON >/dev/null
+  cmake -S . -B "$1" $kolvane_cmake_flags -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+    -DKOLVANE_HOST_TOOLS_DIR="$PWD/build/native/bin" >/dev/null
 }
 
 configure_fuzz() {  # build-dir (clang with libFuzzer and the sanitizers)
@@ -31,6 +35,6 @@ configure_fuzz() {  # build-dir (clang with libFuzzer and the sanitizers)
   # sanitizers a slow run over every verb.
   local tools=""
   [ -x "$PWD/build/native/bin/gen_rules" ] && tools="$PWD/build/native/bin"
-  CC=clang CXX=clang++ cmake -S . -B "$1" -G Ninja -DKOLVANE_SANITIZE=ON -DKOLVANE_FUZZ=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_HOST_TOOLS_DIR="$tools" -DKOLVANE_UNITY_BUILD=ON >/dev/null
+  CC=clang CXX=clang++ cmake -S . -B "$1" $kolvane_cmake_flags -DKOLVANE_SANITIZE=ON -DKOLVANE_FUZZ=ON \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLVANE_HOST_TOOLS_DIR="$tools" >/dev/null
 }
