@@ -636,12 +636,19 @@ std::string SingleCell(VerbRecord& r, const SingleCellGroup& g) {
 
 // --- the nominal forms -------------------------------------------------------------------
 
+// Every compound tense of a verb joins its participle to an auxiliary: the
+// participle is made once and kept for the thread's next requests while the
+// record, the kind and all else it reads are the same.
 std::string ConjugateParticiple(VerbRecord r, int kind) {
-  const VerbRules rules(r);
-  std::string out = Call(kParticiple[r.LangId], r, kParticipleKind.has(r.LangId) ? kind : 0);
-  MarkMissingTenseIn(out, rules.own, 23);
-  FilterArchaicIn(out);
-  return out;
+  if (!kParticipleKind.has(r.LangId)) kind = 0;
+  static thread_local Memo<KeptForms, 16> memo;
+  return FormsOf(memo, static_cast<std::uint32_t>(kind), r, [&] {
+    const VerbRules rules(r);
+    std::string out = Call(kParticiple[r.LangId], r, kind);
+    MarkMissingTenseIn(out, rules.own, 23);
+    FilterArchaicIn(out);
+    return out;
+  });
 }
 
 std::string ConjugateInfinitive(VerbRecord r) {
