@@ -82,7 +82,15 @@ inline bool SameOptions(const Options& a, const Options& b) {
     std::memcpy(&v, y + i, 8);
     differ |= u ^ v;
   }
-  for (; i < sizeof a; ++i) differ |= x[i] ^ y[i];
+  if constexpr (sizeof a % 8 != 0 && sizeof a > 8) {
+    // The last bytes in one more word, which overlaps the words compared.
+    std::uint64_t u, v;
+    std::memcpy(&u, x + sizeof a - 8, 8);
+    std::memcpy(&v, y + sizeof a - 8, 8);
+    differ |= u ^ v;
+  } else {
+    for (; i < sizeof a; ++i) differ |= x[i] ^ y[i];
+  }
   return differ == 0;
 }
 

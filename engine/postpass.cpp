@@ -184,14 +184,22 @@ std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::
   const std::string_view pTail = slash == std::string_view::npos ? std::string_view() : participle.substr(slash + 1);
   // Put together in one string, a run of blanks kept as one and a blank at the
   // start left out as the pieces go in: what reducing every double blank and
-  // then the leading one gives.
-  std::string out;
-  out.reserve(aux.size() + 8 * (participle.size() + inf.size() + 3));  // eight cells at most
-  const auto put = [&out](std::string_view piece) {
-    for (const char c : piece)
-      if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
-  };
+  // then the leading one gives. Room for a cell is made before it goes in (six
+  // cells' worth at the start), so that the pieces are copied without a check
+  // of the string's size for every letter.
+  const std::size_t perCell = participle.size() + inf.size() + 3;  // besides the auxiliary's cell
+  std::string out(aux.size() + 6 * perCell, '\0');
+  std::size_t used = 0;
   ForEachCell(aux, [&](int, std::string_view cell) {
+    if (out.size() - used < cell.size() + perCell) out.resize(2 * out.size() + cell.size() + perCell);
+    char* const begin = out.data();
+    char* end = begin + used;
+    const auto put = [begin, &end](std::string_view piece) {
+      for (const char c : piece) {
+        *end = c;
+        end += c != ' ' || (end != begin && end[-1] != ' ');
+      }
+    };
     std::string_view head = cell, tail;
     if (!inf.empty())
       if (const auto at = cell.rfind(inf); at != std::string_view::npos) {
@@ -206,7 +214,9 @@ std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::
     put(" ");
     put(inf);
     put("/");
+    used = static_cast<std::size_t>(end - begin);
   });
+  out.resize(used);
   return out;
 }
 
