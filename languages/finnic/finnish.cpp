@@ -30,6 +30,7 @@
 
 #include <algorithm>
 
+#include "engine/memo.h"
 #include "engine/toolkit.h"
 #include "languages/finnic/finnish_phonology.h"
 #include "languages/shared/rule_ops.h"
@@ -889,6 +890,41 @@ std::string BuildImperative(VerbRecord r) {
   return rule_ops::JoinCells(c, 6);
 }
 
+namespace {
+
+// The active nominal forms before the case options add their endings (cells 1
+// to 5). The case tenses ask for the nominal forms under one case after the
+// other: the thread keeps these cells for the record it made them for last.
+// They are made of the record alone.
+struct UncasedForms {
+  bool kept = false;
+  VerbRecord record;
+  Cell cells[5];
+};
+
+const UncasedForms& Uncased(const VerbRecord& r) {
+  static thread_local UncasedForms forms;
+  if (forms.kept && engine::SameRecord(forms.record, r)) return forms;
+  forms.kept = false;
+  Cell* c = forms.cells;
+  c[0] = Infinitive(r);
+  // The 2nd infinitive's stem: puhue, tulle, *lukie.
+  c[1] = c[0];
+  DropLast(c[1]);
+  if (engine::LastChar(c[1]) == 'e') rule_ops::ReplaceInCell(c[1], "e", "i", "*");
+  c[1] += 'e';
+  // seistä: back endings from the 3rd infinitive on (seisoma).
+  const bool nominalFront = r.VerbType == 47 ? false : static_cast<bool>(r.ClassFlag);
+  c[2] = AgentStem(r, nominalFront);
+  rule_ops::SetCell(c[3], {c[2].view().substr(0, static_cast<std::size_t>(std::max(c[2].size() - 1, 0))), "i"});
+  rule_ops::SetCell(c[4], {c[2], kFifthInfinitive.of(nominalFront)});
+  forms.record = r;
+  forms.kept = true;
+  return forms;
+}
+
+}  // namespace
+
 std::string BuildNominalForms(VerbRecord r) {
   const bool front = r.ClassFlag;
   Cells c;
@@ -904,17 +940,9 @@ std::string BuildNominalForms(VerbRecord r) {
     return rule_ops::JoinCells(c, 6);
   }
 
-  c[1] = Infinitive(r);
-  // The 2nd infinitive's stem: puhue, tulle, *lukie.
-  c[2] = c[1];
-  DropLast(c[2]);
-  if (engine::LastChar(c[2]) == 'e') rule_ops::ReplaceInCell(c[2], "e", "i", "*");
-  c[2] += 'e';
-  // seistä: back endings from the 3rd infinitive on (seisoma).
+  const UncasedForms& uncased = Uncased(r);
+  for (int k = 1; k <= 5; ++k) c[k] = uncased.cells[k - 1];
   const bool nominalFront = r.VerbType == 47 ? false : front;
-  c[3] = AgentStem(r, nominalFront);
-  rule_ops::SetCell(c[4], {c[3].view().substr(0, static_cast<std::size_t>(std::max(c[3].size() - 1, 0))), "i"});
-  rule_ops::SetCell(c[5], {c[3], kFifthInfinitive.of(nominalFront)});
   const engine::Options& o = engine::Opt();
   AddCaseEnding(c[3], o.OptLSuo_3inf, nominalFront);
   AddCaseEnding(c[4], o.OptLSuo_4inf, nominalFront);
