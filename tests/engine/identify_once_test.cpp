@@ -59,8 +59,8 @@ constexpr Verb kVerbs[] = {
 };
 
 // Simple and compound tenses, the nominal forms, and the tenses that take one
-// cell of the nominal forms.
-constexpr std::uint16_t kTenses[] = {0, 10, 4, 14, 1, 11, 5, 15, 7, 17, 20, 30, 21, 31, 22, 8, 27, 28, 29};
+// cell of the nominal forms (Finnish 26 to 28 each under several cases).
+constexpr std::uint16_t kTenses[] = {0, 10, 4, 14, 1, 11, 5, 15, 7, 17, 20, 30, 21, 31, 22, 8, 26, 27, 28, 29};
 
 struct OptionSet {
   const char* name;
