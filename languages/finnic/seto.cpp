@@ -113,18 +113,25 @@ Cell ResolvePlaceholders(std::string_view text, std::string_view word) {
 // type). Keys are looked up without searching the rule string again.
 class TypeEntries {
  public:
+  TypeEntries() = default;
   explicit TypeEntries(std::string_view rules) : rules_(rules) {
     for (std::size_t start = 0; start < rules.size() && count_ < kMaxEntries;) {
-      if (start + 1 < rules.size()) entries_[count_++] = {rules[start], rules[start + 1], start};
+      if (start + 1 < rules.size()) {
+        entries_[count_++] = {rules[start], rules[start + 1], start};
+        heads_ |= Bit(rules[start], rules[start + 1]);
+      }
       std::size_t slash = start;
       while (slash < rules.size() && rules[slash] != '/') ++slash;  // a few letters: no library search
       start = slash + 1;
     }
   }
 
+  std::string_view rules() const { return rules_; }
+
   // The entry of a two-letter key: its texts, or no entry.
   Rule Find(std::string_view key) const {
     Rule rule;
+    if ((heads_ & Bit(key[0], key[1])) == 0) return rule;  // most keys asked for begin no entry
     for (int i = 0; i < count_; ++i) {
       const Entry& e = entries_[i];
       if (e.first != key[0] || e.second != key[1]) continue;
@@ -157,10 +164,26 @@ class TypeEntries {
     char first, second;
     std::size_t start;
   };
+  // One bit of 64 for a key's two letters; keys that share a bit only cost a search.
+  static std::uint64_t Bit(char a, char b) {
+    return std::uint64_t{1} << ((static_cast<unsigned char>(a) * 7u + static_cast<unsigned char>(b)) & 63u);
+  }
+
   std::string_view rules_;
   Entry entries_[kMaxEntries];
   int count_ = 0;
+  std::uint64_t heads_ = 0;  // the entries' keys
 };
+
+// The entries of a type of the tables. A verb's builders read its type one
+// after the other: the thread keeps the entries of the type it read last (the
+// tables' texts stay where they are, so their place names them).
+const TypeEntries& EntriesOfType(std::uint8_t type) {
+  static thread_local TypeEntries last;
+  const std::string_view rules = kTables.TypeRules(type);
+  if (last.rules().data() != rules.data() || last.rules().size() != rules.size()) last = TypeEntries(rules);
+  return last;
+}
 
 // ApplyNumberedRule with a rule's texts, put together in a cell.
 Cell Numbered(std::string_view word, const Rule& rule) {
@@ -202,8 +225,8 @@ void Prefix(Cells& c, std::string_view persons, const Rule& rule) {
 }
 
 std::string Finite(const VerbRecord& r, const FiniteKeys& k) {
-  const std::string_view typeRules = kTables.TypeRules(r.VerbType);
-  const TypeEntries tr(typeRules);
+  const TypeEntries& tr = EntriesOfType(r.VerbType);
+  const std::string_view typeRules = tr.rules();
   const std::string_view own = r.OwnRules;
   const bool front = r.ClassFlag == 1;
 
@@ -301,7 +324,7 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 }
 
 std::string BuildInfinitive(VerbRecord r) {
-  return rule_ops::Cat({Infinitive(r, TypeEntries(kTables.TypeRules(r.VerbType))), "/"});
+  return rule_ops::Cat({Infinitive(r, EntriesOfType(r.VerbType)), "/"});
 }
 
 std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
@@ -309,7 +332,7 @@ std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
 std::string BuildPast(VerbRecord r) { return Finite(r, kPast); }
 
 std::string BuildNominalForms(VerbRecord r) {
-  const TypeEntries tr(kTables.TypeRules(r.VerbType));
+  const TypeEntries& tr = EntriesOfType(r.VerbType);
   Cells c;
   c[1] = Infinitive(r, tr);
   c[2] = Nominal(r, tr, {"0d", "0D", "0h", kDaInfinitive});
