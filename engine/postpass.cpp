@@ -129,6 +129,7 @@ std::string Finish(std::string&& out) {
 // "½". A cell of archaic forms only goes in unmarked, as before: the compound
 // is then archaic as a whole, and the caller marks it so.
 void AppendAuxiliaryCell(ListBuilder& out, std::string_view cell) {
+  if (!HasArchaic(cell)) return out.AppendUnmarked(cell);  // the common cell
   bool some = false, all = true;
   ForEachAlternative(cell, [&](std::string_view alt) {
     const bool archaic = HasArchaic(alt);
@@ -152,14 +153,17 @@ void AppendAuxiliaryCell(ListBuilder& out, std::string_view cell) {
 // letter becomes "e" and the last "e" is doubled ("ollut" -> "olleet").
 std::string FinnishPlural(std::string_view participle) {
   std::string r;
+  r.reserve(participle.size() + 8);
   bool first = true;
   ForEachAlternative(participle, [&](std::string_view alt) {
-    std::string a(alt);
-    // An alternative of fewer than two letters has no last-but-one letter to change.
-    if (a.size() >= 2) a[a.size() - 2] = 'e';
     if (!first) r += ';';
-    r += ReplaceLast(a, "e", "ee");
     first = false;
+    // Each alternative is changed where it lies, at the end of the answer.
+    const std::size_t start = r.size();
+    r += alt;
+    // An alternative of fewer than two letters has no last-but-one letter to change.
+    if (alt.size() >= 2) r[r.size() - 2] = 'e';
+    if (const std::size_t e = r.rfind('e'); e != std::string::npos && e >= start) r.insert(e, 1, 'e');
   });
   return r;
 }
@@ -175,23 +179,51 @@ std::string_view MovedInfinitive(std::uint8_t style, std::string_view firstAuxCe
   }
 }
 
+// The German type's answer from the auxiliary's forms as the builder wrote them
+// (each cell read without its marks) and the unmarked participle.
 std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::string_view participle,
                               std::uint8_t style) {
-  const std::string_view inf = hint == "x" ? MovedInfinitive(style, SlashItemView(aux, 1)) : std::string_view();
-  // The participle without its last "/": the text before it and after it.
-  const auto slash = participle.rfind('/');
-  const std::string_view pHead = participle.substr(0, slash);
-  const std::string_view pTail = slash == std::string_view::npos ? std::string_view() : participle.substr(slash + 1);
+  const bool moved = hint == "x";
   // Put together in one string, a run of blanks kept as one and a blank at the
   // start left out as the pieces go in: what reducing every double blank and
-  // then the leading one gives. Room for a cell is made before it goes in (six
-  // cells' worth at the start), so that the pieces are copied without a check
-  // of the string's size for every letter.
-  const std::size_t perCell = participle.size() + inf.size() + 3;  // besides the auxiliary's cell
-  std::string out(aux.size() + 6 * perCell, '\0');
+  // then the leading one gives.
+  //
+  // The participle (without its last "/") goes in after a blank in every cell,
+  // so it goes in the same way each time: its own leading blanks left out and
+  // its runs kept as one, worked out once.
+  std::string p;
+  p.reserve(participle.size());
+  for (const char c : participle.substr(0, participle.rfind('/')))
+    if (c != ' ' || (!p.empty() && p.back() != ' ')) p += c;
+  if (const auto slash = participle.rfind('/'); slash != std::string_view::npos)
+    for (const char c : participle.substr(slash + 1))
+      if (c != ' ' || (!p.empty() && p.back() != ' ')) p += c;
+  std::string_view inf;
+  // Room for a cell is made before it goes in (six cells' worth at the start),
+  // so that the pieces are copied without a check of the string's size for
+  // every letter.
+  constexpr std::size_t kLongestInfinitive = 6;  // hebben
+  std::string out(aux.size() + 6 * (p.size() + kLongestInfinitive + 3), '\0');
   std::size_t used = 0;
-  ForEachCell(aux, [&](int, std::string_view cell) {
-    if (out.size() - used < cell.size() + perCell) out.resize(2 * out.size() + cell.size() + perCell);
+  ForEachCell(aux, [&](int i, std::string_view marked) {
+    // The cell without its marks: every character stored and the end moved
+    // past those that are no mark, on the stack while the cell fits.
+    char unmarked[kCellCap + 1];
+    std::string unmarkedScratch;
+    std::string_view cell;
+    if (marked.size() <= sizeof unmarked) {
+      char* to = unmarked;
+      for (const char c : marked) {
+        *to = c;
+        to += !IsMark(c);
+      }
+      cell = std::string_view(unmarked, static_cast<std::size_t>(to - unmarked));
+    } else {
+      cell = Unmarked(marked, unmarkedScratch);
+    }
+    if (i == 1 && moved) inf = MovedInfinitive(style, cell);
+    const std::size_t most = cell.size() + p.size() + inf.size() + 3;
+    if (out.size() - used < most) out.resize(2 * out.size() + most);
     char* const begin = out.data();
     char* end = begin + used;
     const auto put = [begin, &end](std::string_view piece) {
@@ -199,6 +231,10 @@ std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::
         *end = c;
         end += c != ' ' || (end != begin && end[-1] != ' ');
       }
+    };
+    const auto copy = [&end](std::string_view piece) {
+      MoveChars(end, piece.data(), piece.size());
+      end += piece.size();
     };
     std::string_view head = cell, tail;
     if (!inf.empty())
@@ -209,11 +245,10 @@ std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::
     put(head);
     put(tail);
     put(" ");
-    put(pHead);
-    put(pTail);
+    copy(p);  // after a blank, or at the start: as put would write it
     put(" ");
-    put(inf);
-    put("/");
+    copy(inf);  // a word without blanks
+    *end++ = '/';
     used = static_cast<std::size_t>(end - begin);
   });
   out.resize(used);
@@ -333,7 +368,7 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   std::string auxCopy, participleCopy;
   aux = Detached(aux, auxCopy);
   participle = Detached(participle, participleCopy);
-  std::string dropped, pScratch, aScratch, hScratch;
+  std::string dropped, pScratch, hScratch;
   std::string_view p0 = participle;
   if (!Opt().OptLAll_ArchaicParticiples && (HasArchaic(participle) || (!participle.empty() && participle.back() != '/')))
     p0 = dropped = DropArchaicAlternatives(participle);
@@ -344,7 +379,7 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   if (WithoutClosingSlash(p).empty()) return Finish({});
 
   if (style == lang::German || style == lang::Dutch || style == lang::Afrikaans)
-    return Finish(ComposeGermanType(Unmarked(aux, aScratch), h, p, style));
+    return Finish(ComposeGermanType(aux, h, p, style));
   ListBuilder out;
 
   // Every other style closes each cell itself: the participle's own "/" would
