@@ -99,6 +99,9 @@ std::string CallOnAuxiliary(const Slot& s, const VerbRecord& r) {
   return FormsOf(memo, tag, r, [&] { return Call(s, r); });
 }
 
+// The participle a compound tense joins to the auxiliary's forms (below).
+std::string CompoundParticiple(const VerbRecord& r, int kind);
+
 // --- the common row of the present, past, preterite, pluperfect, infinitive and
 // personal-infinitive dispatchers ---------------------------------------------------
 
@@ -191,7 +194,7 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
       return Call(builder, copy);
     case Way::Aux: {
       const std::uint8_t auxChoice = copy.AuxChoice;
-      const std::string participle = ConjugateParticiple(copy, row.kind);
+      const std::string participle = CompoundParticiple(copy, row.kind);
       LoadAuxiliary(copy);
       const std::string aux = CallOnAuxiliary(builder, copy);
       return ComposeCompoundTense(aux, row.hint, participle, row.style ? row.style : copy.LangId, auxChoice,
@@ -202,7 +205,7 @@ std::string Answer(const Route& row, VerbRecord& copy, Way& way) {
       // record's mood) with the participle, both built as simple forms.
       const std::uint8_t auxChoice = copy.AuxChoice;
       copy.Compound = 0;
-      const std::string participle = ConjugateParticiple(copy, 0);
+      const std::string participle = CompoundParticiple(copy, 0);
       LoadAuxiliary(copy);
       const std::string aux = CallOnAuxiliary(Use(Builder::Present), copy);
       std::string out = ComposeCompoundTense(aux, "", participle, lang::Portuguese, auxChoice, copy.Mood);
@@ -374,6 +377,15 @@ constexpr auto kParticiple = ByLang<Slot>()
     .set({lang::Hausa}, Use(Builder::VerbalNoun));
 // The participle kind reaches only these builders.
 constexpr LangSet kParticipleKind{lang::Finnish};
+
+// Every compound tense of a verb joins its participle to an auxiliary's forms:
+// the participle is made once and kept for the thread's next requests while
+// the record, the kind it is made of and all else it reads are the same.
+std::string CompoundParticiple(const VerbRecord& r, int kind) {
+  static thread_local Memo<KeptForms, 8> memo;
+  const int made = kParticipleKind.has(r.LangId) ? kind : 0;
+  return FormsOf(memo, static_cast<std::uint32_t>(made), r, [&] { return ConjugateParticiple(r, made); });
+}
 
 // Gerund: the langids whose compound gerund is not built through the auxiliary
 // (G), and those whose compound gerund is not composed (G').
@@ -554,7 +566,7 @@ std::string TimeDispatch(VerbRecord& r, const TimeRoute& row, const LangSet& noA
   std::string participle;
   const bool auxiliary = r.Compound == 1 && !noAux.has(r.LangId);
   if (auxiliary) {
-    participle = ConjugateParticiple(r, 2);
+    participle = CompoundParticiple(r, 2);
     LoadAuxiliary(r);
   }
   r.FutureSelector = selector;
@@ -621,7 +633,7 @@ std::string SingleCell(VerbRecord& r, const SingleCellGroup& g) {
   std::string participle;
   const bool auxiliary = compound && !g.noAux.has(langid);
   if (auxiliary) {
-    participle = ConjugateParticiple(r, g.kind);
+    participle = CompoundParticiple(r, g.kind);
     LoadAuxiliary(r);
   }
   std::string out = auxiliary ? CallOnAuxiliary(g.builders[langid], r) : Call(g.builders[langid], r);
@@ -636,19 +648,12 @@ std::string SingleCell(VerbRecord& r, const SingleCellGroup& g) {
 
 // --- the nominal forms -------------------------------------------------------------------
 
-// Every compound tense of a verb joins its participle to an auxiliary: the
-// participle is made once and kept for the thread's next requests while the
-// record, the kind and all else it reads are the same.
 std::string ConjugateParticiple(VerbRecord r, int kind) {
-  if (!kParticipleKind.has(r.LangId)) kind = 0;
-  static thread_local Memo<KeptForms, 16> memo;
-  return FormsOf(memo, static_cast<std::uint32_t>(kind), r, [&] {
-    const VerbRules rules(r);
-    std::string out = Call(kParticiple[r.LangId], r, kind);
-    MarkMissingTenseIn(out, rules.own, 23);
-    FilterArchaicIn(out);
-    return out;
-  });
+  const VerbRules rules(r);
+  std::string out = Call(kParticiple[r.LangId], r, kParticipleKind.has(r.LangId) ? kind : 0);
+  MarkMissingTenseIn(out, rules.own, 23);
+  FilterArchaicIn(out);
+  return out;
 }
 
 std::string ConjugateInfinitive(VerbRecord r) {
@@ -776,7 +781,7 @@ std::string ConjugateImperative(VerbRecord r) {
   std::string participle;
   const bool auxiliary = row.throughAux && compound;
   if (auxiliary) {
-    participle = ConjugateParticiple(r, 2);
+    participle = CompoundParticiple(r, 2);
     LoadAuxiliary(r);
   }
   std::string out = TimeAnswer({Use(Builder::Imperative), {}, row.when, Compose::None}, r, auxiliary);
