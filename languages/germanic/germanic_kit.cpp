@@ -24,9 +24,23 @@ PrefixCodes ReadPrefixCodes(std::string_view ownRules) {
   PrefixCodes codes;
   // Most verbs' own rules are empty or name no prefix: one look for "0" first.
   if (ownRules.find('0') == std::string_view::npos) return codes;
+  // Every builder of a verb reads its codes, one after the other: the thread
+  // keeps the codes of the rules it read last, and the same text gives them.
+  struct Read {
+    engine::SStr<engine::kRulesCap> rules;
+    PrefixCodes codes;
+    bool kept = false;
+  };
+  static thread_local Read last;
+  if (last.kept && last.rules.view() == ownRules) return last.codes;
   codes.separable = ReadPrefix("0c", ownRules, codes.sep);
   codes.inseparable = ReadPrefix("0d", ownRules, codes.insep);
   codes.both = ReadPrefix("0e", ownRules, codes.bothWays);
+  if (ownRules.size() <= static_cast<std::size_t>(engine::kRulesCap)) {
+    last.rules = ownRules;
+    last.codes = codes;
+    last.kept = true;
+  }
   return codes;
 }
 
