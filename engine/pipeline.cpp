@@ -1,6 +1,8 @@
 // The engine's entry points.
 #include "engine/pipeline.h"
 
+#include <utility>
+
 #include "engine/module.h"
 
 namespace engine {
@@ -20,6 +22,17 @@ std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_
 std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
   const RequestScope request;
   return InflectCore(langid, tenseid, verb, pronoun);
+}
+
+std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
+  const RequestScope request;
+  std::string answer = InflectCore(langid, tenseid, verb, pronoun);
+  EngineState& s = State();
+  // The answer before has been read: its storage takes a later one, unless
+  // the spare storage is larger.
+  if (s.Answer.capacity() > s.SpareAnswer.capacity()) s.SpareAnswer = std::move(s.Answer);
+  s.Answer = std::move(answer);
+  return s.Answer;
 }
 
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb) {

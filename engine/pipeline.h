@@ -24,6 +24,11 @@ namespace engine {
 // that matches it. The verb is taken as its first 30 characters.
 std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
 
+// The same answer, left in the calling thread's engine state: the view holds
+// until the thread's next InflectVerbText. A caller that copies the answer
+// into a string of its own pays no allocation for the engine's.
+std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
+
 // The verb's type number; 0 for a word that is no verb of the language and for a
 // langid without a module.
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb);

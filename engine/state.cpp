@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -110,6 +111,23 @@ void ResetOptions() {
 EngineState& State() {
   static thread_local EngineState state;
   return state;
+}
+
+namespace {
+
+// The longest text a string holds without storage of its own.
+const std::size_t kInPlace = std::string().capacity();
+
+}  // namespace
+
+std::string AnswerText(std::string_view text) {
+  // A short text fits in the string itself; the spare storage is kept for a
+  // longer one.
+  std::string& spare = State().SpareAnswer;
+  if (text.size() <= kInPlace || spare.capacity() < text.size()) return std::string(text);
+  std::string answer = std::move(spare);
+  answer.assign(text);
+  return answer;
 }
 
 RequestScope::RequestScope() {

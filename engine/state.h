@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/text.h"
 
@@ -103,6 +104,12 @@ struct EngineState {
   SStr<kCellCap> RuleFrom;
   SStr<kCellCap> RuleTo;
   std::string ResultText;
+  // The answer of the thread's last InflectVerbText, which its caller reads in
+  // place, and the storage of the one before it, which the next answer is
+  // made in (AnswerText): a caller reading answers in place costs no
+  // allocation per answer.
+  std::string Answer;
+  std::string SpareAnswer;
   std::uint8_t CurrentLangId = 0;
   AnalysisNotes Notes;
   // This request's copy of the option block.
@@ -115,6 +122,11 @@ EngineState& State();
 
 // The options of the running request.
 inline Options& Opt() { return State().Opt; }
+
+// A string holding text: the answer a builder hands back. It is made in the
+// thread's spare answer storage when there is some (see EngineState::Answer),
+// else allocated.
+std::string AnswerText(std::string_view text);
 
 // Marks one request into the engine: the outermost scope on a thread takes a
 // fresh copy of the process-wide option block.

@@ -20,6 +20,15 @@ std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_
   return engine::InflectVerb(langid, tenseid, verb, pronoun);
 }
 
+std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
+  if (const Engine* e = g_engine.load()) {
+    static thread_local std::string answer;
+    answer = e->InflectVerb(langid, tenseid, verb, pronoun);
+    return answer;
+  }
+  return engine::InflectVerbText(langid, tenseid, verb, pronoun);
+}
+
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb) {
   if (const Engine* e = g_engine.load()) return e->VerbTypeOf(langid, verb);
   return engine::VerbTypeOf(langid, verb);

@@ -16,6 +16,9 @@ namespace service::backend {
 // --- the engine ---------------------------------------------------------------
 
 std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
+// The same answer in a buffer of the calling thread's, which holds it until the
+// thread's next InflectVerbText (engine::InflectVerbText).
+std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb);
 int FootnoteOf(std::uint8_t langid, std::string_view verb);
 

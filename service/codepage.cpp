@@ -26,21 +26,42 @@ int SpecialBytes(__m128i bytes) {
 
 }  // namespace
 
-std::u16string Cp1252ToWide(std::string_view text) {
+namespace {
+
+// The text widened; with untilNul, only what stands before its first zero byte.
+template <bool untilNul>
+std::u16string Widened(std::string_view text) {
   std::u16string r(text.size(), u'\0');
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   char16_t* out = r.data();
-  const std::size_t n = text.size();
+  std::size_t n = text.size();
   std::size_t i = 0;
+  // A byte of 0x80 to 0x9F goes by the table; a zero byte ends the text.
+  const auto one = [&](std::size_t k) {
+    if (untilNul && in[k] == 0) {
+      n = k;
+      return false;
+    }
+    out[k] = kCharOf[in[k]];
+    return true;
+  };
 #if defined(__SSE2__)
   // Every byte but those of 0x80 to 0x9F is the character of its own number:
   // sixteen bytes at a time, then eight, are widened as numbers where none of
-  // them is one of those; the others go by the table.
+  // them is one of those (nor zero, when a zero ends the text); the others go
+  // one by one.
   const __m128i zero = _mm_setzero_si128();
+  const auto flagged = [&](__m128i bytes) {
+    int mask = SpecialBytes(bytes);
+    if (untilNul) mask |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero));
+    return mask;
+  };
   for (; i + 16 <= n; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    if (SpecialBytes(bytes) != 0) {
-      for (int k = 0; k < 16; ++k) out[i + k] = kCharOf[in[i + k]];
+    if (flagged(bytes) != 0) {
+      for (std::size_t k = i; k < i + 16; ++k) {
+        if (!one(k)) break;
+      }
       continue;
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
@@ -48,15 +69,24 @@ std::u16string Cp1252ToWide(std::string_view text) {
   }
   if (i + 8 <= n) {
     const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-    if ((SpecialBytes(bytes) & 0xFF) == 0) {
+    if ((flagged(bytes) & 0xFF) == 0) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
       i += 8;
     }
   }
 #endif
-  for (; i < n; ++i) out[i] = kCharOf[in[i]];
+  for (; i < n; ++i) {
+    if (!one(i)) break;
+  }
+  if (untilNul) r.resize(n);
   return r;
 }
+
+}  // namespace
+
+std::u16string Cp1252ToWide(std::string_view text) { return Widened<false>(text); }
+
+std::u16string Cp1252ToWideUntilNul(std::string_view text) { return Widened<true>(text); }
 
 std::string WideToCp1252(std::u16string_view text) {
   std::string r(text.size(), '?');

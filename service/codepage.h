@@ -31,6 +31,8 @@ constexpr int Cp1252ByteOf(char16_t c) {
 
 // Every byte has a character.
 std::u16string Cp1252ToWide(std::string_view text);
+// The same for what stands before the first zero byte of the text.
+std::u16string Cp1252ToWideUntilNul(std::string_view text);
 
 // A character the code page lacks becomes "?" (the code page's default
 // character); so does each half of a surrogate pair.

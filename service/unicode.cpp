@@ -525,7 +525,7 @@ std::u16string ConvertUrdu(const Row& row, std::string_view text) {
 
 std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
   const Row* row = RowOf(langid);
-  if (!row) return Cp1252ToWide(text.substr(0, text.find('\0')));
+  if (!row) return Cp1252ToWideUntilNul(text);
   if (langid == lang::Urdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(*row, text);
   return Convert(*row, text);
 }

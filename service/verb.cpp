@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,33 +35,53 @@ Shared& Process() {
 
 std::u16string Widen(std::string_view s) { return Cp1252ToWide(s); }
 
-// A verb or form argument as engine text; nothing when it names no verb (see
-// verb_text.h), which the members answer as a verb they do not know.
-std::optional<std::string> VerbText(std::u16string_view s) {
-  std::optional<std::string> r(std::in_place, s.size(), '\0');  // made in place, handed back as it is
-  char* out = r->data();
-  for (const char16_t c : s) {
-    const int b = VerbTextByte(c);
-    if (b < 0) {
-      r.reset();
-      break;
+// A verb or form argument as engine text; false when it names no verb (see
+// verb_text.h), which the members answer as a verb they do not know. A text of
+// the length of any verb is narrowed on the stack.
+class VerbText {
+ public:
+  explicit VerbText(std::u16string_view s) {
+    char* out = small_;
+    if (s.size() > sizeof(small_)) {
+      large_.resize(s.size());
+      out = large_.data();
     }
-    *out++ = static_cast<char>(b);
+    text_ = {out, s.size()};
+    // The characters below 0x100 by the table, without a test each: a
+    // character that names no verb leaves its mark in the bits of all.
+    int all = 0;
+    for (const char16_t c : s) {
+      const int b = c < 0x100 ? kVerbTextBytes[c] : Cp1252ByteOf(c);
+      all |= b;
+      *out++ = static_cast<char>(b);
+    }
+    named_ = all >= 0;
   }
-  return r;
-}
+  VerbText(const VerbText&) = delete;
+  VerbText& operator=(const VerbText&) = delete;
+
+  explicit operator bool() const { return named_; }
+  std::string_view operator*() const { return text_; }
+
+ private:
+  char small_[64];
+  std::string large_;
+  std::string_view text_;
+  bool named_ = false;
+};
 
 std::uint16_t Low16(std::int32_t v) { return static_cast<std::uint16_t>(v & 0xFFFF); }
 
-// The forms (or pronouns) of one tense, or one cell of them; "" for a text that
+// The forms (or pronouns) of one tense, or one cell of them, as the engine
+// leaves them for the thread (backend::InflectVerbText); "" for a text that
 // names no verb.
-std::string Inflect(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
-                    bool pronoun) {
-  const std::optional<std::string> text = VerbText(verb);
+std::string_view Inflect(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                         bool pronoun) {
+  const VerbText text(verb);
   if (!text) return {};
-  std::string forms =
-      backend::InflectVerb(engine::NarrowLangId(langid), engine::NarrowTenseId(tenseid), *text, pronoun);
-  if (personid > 0) return engine::SlashItem(forms, personid);
+  const std::string_view forms =
+      backend::InflectVerbText(engine::NarrowLangId(langid), engine::NarrowTenseId(tenseid), *text, pronoun);
+  if (personid > 0) return engine::SlashItemView(forms, personid);
   return forms;
 }
 
@@ -131,7 +150,7 @@ std::u16string Tverb::GetInflectionW(std::u16string_view verb, std::int32_t lang
 
 std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t langid) {
   CallLock lock;
-  const std::optional<std::string> word = VerbText(inflected);
+  const VerbText word(inflected);
   if (!word) return {};
   Shared& p = Process();
   Tmorpho* morpho = Evaluator();
@@ -160,13 +179,13 @@ std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t 
 
 bool Tverb::VerbExists(std::u16string_view verb, std::int32_t langid) {
   CallLock lock;
-  const std::optional<std::string> text = VerbText(verb);
+  const VerbText text(verb);
   return text && backend::DbVerbExists(langid, *text);
 }
 
 std::int32_t Tverb::GetVerbType(std::u16string_view verb, std::int32_t langid) {
   CallLock lock;
-  const std::optional<std::string> text = VerbText(verb);
+  const VerbText text(verb);
   return text ? backend::VerbTypeOf(engine::NarrowLangId(Low16(langid)), *text) : 0;
 }
 
@@ -195,7 +214,7 @@ std::u16string Tverb::GetVerbsofsametype(std::int32_t langid, std::int32_t typei
 
 std::int32_t Tverb::GetFootnote(std::u16string_view verb, std::int32_t langid) {
   CallLock lock;
-  const std::optional<std::string> text = VerbText(verb);
+  const VerbText text(verb);
   return text ? backend::FootnoteOf(engine::NarrowLangId(langid), *text) : 0;
 }
 
@@ -221,7 +240,7 @@ std::u16string Tverb::GetLanguageName(std::int32_t langid) {
 
 std::u16string Tverb::GetTranslation(std::int32_t langid, std::int32_t LangId2, std::u16string_view verb) {
   CallLock lock;
-  const std::optional<std::string> text = VerbText(verb);
+  const VerbText text(verb);
   if (!text) return {};
   const TTranslationReader reader(Process().folder);
   if (!reader.FilesPresent()) return {};

@@ -25,14 +25,14 @@ std::string JoinCells(Cells& cells, int n) {
   std::string& r = engine::State().ResultText;
   r.assign(buffer, static_cast<std::size_t>(out - buffer));
   if (n > 8) r.append(static_cast<std::size_t>(n - 8), '/');
-  return r;
+  return engine::AnswerText(r);
 }
 
 std::string OneCellInResult(std::string_view form) {
   std::string& out = engine::State().ResultText;
   out.assign(form);
   out += '/';
-  return out;
+  return engine::AnswerText(out);
 }
 
 namespace {

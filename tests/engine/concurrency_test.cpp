@@ -1,7 +1,7 @@
 // Eight threads in the engine at once, against the verb.db the build makes: the
 // work buffers are per thread and the database reader keeps no file position,
 // so every answer equals the answer of the same call made alone, for every
-// language module that is built.
+// language module that is built, also where the answer is left in place.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,6 +37,9 @@ std::vector<Call> EngineCalls() {
                          [=] { return InflectVerb(langid, tense, verb, false); }});
         calls.push_back({"pronouns " + tag + " " + std::to_string(t),
                          [=] { return InflectVerb(langid, tense, verb, true); }});
+        // An answer left in place is made in the storage of one read before.
+        calls.push_back({"in place " + tag + " " + std::to_string(t),
+                         [=] { return std::string(InflectVerbText(langid, tense, verb, false)); }});
       }
       calls.push_back({"type " + tag, [=] { return std::to_string(VerbTypeOf(langid, verb)); }});
       calls.push_back({"footnote " + tag, [=] { return std::to_string(FootnoteOf(langid, verb)); }});

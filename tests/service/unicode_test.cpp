@@ -117,5 +117,20 @@ TEST(CodePage1252, TextsOfAnyLengthWidenAsTheirBytesOneByOne) {
   }
 }
 
+TEST(CodePage1252, TextsEndAtTheirFirstZeroByte) {
+  // A zero byte at every place of texts of every length up to three runs, with
+  // a byte of 0x80 to 0x9F before or after it.
+  const std::string letters = "ab\xE9z\x9C" "0 /";
+  for (std::size_t length = 1; length <= 48; ++length) {
+    for (std::size_t nul = 0; nul < length; ++nul) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += i == nul ? '\0' : letters[i % letters.size()];
+      EXPECT_EQ(Cp1252ToWideUntilNul(text), Cp1252ToWide(text.substr(0, nul))) << "length " << length << ", zero at " << nul;
+    }
+    const std::string whole(length, 'e');
+    EXPECT_EQ(Cp1252ToWideUntilNul(whole), Cp1252ToWide(whole));
+  }
+}
+
 }  // namespace
 }  // namespace service
