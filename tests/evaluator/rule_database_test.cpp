@@ -7,6 +7,7 @@
 #include <charconv>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "evaluator/eval_resource.h"
@@ -42,6 +43,31 @@ bool Parse(std::string_view text, Entry& e) {
   const auto clean = [](const std::string& s) { return s.find_first_of("/{}>|") == std::string::npos; };
   return clean(e.ending) && clean(e.replacement) && IsNumber(e.tense) && IsNumber(e.person) &&
          IsNumber(e.count) && e.count[0] != '0';
+}
+
+// Defined first, so that the threads are the first readers of every string.
+TEST(RuleDatabase, ThreadsReadingAtOnceGetTheGeneratedStrings) {
+  const int count = static_cast<int>(kRuleStrings.size());
+  std::vector<int> wrong(4, -1);
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 4; ++t) {
+    readers.emplace_back([&, t] {
+      // Each thread goes through the strings in an order of its own, twice.
+      std::string scratch;
+      for (int pass = 0; pass < 2 && wrong[t] < 0; ++pass) {
+        for (int k = 0; k < count + 2; ++k) {
+          const int n = t % 2 ? count + 1 - k : (k * 7 + t) % (count + 2);
+          const std::string_view expected = n < count ? kRuleStrings[static_cast<std::size_t>(n)] : "";
+          if (RuleDatabase().Read(n, scratch) != expected) {
+            wrong[t] = n;
+            break;
+          }
+        }
+      }
+    });
+  }
+  for (auto& r : readers) r.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(wrong[t], -1) << "thread " << t;
 }
 
 TEST(RuleDatabase, StoreReadsTheGeneratedStrings) {
