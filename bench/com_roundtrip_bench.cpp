@@ -114,6 +114,30 @@ int main(int argc, char** argv) {
     return hr;
   });
 
+  Measure("inflectedform by name, empty form", queries, [&](const wchar_t*) {
+    HRESULT hr = morpho->put_language(1);
+    VARIANT value;
+    V_VT(&value) = VT_BSTR;
+    V_BSTR(&value) = SysAllocString(L"");
+    if (SUCCEEDED(hr)) hr = PutByName(morpho, L"inflectedform", value);
+    VariantClear(&value);
+    BSTR answer = nullptr;
+    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
+    SysFreeString(answer);
+    return hr;
+  });
+
+  Measure("method table only", queries, [&](const wchar_t* form) {
+    HRESULT hr = morpho->put_language(1);
+    BSTR value = SysAllocString(form);
+    if (SUCCEEDED(hr)) hr = morpho->put_inflectedform(value);
+    SysFreeString(value);
+    BSTR answer = nullptr;
+    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
+    SysFreeString(answer);
+    return hr;
+  });
+
   morpho->Release();
   factory->Release();
   CoUninitialize();
