@@ -3,6 +3,7 @@
 
 #include <oleauto.h>
 
+#include <memory>
 #include <new>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ inline BSTR NewBstr(std::u16string_view text) {
   if (!b) throw std::bad_alloc();
   return b;
 }
+
+// A BSTR this code owns, freed when it goes.
+struct FreeBstr {
+  void operator()(BSTR s) const { SysFreeString(s); }
+};
+using OwnedBstr = std::unique_ptr<OLECHAR, FreeBstr>;
 
 inline const wchar_t* Wide(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
 

@@ -63,12 +63,10 @@ void PutInflectedForm(const ComPtr<IDispatch>& morpho, std::u16string_view text)
   Check(hr);
 }
 
-std::u16string ReadRaw(const ComPtr<IDispatch>& morpho) {
+com::OwnedBstr ReadRaw(const ComPtr<IDispatch>& morpho) {
   BSTR raw = nullptr;
   Check(Methods(morpho)->get_getinfinitiveraw(&raw));
-  std::u16string r(com::View(raw));
-  SysFreeString(raw);
-  return r;
+  return com::OwnedBstr(raw);
 }
 
 }  // namespace
@@ -121,13 +119,21 @@ void MorphoClient::SetLanguage(std::int32_t langid) { PutLanguage(Interface(), l
 
 void MorphoClient::SetInflectedForm(std::u16string_view text) { PutInflectedForm(Interface(), text); }
 
-std::u16string MorphoClient::ReadInfinitiveRaw() { return ReadRaw(Interface()); }
+std::u16string MorphoClient::ReadInfinitiveRaw() { return std::u16string(com::View(ReadRaw(Interface()).get())); }
 
-std::u16string MorphoClient::Query(std::int32_t langid, std::u16string_view text) {
+com::OwnedBstr MorphoClient::QueryRaw(std::int32_t langid, std::u16string_view text) {
   const ComPtr<IDispatch> morpho = Interface();
   PutLanguage(morpho, langid);
   PutInflectedForm(morpho, text);
   return ReadRaw(morpho);
+}
+
+std::u16string MorphoClient::Query(std::int32_t langid, std::u16string_view text) {
+  return std::u16string(com::View(QueryRaw(langid, text).get()));
+}
+
+std::string MorphoClient::QueryCodePage(std::int32_t langid, std::string_view text) {
+  return service::WideToCp1252(com::View(QueryRaw(langid, service::Cp1252ToWide(text)).get()));
 }
 
 }  // namespace conjugator

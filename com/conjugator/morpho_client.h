@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "com/common/bstr.h"
 #include "service/morpho.h"
 
 namespace conjugator {
@@ -39,8 +40,13 @@ class MorphoClient final : public service::Tmorpho {
   // getinfinitiveraw, through the method table.
   std::u16string ReadInfinitiveRaw() override;
   std::u16string Query(std::int32_t langid, std::u16string_view text) override;
+  // The candidate list narrowed from the evaluator's own string, which runs to
+  // kilobytes, without a copy between.
+  std::string QueryCodePage(std::int32_t langid, std::string_view text) override;
 
  private:
+  // The three steps of a query; the answer is the evaluator's string.
+  com::OwnedBstr QueryRaw(std::int32_t langid, std::u16string_view text);
   // The connected interface, for the calling thread.
   Microsoft::WRL::ComPtr<IDispatch> Interface();
 

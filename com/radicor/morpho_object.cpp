@@ -1,5 +1,6 @@
 #include "com/radicor/morpho_object.h"
 
+#include <new>
 #include <string>
 
 #include "com/common/bstr.h"
@@ -25,12 +26,14 @@ std::string ToAnsi(std::u16string_view text) {
   return out;
 }
 
-std::u16string FromAnsi(std::string_view text) {
-  if (text.empty()) return {};
+// Widened from the system's ANSI code page straight into a new BSTR the caller
+// owns: a candidate list runs to kilobytes, and is copied no more than that.
+BSTR FromAnsi(std::string_view text) {
   const int length = static_cast<int>(text.size());
-  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
-  std::u16string out(static_cast<std::size_t>(n), u'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), length, reinterpret_cast<wchar_t*>(out.data()), n);
+  const int n = text.empty() ? 0 : MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+  BSTR out = SysAllocStringLen(nullptr, static_cast<UINT>(n));
+  if (!out) throw std::bad_alloc();
+  if (n > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), length, out, n);
   return out;
 }
 
@@ -62,9 +65,10 @@ HRESULT MorphoObject::get_getinfinitiveraw(BSTR* Value) {
       answer = morpho.GetInfinitiveRaw();
     } catch (const evaluator::EvalError& e) {
       // The message quotes the database's own (ANSI) text.
-      throw service::Error(FromAnsi(e.what()));
+      const com::OwnedBstr message(FromAnsi(e.what()));
+      throw service::Error(std::u16string(com::View(message.get())));
     }
-    *Value = com::NewBstr(FromAnsi(answer));
+    *Value = FromAnsi(answer);
   });
 }
 
