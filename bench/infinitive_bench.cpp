@@ -5,7 +5,9 @@
 // BM_GetInfinitive takes one Spanish word form per iteration, in turn.
 // BM_GetInfinitiveOf/<lang> asks one form of each language again and again, and
 // BM_GetInflectionW/<lang> conjugates one tense of that language through the
-// same class, the call that GetInfinitive is weighed against.
+// same class, the call that GetInfinitive is weighed against. BM_QueryOf/<lang>
+// is the evaluator's part of BM_GetInfinitiveOf/<lang>: the query alone, as the
+// search asks it; the rest is the confirmation of the candidates.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -44,6 +46,15 @@ BENCHMARK_CAPTURE(BM_GetInfinitiveOf, esp, 1, u"cantásemos");
 BENCHMARK_CAPTURE(BM_GetInfinitiveOf, fra, 3, u"finissions");
 BENCHMARK_CAPTURE(BM_GetInfinitiveOf, eng, 20, u"thought");
 BENCHMARK_CAPTURE(BM_GetInfinitiveOf, ger, 22, u"sahest");
+
+void BM_QueryOf(benchmark::State& state, std::int32_t langid, const char* form) {
+  service::LinkedMorpho morpho;
+  for (auto _ : state) benchmark::DoNotOptimize(morpho.QueryCodePage(langid, form));
+}
+BENCHMARK_CAPTURE(BM_QueryOf, esp, 1, "cantásemos");
+BENCHMARK_CAPTURE(BM_QueryOf, fra, 3, "finissions");
+BENCHMARK_CAPTURE(BM_QueryOf, eng, 20, "thought");
+BENCHMARK_CAPTURE(BM_QueryOf, ger, 22, "sahest");
 
 void BM_GetInflectionW(benchmark::State& state, std::int32_t langid, const char16_t* verb, std::int32_t tenseid) {
   service::Tverb& v = Verb(state);
