@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  Measure("method table, inflectedform by name", queries, [&](const wchar_t* form) {
+  // The query as the conjugation library makes it: language and answer through
+  // the method table, the form by name; and through the method table alone.
+  const auto formByName = [&](const wchar_t* form) {
     HRESULT hr = morpho->put_language(1);
     VARIANT value;
     V_VT(&value) = VT_BSTR;
@@ -83,7 +85,20 @@ int main(int argc, char** argv) {
     if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
     SysFreeString(answer);
     return hr;
-  });
+  };
+  const auto formByMethod = [&](const wchar_t* form) {
+    HRESULT hr = morpho->put_language(1);
+    BSTR value = SysAllocString(form);
+    if (SUCCEEDED(hr)) hr = morpho->put_inflectedform(value);
+    SysFreeString(value);
+    BSTR answer = nullptr;
+    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
+    SysFreeString(answer);
+    return hr;
+  };
+
+  Measure("method table, inflectedform by name", queries, formByName);
+  Measure("method table only", queries, formByMethod);
 
   Measure("late-bound by name", queries, [&](const wchar_t* form) {
     VARIANT langid;
@@ -103,40 +118,8 @@ int main(int argc, char** argv) {
   });
 
   // The boundary alone: an empty form answers without reading the database.
-  Measure("method table, empty form (no lookup)", queries, [&](const wchar_t*) {
-    HRESULT hr = morpho->put_language(1);
-    BSTR empty = SysAllocString(L"");
-    if (SUCCEEDED(hr)) hr = morpho->put_inflectedform(empty);
-    SysFreeString(empty);
-    BSTR answer = nullptr;
-    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
-    SysFreeString(answer);
-    return hr;
-  });
-
-  Measure("inflectedform by name, empty form", queries, [&](const wchar_t*) {
-    HRESULT hr = morpho->put_language(1);
-    VARIANT value;
-    V_VT(&value) = VT_BSTR;
-    V_BSTR(&value) = SysAllocString(L"");
-    if (SUCCEEDED(hr)) hr = PutByName(morpho, L"inflectedform", value);
-    VariantClear(&value);
-    BSTR answer = nullptr;
-    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
-    SysFreeString(answer);
-    return hr;
-  });
-
-  Measure("method table only", queries, [&](const wchar_t* form) {
-    HRESULT hr = morpho->put_language(1);
-    BSTR value = SysAllocString(form);
-    if (SUCCEEDED(hr)) hr = morpho->put_inflectedform(value);
-    SysFreeString(value);
-    BSTR answer = nullptr;
-    if (SUCCEEDED(hr)) hr = morpho->get_getinfinitiveraw(&answer);
-    SysFreeString(answer);
-    return hr;
-  });
+  Measure("method table, empty form (no lookup)", queries, [&](const wchar_t*) { return formByMethod(L""); });
+  Measure("inflectedform by name, empty form", queries, [&](const wchar_t*) { return formByName(L""); });
 
   morpho->Release();
   factory->Release();
