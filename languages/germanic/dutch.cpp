@@ -42,6 +42,7 @@
 #include "engine/toolkit.h"
 #include "languages/germanic/germanic_kit.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/kept.h"
 #include "languages/shared/rule_ops.h"
 #include "languages/shared/rule_reads.h"
 
@@ -242,7 +243,15 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
 
 std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCell(Infinitive(r)); }
 
-std::string BuildPresent(VerbRecord r) {
+namespace {
+
+// The presents this thread made last, which the imperative reads its form off.
+rule_ops::KeptByRecord<std::string>& Presents() {
+  static thread_local rule_ops::KeptByRecord<std::string> kept;
+  return kept;
+}
+
+std::string Present(VerbRecord r) {
   const RuleKeys tr(kTables.TypeRules(r.VerbType));
   if (const Rule rule = tr.Find("1a")) r.Stem = rule.ApplyTo(r.Stem);
   Cells c;
@@ -267,6 +276,14 @@ std::string BuildPresent(VerbRecord r) {
   rule_ops::AddRuleAlternative(c, "123", tr.Find("1g"));
   germanic::PutPrefixesBehind(c, germanic::ReadPrefixCodes(r.OwnRules));
   return rule_ops::JoinCells(c);
+}
+
+}  // namespace
+
+std::string BuildPresent(VerbRecord r) {
+  std::string present = Present(r);
+  Presents().Keep(r, present);
+  return present;
 }
 
 std::string BuildPast(VerbRecord r) {
@@ -338,7 +355,12 @@ std::string BuildImperative(VerbRecord r) {
   r.Mood = 0;
   const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   // The present is read only where the form comes from it.
-  const std::string present = rule_ops::Has("5b", typeRules) ? std::string() : BuildPresent(r);
+  std::string made;
+  std::string_view present;
+  if (!rule_ops::Has("5b", typeRules)) {
+    const std::string* kept = Presents().Find(r);
+    present = kept != nullptr ? *kept : (made = BuildPresent(r));
+  }
   Cells c;
   c[2] = germanic::ImperativeForm(r.Stem, typeRules, germanic::ReadPrefixCodes(r.OwnRules), present);
   return rule_ops::JoinCells(c);

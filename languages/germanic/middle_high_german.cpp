@@ -31,6 +31,7 @@
 #include "engine/toolkit.h"
 #include "languages/germanic/old_germanic.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/kept.h"
 #include "languages/shared/rule_reads.h"
 
 using engine::SStr;
@@ -57,7 +58,7 @@ std::string_view InfinitiveEnding(const RuleKeys& type) {
 }
 
 // The six cells of the present as the keys of its mood make them.
-void PresentCells(const VerbRecord& r, Cells& c) {
+void MakePresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   const SStr<engine::kStemCap> stem = old_germanic::BeginPresent(c, r, type, kTables, kPersons);
   if (r.Mood == 0) {
@@ -69,6 +70,18 @@ void PresentCells(const VerbRecord& r, Cells& c) {
     old_germanic::SetParadigm(c, stem, type.Find("1s"), kPersons);
   }
   rule_ops::ApplyRule(c, "23", type.Find("1f"));
+}
+
+// The same, kept for the imperative, which reads its forms off the present
+// that the present tense has just made.
+void PresentCells(const VerbRecord& r, Cells& c) {
+  static thread_local rule_ops::KeptByRecord<Cells> kept;
+  if (const Cells* cells = kept.Find(r)) {
+    c = *cells;
+    return;
+  }
+  MakePresentCells(r, c);
+  kept.Keep(r, c);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// What one builder of a verb made, kept for another builder of the same verb
+// that makes it again: a client asks for a verb's tenses one after the other,
+// and the imperative of German, Dutch and Middle High German is read off the
+// present that the present tense has just made.
+//
+// A kept result is handed out only for a record equal in every field to the
+// one it was made of, so it must be made of the record and the language's
+// constant tables alone (no option, no verb database). Each thread keeps its
+// own; the two records made last stay, so that an auxiliary's forms made in
+// between do not push out the verb's.
+//
+// Used by languages/germanic/dutch.cpp, german.cpp and middle_high_german.cpp.
+#pragma once
+
+#include "engine/memo.h"
+#include "engine/state.h"
+
+namespace rule_ops {
+
+template <class T>
+class KeptByRecord {
+ public:
+  // What was kept for a record equal to r; nullptr when nothing is.
+  const T* Find(const engine::VerbRecord& r) const {
+    for (const Entry& e : entries_)
+      if (e.kept && engine::SameRecord(e.record, r)) return &e.value;
+    return nullptr;
+  }
+  // value, made of r, kept in place of the entry used the longer ago.
+  void Keep(const engine::VerbRecord& r, const T& value) {
+    Entry& e = entries_[next_];
+    next_ ^= 1;
+    e.record = r;
+    e.value = value;
+    e.kept = true;
+  }
+
+ private:
+  struct Entry {
+    bool kept = false;
+    engine::VerbRecord record;
+    T value{};
+  };
+  Entry entries_[2];
+  int next_ = 0;
+};
+
+}  // namespace rule_ops
