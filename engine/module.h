@@ -32,6 +32,10 @@ using ParticipleFn = std::string (*)(VerbRecord r, int kind);
 using TenseFn = std::string (*)(VerbRecord r, int subTense);
 // Turkish language-specific tenses: group, variant and the tense id itself.
 using GroupTenseFn = std::string (*)(VerbRecord r, int group, int variant, int tenseId);
+// One cell (1-based) of what the module's BuildNominalForms gives for the
+// record under the options in force, appended to out without its "/": the
+// tenses that take one cell of the nominal forms ask for it alone.
+using CellFn = void (*)(VerbRecord r, int cell, std::string& out);
 // Native-script rendering of a romanised text (pronoun column).
 using ScriptFn = std::string (*)(std::string_view text);
 
@@ -59,6 +63,7 @@ struct LanguageModule {
   BuildFn BuildDictionaryForm = nullptr;
   BuildFn BuildRoot = nullptr;
   BuildFn BuildNominalForms = nullptr;
+  CellFn BuildNominalCell = nullptr;  // beside BuildNominalForms, where a language has it
   BuildFn BuildVerbalNoun = nullptr;
   BuildFn BuildVerbalAdjective = nullptr;
   BuildFn BuildPotential = nullptr;

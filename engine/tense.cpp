@@ -109,25 +109,47 @@ std::string Romanian(VerbRecord r, std::uint16_t t) {
   }
 }
 
+// The module's builder of one cell of the nominal forms; nullptr where it has
+// none, and the whole list is built for each cell asked for.
+CellFn NominalCellBuilder(const VerbRecord& r) {
+  const LanguageModule* m = ModuleFor(r.LangId);
+  return m != nullptr ? m->BuildNominalCell : nullptr;
+}
+
 // A Finnish infinitive case list: for each (mood, case byte) one cell of the
 // nominal forms built with that case.
 std::string FinnishCases(VerbRecord r, Option option, std::initializer_list<std::pair<int, int>> steps, int cell) {
   std::string out;
   r.Compound = 0;
+  const CellFn one = NominalCellBuilder(r);
   for (const auto& [mood, value] : steps) {
     const ScopedOption scoped(option, static_cast<std::uint8_t>(value));
     r.Mood = static_cast<std::uint8_t>(mood);
-    out.append(SlashItemView(ConjugatePersonalInfinitive(r), cell)).append("/");
+    if (one != nullptr)
+      one(r, cell, out);
+    else
+      out.append(SlashItemView(ConjugatePersonalInfinitive(r), cell));
+    out += '/';
   }
+  // The nominal forms pass through the archaic filter alone, cell by cell.
+  if (one != nullptr) FilterArchaicIn(out);
   return out;
 }
 
 // One cell of the nominal forms (M0 C0), closed with "/". The tenses that take
-// a cell each are asked for one after the other: the forms are made once and
-// kept for the thread's next requests, as auxiliaries are.
+// a cell each are asked for one after the other: a module that cannot make one
+// cell alone makes the forms once, and they are kept for the thread's next
+// requests, as auxiliaries are.
 std::string NominalCell(VerbRecord r, int cell) {
   r.Mood = 0;
   r.Compound = 0;
+  if (const CellFn one = NominalCellBuilder(r)) {
+    std::string out;
+    one(r, cell, out);
+    out += '/';
+    FilterArchaicIn(out);
+    return out;
+  }
   static thread_local Memo<KeptForms, 4> memo;
   const std::string forms = FormsOf(memo, 0, r, [&] { return ConjugatePersonalInfinitive(r); });
   return SlashItem(forms, cell) + "/";

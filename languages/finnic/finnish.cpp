@@ -923,32 +923,51 @@ const UncasedForms& Uncased(const VerbRecord& r) {
   return forms;
 }
 
+// The passive nominal forms' stem: the passive present participle without its
+// last two letters (puhutta).
+Cell PassiveNominalStem(const VerbRecord& r) {
+  Cell ps(FirstAlternative(PresentParticiple(r)));
+  DropLast(ps, 2);
+  return ps;
+}
+
+// Cell k of the nominal forms: of the passive (puhutta-essa, puhutta-man; only
+// cells 2 and 3), or of the active with the case endings the options choose.
+Cell NominalFormsCell(const VerbRecord& r, int k, const Cell& passiveStem) {
+  const bool front = r.ClassFlag;
+  Cell cell;
+  if (r.Mood == 1) {
+    if (k != 2 && k != 3) return cell;
+    rule_ops::SetCell(cell, {passiveStem, (k == 2 ? kPassiveSecondInfinitive : kPassiveThirdInfinitive).of(front)});
+    if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(cell, rule.to, rule.from, "*");
+    return cell;
+  }
+  if (k < 1 || k > 5) return cell;
+  cell = Uncased(r).cells[k - 1];
+  const bool nominalFront = r.VerbType == 47 ? false : front;
+  const engine::Options& o = engine::Opt();
+  switch (k) {
+    case 2: AddCaseEnding(cell, o.OptLSuo_2inf, front); break;
+    case 3: AddCaseEnding(cell, o.OptLSuo_3inf, nominalFront); break;
+    case 4: AddCaseEnding(cell, o.OptLSuo_4inf, nominalFront); break;
+    default: break;
+  }
+  if (k >= 3) AddNominalTypeForms(r, cell, "ene", "ea*");
+  return cell;
+}
+
 }  // namespace
 
 std::string BuildNominalForms(VerbRecord r) {
-  const bool front = r.ClassFlag;
+  const Cell passiveStem = r.Mood == 1 ? PassiveNominalStem(r) : Cell();
   Cells c;
-
-  if (r.Mood == 1) {  // puhutta-essa, puhutta-man
-    VerbRecord passive = r;
-    passive.Mood = 1;
-    Cell ps(FirstAlternative(PresentParticiple(passive)));
-    DropLast(ps, 2);
-    rule_ops::SetCell(c[2], {ps, kPassiveSecondInfinitive.of(front)});
-    rule_ops::SetCell(c[3], {ps, kPassiveThirdInfinitive.of(front)});
-    AddRuleReadBackwards(r, c, "23");
-    return rule_ops::JoinCells(c, 6);
-  }
-
-  const UncasedForms& uncased = Uncased(r);
-  for (int k = 1; k <= 5; ++k) c[k] = uncased.cells[k - 1];
-  const bool nominalFront = r.VerbType == 47 ? false : front;
-  const engine::Options& o = engine::Opt();
-  AddCaseEnding(c[3], o.OptLSuo_3inf, nominalFront);
-  AddCaseEnding(c[4], o.OptLSuo_4inf, nominalFront);
-  AddCaseEnding(c[2], o.OptLSuo_2inf, front);
-  for (int k = 3; k <= 5; ++k) AddNominalTypeForms(r, c[k], "ene", "ea*");
+  for (int k = 1; k <= 5; ++k) c[k] = NominalFormsCell(r, k, passiveStem);
   return rule_ops::JoinCells(c, 6);
+}
+
+void BuildNominalCell(VerbRecord r, int cell, std::string& out) {
+  const bool passive = r.Mood == 1 && (cell == 2 || cell == 3);
+  out += NominalFormsCell(r, cell, passive ? PassiveNominalStem(r) : Cell()).view();
 }
 
 extern const engine::LanguageModule kModule;
@@ -961,6 +980,7 @@ const engine::LanguageModule kModule{
     .BuildImperative = BuildImperative,
     .BuildParticiple = BuildParticiple,
     .BuildNominalForms = BuildNominalForms,
+    .BuildNominalCell = BuildNominalCell,
     .BuildPotential = BuildPotential,
 };
 

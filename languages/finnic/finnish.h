@@ -28,6 +28,9 @@ std::string BuildParticiple(engine::VerbRecord r, int kind);
 // The 1st to 5th infinitive in six cells (the last empty), their cases chosen
 // by the options OptLSuo_2inf, _3inf and _4inf.
 std::string BuildNominalForms(engine::VerbRecord r);
+// Cell `cell` of BuildNominalForms alone, appended to out (the case tenses ask
+// for one cell under one case after the other).
+void BuildNominalCell(engine::VerbRecord r, int cell, std::string& out);
 
 extern const engine::LanguageModule kModule;
 

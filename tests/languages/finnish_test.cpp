@@ -416,6 +416,30 @@ TEST_F(Finnish, InfinitiveCasesByOption) {
   EXPECT_EQ(engine::GlobalOption(Option::OptLSuo_3inf), 5);
 }
 
+TEST_F(Finnish, OneNominalFormAloneIsItsCellOfTheWholeList) {
+  // The case tenses ask for one cell of the nominal forms at a time: it must be
+  // the cell the whole list holds, for either voice and any case byte.
+  for (const char* verb : {"puhua", "kysyä", "tulla", "haluta", "seistä", "tavata", "aueta", "iljetä", "lohkoa",
+                           "olla", "tehdä", "liukua"}) {
+    for (int value : {0, 1, 2, 5, 7, 8, 9}) {
+      for (int mood : {0, 1}) {
+        const ScopedOptions options{
+            {Option::OptLSuo_2inf, value}, {Option::OptLSuo_3inf, value}, {Option::OptLSuo_4inf, value}};
+        const engine::RequestScope request;
+        engine::VerbRecord r = Analysed(verb);
+        r.Mood = static_cast<std::uint8_t>(mood);
+        const std::string whole = taiv_Suo::BuildNominalForms(r);
+        for (int cell = 1; cell <= 7; ++cell) {
+          std::string one = "x";
+          taiv_Suo::BuildNominalCell(r, cell, one);
+          EXPECT_EQ(one, "x" + engine::SlashItem(whole, cell)) << verb << " M" << mood << " case " << value << " cell "
+                                                                << cell;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Finnish, OllaPotentialArchaicShortForms) {
   EXPECT_EQ(Inflect("olla", 5), "*lienen/*lienet/*lienee/*lienemme/*lienette/*lienevät/");
   const ScopedOptions archaism{{Option::OptLAll_archaism, 1}};
