@@ -31,7 +31,10 @@
 // changed, "?" the glottal stop, the grave accent and "´" as Seto writes them.
 #include "languages/finnic/seto.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/toolkit.h"
 #include "languages/shared/frame.h"
@@ -77,18 +80,6 @@ char Resolved(char c, bool front) {
   }
 }
 
-// Every harmony capital of text resolved. Most texts hold none, and are left
-// as they are.
-void ResolveCapitals(Cell& text, bool front) {
-  const std::string_view in = text;
-  std::size_t first = 0;
-  while (first < in.size() && Resolved(in[first], front) == in[first]) ++first;
-  if (first == in.size()) return;
-  Cell out(in.substr(0, first));
-  for (char c : in.substr(first)) out += Resolved(c, front);
-  text = out;
-}
-
 // text with the first of each placeholder "1" to "4" resolved against word.
 Cell ResolvePlaceholders(std::string_view text, std::string_view word) {
   Cell out;
@@ -107,18 +98,33 @@ Cell ResolvePlaceholders(std::string_view text, std::string_view word) {
 }
 
 // A type's rules read once for every key a builder asks: each entry's key (its
-// first two letters) and where it begins. A key's texts are read from its first
-// entry as GetRule reads them; the type table holds no key inside the text of
-// an earlier entry, so they are the texts GetRule finds (a test walks every
-// type). Keys are looked up without searching the rule string again.
+// first two letters) and the places of its texts, which are read as GetRule
+// reads them: from the first entry of the key, after its brace, from up to the
+// next ">", to up to the next "}". The type table holds no key inside the text
+// of an earlier entry, so they are the texts GetRule finds (a test walks every
+// type). The rules are also kept with their harmony capitals resolved for a
+// back and for a front verb: a capital becomes one letter, so every text lies
+// at the same place in them. Keys are looked up without reading the rule
+// string again.
 class TypeEntries {
  public:
-  TypeEntries() = default;
   explicit TypeEntries(std::string_view rules) : rules_(rules) {
-    for (std::size_t start = 0; start < rules.size() && count_ < kMaxEntries;) {
+    for (const bool front : {false, true}) {
+      std::string& resolved = resolved_[front ? 1 : 0];
+      resolved.assign(rules);
+      for (char& c : resolved) c = Resolved(c, front);
+    }
+    for (std::size_t start = 0; start < rules.size() && entries_.size() < kMaxEntries;) {
       if (start + 1 < rules.size()) {
-        entries_[count_++] = {rules[start], rules[start + 1], start};
-        heads_ |= Bit(rules[start], rules[start + 1]);
+        Entry e{rules[start], rules[start + 1]};
+        std::size_t at = std::min(rules.size(), start + 3);
+        if (const std::size_t gt = rules.find('>', at); gt != std::string_view::npos) {
+          e.from = {at, gt - at};
+          at = gt + 1;
+        }
+        if (const std::size_t brace = rules.find('}', at); brace != std::string_view::npos) e.to = {at, brace - at};
+        entries_.push_back(e);
+        heads_ |= Bit(e.first, e.second);
       }
       std::size_t slash = start;
       while (slash < rules.size() && rules[slash] != '/') ++slash;  // a few letters: no library search
@@ -129,60 +135,56 @@ class TypeEntries {
   std::string_view rules() const { return rules_; }
 
   // The entry of a two-letter key: its texts, or no entry.
-  Rule Find(std::string_view key) const {
-    Rule rule;
-    if ((heads_ & Bit(key[0], key[1])) == 0) return rule;  // most keys asked for begin no entry
-    for (int i = 0; i < count_; ++i) {
-      const Entry& e = entries_[i];
-      if (e.first != key[0] || e.second != key[1]) continue;
-      // After the key and its brace: from up to ">", to up to "}".
-      std::string_view rest = rules_.substr(std::min(rules_.size(), e.start + 3));
-      if (const std::size_t gt = rest.find('>'); gt != std::string_view::npos) {
-        rule.from = rest.substr(0, gt);
-        rest.remove_prefix(gt + 1);
-      }
-      if (const std::size_t brace = rest.find('}'); brace != std::string_view::npos) rule.to = rest.substr(0, brace);
-      rule.value = 0;
-      break;
-    }
-    return rule;
-  }
+  Rule Find(std::string_view key) const { return Read(key, rules_); }
 
   // The entry of a key with its harmony capitals resolved.
-  Rule Harmonic(std::string_view key, bool front) const {
-    Rule rule = Find(key);
-    if (rule) {
-      ResolveCapitals(rule.from, front);
-      ResolveCapitals(rule.to, front);
-    }
-    return rule;
-  }
+  Rule Harmonic(std::string_view key, bool front) const { return Read(key, resolved_[front ? 1 : 0]); }
 
  private:
-  static constexpr int kMaxEntries = 64;
+  static constexpr std::size_t kMaxEntries = 64;
+  struct Span {
+    std::size_t at = 0, size = 0;
+  };
   struct Entry {
     char first, second;
-    std::size_t start;
+    Span from{}, to{};
   };
   // One bit of 64 for a key's two letters; keys that share a bit only cost a search.
   static std::uint64_t Bit(char a, char b) {
     return std::uint64_t{1} << ((static_cast<unsigned char>(a) * 7u + static_cast<unsigned char>(b)) & 63u);
   }
 
+  // The texts of the key's first entry, taken from text (the rules or one of
+  // their resolved copies).
+  Rule Read(std::string_view key, std::string_view text) const {
+    Rule rule;
+    if ((heads_ & Bit(key[0], key[1])) == 0) return rule;  // most keys asked for begin no entry
+    for (const Entry& e : entries_) {
+      if (e.first != key[0] || e.second != key[1]) continue;
+      rule.from = text.substr(e.from.at, e.from.size);
+      rule.to = text.substr(e.to.at, e.to.size);
+      rule.value = 0;
+      break;
+    }
+    return rule;
+  }
+
   std::string_view rules_;
-  Entry entries_[kMaxEntries];
-  int count_ = 0;
+  std::string resolved_[2];  // back, front
+  std::vector<Entry> entries_;
   std::uint64_t heads_ = 0;  // the entries' keys
 };
 
-// The entries of a type of the tables. A verb's builders read its type one
-// after the other: the thread keeps the entries of the type it read last (the
-// tables' texts stay where they are, so their place names them).
+// The entries of a type of the tables, read once for every type on first use:
+// the tables never change.
 const TypeEntries& EntriesOfType(std::uint8_t type) {
-  static thread_local TypeEntries last;
-  const std::string_view rules = kTables.TypeRules(type);
-  if (last.rules().data() != rules.data() || last.rules().size() != rules.size()) last = TypeEntries(rules);
-  return last;
+  static const std::vector<TypeEntries> all = [] {
+    std::vector<TypeEntries> types;
+    types.reserve(256);
+    for (int t = 0; t < 256; ++t) types.emplace_back(kTables.TypeRules(t));
+    return types;
+  }();
+  return all[type];
 }
 
 // ApplyNumberedRule with a rule's texts, put together in a cell.
@@ -331,14 +333,29 @@ std::string BuildPresent(VerbRecord r) { return Finite(r, kPresent); }
 
 std::string BuildPast(VerbRecord r) { return Finite(r, kPast); }
 
+namespace {
+
+// The keys of the nominal forms after the infinitive (cells 2 to 4).
+constexpr NominalKeys kNominalForms[] = {
+    {"0d", "0D", "0h", kDaInfinitive},
+    {"0e", "0E", "0i", kNudParticiple},
+    {"0f", "0F", "0j", kTudParticiple},
+};
+
+}  // namespace
+
 std::string BuildNominalForms(VerbRecord r) {
   const TypeEntries& tr = EntriesOfType(r.VerbType);
   Cells c;
   c[1] = Infinitive(r, tr);
-  c[2] = Nominal(r, tr, {"0d", "0D", "0h", kDaInfinitive});
-  c[3] = Nominal(r, tr, {"0e", "0E", "0i", kNudParticiple});
-  c[4] = Nominal(r, tr, {"0f", "0F", "0j", kTudParticiple});
+  for (int k = 2; k <= 4; ++k) c[k] = Nominal(r, tr, kNominalForms[k - 2]);
   return rule_ops::JoinCells(c, 4);
+}
+
+void BuildNominalCell(VerbRecord r, int cell, std::string& out) {
+  const TypeEntries& tr = EntriesOfType(r.VerbType);
+  if (cell == 1) out += Infinitive(r, tr).view();
+  if (cell >= 2 && cell <= 4) out += Nominal(r, tr, kNominalForms[cell - 2]).view();
 }
 
 extern const engine::LanguageModule kModule;
@@ -348,6 +365,7 @@ const engine::LanguageModule kModule{
     .BuildPresent = BuildPresent,
     .BuildPast = BuildPast,
     .BuildNominalForms = BuildNominalForms,
+    .BuildNominalCell = BuildNominalCell,
 };
 
 }  // namespace taiv_set

@@ -30,6 +30,9 @@ std::string BuildPast(engine::VerbRecord r);
 // Four cells: the infinitive, the da-infinitive (the form on "a?"), the nud-
 // and the tud-participle.
 std::string BuildNominalForms(engine::VerbRecord r);
+// Cell `cell` of BuildNominalForms alone, appended to out (the tenses that take
+// one nominal form ask for it alone).
+void BuildNominalCell(engine::VerbRecord r, int cell, std::string& out);
 
 extern const engine::LanguageModule kModule;
 

@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "engine/state.h"
 #include "engine/tables.h"
+#include "engine/toolkit.h"
 #include "tests/languages/language_fixture.h"
 
 namespace seto_test {
@@ -127,6 +129,21 @@ TEST_F(Seto, NominalFormsOneCellEachOrTheWholeList) {
       {"kirotama", 5, ""},
       {"kirotama", 8, ""},
   });
+}
+
+TEST_F(Seto, OneNominalFormAloneIsItsCellOfTheWholeList) {
+  // Tenses 27 to 29 ask for one nominal form at a time: it must be the cell the
+  // whole list holds (own rules, both harmonies, a short stem, a guessed type).
+  for (const char* verb : {"süümä", "olõma", "kõnõlõma", "kaema", "minemä", "andma", "kirotama", "ima", "imä"}) {
+    const engine::RequestScope request;
+    const engine::VerbRecord r = Analysed(verb);
+    const std::string whole = taiv_set::BuildNominalForms(r);
+    for (int cell = 1; cell <= 5; ++cell) {
+      std::string one = "x";
+      taiv_set::BuildNominalCell(r, cell, one);
+      EXPECT_EQ(one, "x" + engine::SlashItem(whole, cell)) << verb << " cell " << cell;
+    }
+  }
 }
 
 TEST_F(Seto, APlaceholderBeyondAShortStemStandsForNothing) {
