@@ -339,12 +339,43 @@ void ActivePresent(const VerbRecord& r, Cells& c, Persons persons = {}) {
   AddActivePresentForms(r, c, persons);
 }
 
+// The first form of the active present's 1st singular or 3rd plural (puhun,
+// puhuvat): the passive, the conditional, the participles, the imperative and
+// the nominal forms start from them, and a verb's tenses ask for them one after
+// the other. The thread keeps them for the verb it made them for last; they are
+// made of its stem, type, group and harmony alone.
+const Cell& PresentFirstForm(const VerbRecord& r, int person) {
+  struct Kept {
+    bool kept = false;
+    SStr<engine::kStemCap> stem;
+    std::uint8_t type = 0, group = 0, front = 0;
+    bool made[2] = {};  // 1st singular, 3rd plural
+    Cell forms[2];
+  };
+  static thread_local Kept kept;
+  if (!kept.kept || kept.type != r.VerbType || kept.group != r.ConjClass || kept.front != r.ClassFlag ||
+      kept.stem.view() != r.Stem.view()) {
+    kept.stem = r.Stem;
+    kept.type = r.VerbType;
+    kept.group = r.ConjClass;
+    kept.front = r.ClassFlag;
+    kept.made[0] = kept.made[1] = false;
+    kept.kept = true;
+  }
+  const int i = person == 1 ? 0 : 1;
+  if (!kept.made[i]) {
+    Cells present;
+    ActivePresent(r, present, Persons::Only(person));
+    kept.forms[i] = FirstAlternative(present[person]);
+    kept.made[i] = true;
+  }
+  return kept.forms[i];
+}
+
 // The stem of a group-1 passive: the active 1st singular without its ending, a
 // final a or ä written e (puhu, *anne).
 Cell PassiveStem(const VerbRecord& r) {
-  Cells present;
-  ActivePresent(r, present, Persons::Only(1));
-  Cell stem(FirstAlternative(present[1]));
+  Cell stem(PresentFirstForm(r, 1));
   DropLast(stem);
   const char last = engine::LastChar(stem);
   if (last == 'a' || last == 'ä') {
@@ -355,11 +386,7 @@ Cell PassiveStem(const VerbRecord& r) {
 }
 
 // The active 3rd plural's first form (puhuvat).
-Cell ThirdPlural(const VerbRecord& r) {
-  Cells present;
-  ActivePresent(r, present, Persons::Only(6));
-  return Cell(FirstAlternative(present[6]));
-}
+Cell ThirdPlural(const VerbRecord& r) { return PresentFirstForm(r, 6); }
 
 // "ei " + text.
 Cell Negative(std::string_view text) {
@@ -680,7 +707,8 @@ std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCellInResult(Inf
 
 std::string BuildPresent(VerbRecord r) {
   Cells c;
-  PresentCells(r, c);
+  // The passive is made of the 1st singular's cell alone.
+  PresentCells(r, c, r.Mood == 1 ? Persons::Only(1) : Persons{});
   if (r.Mood != 1) {
     AddActivePresentForms(r, c);
     return rule_ops::JoinCells(c, 6);
@@ -847,9 +875,7 @@ std::string BuildImperative(VerbRecord r) {
     return rule_ops::JoinCells(c, 2);
   }
 
-  Cells present;
-  ActivePresent(r, present, Persons::Only(1));
-  c[2] = FirstAlternative(present[1]);
+  c[2] = PresentFirstForm(r, 1);
   DropLast(c[2]);  // puhu
   for (int k = 3; k <= 6; ++k) rule_ops::SetCell(c[k], {stem, kImperativeEndings[k - 3].of(front)});
   switch (r.VerbType) {
