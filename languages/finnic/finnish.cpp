@@ -30,7 +30,6 @@
 
 #include <algorithm>
 
-#include "engine/memo.h"
 #include "engine/toolkit.h"
 #include "languages/finnic/finnish_phonology.h"
 #include "languages/shared/rule_ops.h"
@@ -339,37 +338,49 @@ void ActivePresent(const VerbRecord& r, Cells& c, Persons persons = {}) {
   AddActivePresentForms(r, c, persons);
 }
 
-// The first form of the active present's 1st singular or 3rd plural (puhun,
-// puhuvat): the passive, the conditional, the participles, the imperative and
-// the nominal forms start from them, and a verb's tenses ask for them one after
-// the other. The thread keeps them for the verb it made them for last; they are
-// made of its stem, type, group and harmony alone.
-const Cell& PresentFirstForm(const VerbRecord& r, int person) {
-  struct Kept {
-    bool kept = false;
-    SStr<engine::kStemCap> stem;
-    std::uint8_t type = 0, group = 0, front = 0;
-    bool made[2] = {};  // 1st singular, 3rd plural
-    Cell forms[2];
-  };
-  static thread_local Kept kept;
+// What the thread keeps of the verb it conjugated last, for its next tenses:
+// made of the verb's stem, type, group and harmony alone, and kept while these
+// stay the same.
+struct KeptVerb {
+  bool kept = false;
+  SStr<engine::kStemCap> stem;
+  std::uint8_t type = 0, group = 0, front = 0;
+  // The first forms of the active present's 1st singular and 3rd plural.
+  bool presentMade[2] = {};
+  Cell present[2];
+  // The active nominal forms before their case endings (cells 1 to 5).
+  bool nominalMade = false;
+  Cell nominal[5];
+};
+
+KeptVerb& Kept(const VerbRecord& r) {
+  static thread_local KeptVerb kept;
   if (!kept.kept || kept.type != r.VerbType || kept.group != r.ConjClass || kept.front != r.ClassFlag ||
       kept.stem.view() != r.Stem.view()) {
     kept.stem = r.Stem;
     kept.type = r.VerbType;
     kept.group = r.ConjClass;
     kept.front = r.ClassFlag;
-    kept.made[0] = kept.made[1] = false;
+    kept.presentMade[0] = kept.presentMade[1] = kept.nominalMade = false;
     kept.kept = true;
   }
+  return kept;
+}
+
+// The first form of the active present's 1st singular or 3rd plural (puhun,
+// puhuvat): the passive, the conditional, the participles, the imperative and
+// the nominal forms start from them, and a verb's tenses ask for them one after
+// the other.
+const Cell& PresentFirstForm(const VerbRecord& r, int person) {
+  KeptVerb& kept = Kept(r);
   const int i = person == 1 ? 0 : 1;
-  if (!kept.made[i]) {
+  if (!kept.presentMade[i]) {
     Cells present;
     ActivePresent(r, present, Persons::Only(person));
-    kept.forms[i] = FirstAlternative(present[person]);
-    kept.made[i] = true;
+    kept.present[i] = FirstAlternative(present[person]);
+    kept.presentMade[i] = true;
   }
-  return kept.forms[i];
+  return kept.present[i];
 }
 
 // The stem of a group-1 passive: the active 1st singular without its ending, a
@@ -919,20 +930,11 @@ std::string BuildImperative(VerbRecord r) {
 namespace {
 
 // The active nominal forms before the case options add their endings (cells 1
-// to 5). The case tenses ask for the nominal forms under one case after the
-// other: the thread keeps these cells for the record it made them for last.
-// They are made of the record alone.
-struct UncasedForms {
-  bool kept = false;
-  VerbRecord record;
-  Cell cells[5];
-};
-
-const UncasedForms& Uncased(const VerbRecord& r) {
-  static thread_local UncasedForms forms;
-  if (forms.kept && engine::SameRecord(forms.record, r)) return forms;
-  forms.kept = false;
-  Cell* c = forms.cells;
+// to 5): the case tenses ask for them under one case after the other.
+const Cell* Uncased(const VerbRecord& r) {
+  KeptVerb& kept = Kept(r);
+  Cell* c = kept.nominal;
+  if (kept.nominalMade) return c;
   c[0] = Infinitive(r);
   // The 2nd infinitive's stem: puhue, tulle, *lukie.
   c[1] = c[0];
@@ -944,9 +946,8 @@ const UncasedForms& Uncased(const VerbRecord& r) {
   c[2] = AgentStem(r, nominalFront);
   rule_ops::SetCell(c[3], {c[2].view().substr(0, static_cast<std::size_t>(std::max(c[2].size() - 1, 0))), "i"});
   rule_ops::SetCell(c[4], {c[2], kFifthInfinitive.of(nominalFront)});
-  forms.record = r;
-  forms.kept = true;
-  return forms;
+  kept.nominalMade = true;
+  return c;
 }
 
 // The passive nominal forms' stem: the passive present participle without its
@@ -969,7 +970,7 @@ Cell NominalFormsCell(const VerbRecord& r, int k, const Cell& passiveStem) {
     return cell;
   }
   if (k < 1 || k > 5) return cell;
-  cell = Uncased(r).cells[k - 1];
+  cell = Uncased(r)[k - 1];
   const bool nominalFront = r.VerbType == 47 ? false : front;
   const engine::Options& o = engine::Opt();
   switch (k) {
