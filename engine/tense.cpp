@@ -120,6 +120,7 @@ CellFn NominalCellBuilder(const VerbRecord& r) {
 // nominal forms built with that case.
 std::string FinnishCases(VerbRecord r, Option option, std::initializer_list<std::pair<int, int>> steps, int cell) {
   std::string out;
+  out.reserve(steps.size() * 24);  // a case form and its "/" each, mostly
   r.Compound = 0;
   const CellFn one = NominalCellBuilder(r);
   for (const auto& [mood, value] : steps) {
@@ -205,6 +206,7 @@ std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid) {
     case 22:
       if (langid == lang::Finnish) {
         std::string out;
+        out.reserve(96);  // six participles
         for (int mood : {0, 1}) {
           r.Mood = static_cast<std::uint8_t>(mood);
           for (int kind : {1, 2, 3}) out += ConjugateParticiple(r, kind);

@@ -345,12 +345,15 @@ struct KeptVerb {
   bool kept = false;
   SStr<engine::kStemCap> stem;
   std::uint8_t type = 0, group = 0, front = 0;
-  // The first forms of the active present's 1st singular and 3rd plural.
-  bool presentMade[2] = {};
-  Cell present[2];
+  // The active present, cells 1 to 6.
+  bool presentMade = false;
+  Cell present[6];
   // The active nominal forms before their case endings (cells 1 to 5).
   bool nominalMade = false;
   Cell nominal[5];
+  // The passive present participle (puhuttava).
+  bool passiveParticipleMade = false;
+  Cell passiveParticiple;
 };
 
 KeptVerb& Kept(const VerbRecord& r) {
@@ -361,26 +364,30 @@ KeptVerb& Kept(const VerbRecord& r) {
     kept.type = r.VerbType;
     kept.group = r.ConjClass;
     kept.front = r.ClassFlag;
-    kept.presentMade[0] = kept.presentMade[1] = kept.nominalMade = false;
+    kept.presentMade = kept.nominalMade = kept.passiveParticipleMade = false;
     kept.kept = true;
   }
   return kept;
 }
 
-// The first form of the active present's 1st singular or 3rd plural (puhun,
-// puhuvat): the passive, the conditional, the participles, the imperative and
-// the nominal forms start from them, and a verb's tenses ask for them one after
-// the other.
-const Cell& PresentFirstForm(const VerbRecord& r, int person) {
+// The active present (cells 1 to 6 at 0 to 5): the imperfect, the passive, the
+// conditional, the participles, the imperative and the nominal forms start
+// from it, and a verb's tenses ask for it one after the other.
+const Cell* KeptActivePresent(const VerbRecord& r) {
   KeptVerb& kept = Kept(r);
-  const int i = person == 1 ? 0 : 1;
-  if (!kept.presentMade[i]) {
-    Cells present;
-    ActivePresent(r, present, Persons::Only(person));
-    kept.present[i] = FirstAlternative(present[person]);
-    kept.presentMade[i] = true;
+  if (!kept.presentMade) {
+    Cells c;
+    ActivePresent(r, c);
+    for (int k = 1; k <= 6; ++k) kept.present[k - 1] = c[k];
+    kept.presentMade = true;
   }
-  return kept.present[i];
+  return kept.present;
+}
+
+// The first form of the active present's 1st singular or 3rd plural (puhun,
+// puhuvat).
+Cell PresentFirstForm(const VerbRecord& r, int person) {
+  return Cell(FirstAlternative(KeptActivePresent(r)[person - 1]));
 }
 
 // The stem of a group-1 passive: the active 1st singular without its ending, a
@@ -464,10 +471,15 @@ void AddNominalTypeForms(const VerbRecord& r, Cell& cell, std::string_view type3
 
 Cell PresentParticiple(const VerbRecord& r) {
   Cell p;
-  if (r.Mood == 1) {
-    p = PassiveForm(r, kPresentPassiveParticiple, kPresentPassiveParticipleOnStem);
-    if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(p, rule.to, rule.from, "*");
-    return p;
+  if (r.Mood == 1) {  // the participle and the passive nominal forms read it
+    KeptVerb& kept = Kept(r);
+    if (!kept.passiveParticipleMade) {
+      p = PassiveForm(r, kPresentPassiveParticiple, kPresentPassiveParticipleOnStem);
+      if (const auto rule = PassiveRule(r)) AddUnmarkedAlternative(p, rule.to, rule.from, "*");
+      kept.passiveParticiple = p;
+      kept.passiveParticipleMade = true;
+    }
+    return kept.passiveParticiple;
   }
   p = ThirdPlural(r);
   if (r.VerbType == 1) {
@@ -609,10 +621,9 @@ void ImperfectStems(const VerbRecord& r, Cells& c, bool& front) {
   const int syllables = SyllableCount(Syllabify(inf));
   front = r.ClassFlag;
 
-  Cells present;
-  ActivePresent(r, present);
+  const Cell* present = KeptActivePresent(r);
   for (int k = 1; k <= 6; ++k) {
-    c[k] = FirstAlternative(present[k]);
+    c[k] = FirstAlternative(present[k - 1]);
     DropLast(c[k], engine::Len(PersonalEnding(k, front)));
   }
   // t > s reaches every person only from the ungraded stem of the 3rd plural
@@ -718,12 +729,13 @@ std::string BuildInfinitive(VerbRecord r) { return rule_ops::OneCellInResult(Inf
 
 std::string BuildPresent(VerbRecord r) {
   Cells c;
-  // The passive is made of the 1st singular's cell alone.
-  PresentCells(r, c, r.Mood == 1 ? Persons::Only(1) : Persons{});
   if (r.Mood != 1) {
-    AddActivePresentForms(r, c);
+    const Cell* active = KeptActivePresent(r);
+    for (int k = 1; k <= 6; ++k) c[k] = active[k - 1];
     return rule_ops::JoinCells(c, 6);
   }
+  // The passive is made of the 1st singular's cell alone.
+  PresentCells(r, c, Persons::Only(1));
   const bool front = r.ClassFlag;
   if (r.ConjClass == 1) {  // puhu-taan, *anne-taan
     DropLast(c[1]);
