@@ -1,8 +1,10 @@
 #include "engine/postpass.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/langids.h"
+#include "engine/memo.h"
 #include "engine/state.h"
 #include "engine/toolkit.h"
 
@@ -179,80 +181,121 @@ std::string_view MovedInfinitive(std::uint8_t style, std::string_view firstAuxCe
   }
 }
 
+// The auxiliary's side of a German-type answer. Reducing every double blank
+// and then the leading one is what putting the pieces in one after the other
+// gives, where a blank goes in only after something that is no blank; so each
+// cell's auxiliary part comes out the same whatever the participle is: the
+// cell without its marks and without the moved infinitive, its blanks so
+// reduced (after the "/" of the cell before, or at the start of the answer),
+// and the blank before the participle.
+struct GermanTypeAux {
+  bool kept = false;
+  std::string aux;  // the auxiliary's forms it was worked out of, as they came
+  std::uint8_t style = 0;
+  bool moved = false;
+  std::string_view inf;       // the infinitive moved to the end of each cell
+  std::string fronts;         // each cell's part in front of the participle, one after the other
+  std::vector<std::size_t> ends;  // where each cell's part ends in fronts
+};
+
+void PrepareGermanTypeAux(GermanTypeAux& e, std::string_view aux, bool moved, std::uint8_t style) {
+  e.inf = {};
+  e.fronts.clear();
+  e.ends.clear();
+  std::string cell;
+  ForEachCell(aux, [&](int i, std::string_view marked) {
+    cell.clear();
+    for (const char c : marked)
+      if (!IsMark(c)) cell += c;
+    if (i == 1 && moved) e.inf = MovedInfinitive(style, cell);
+    std::string_view head = cell, tail;
+    if (!e.inf.empty())
+      if (const auto at = head.rfind(e.inf); at != std::string_view::npos) {
+        tail = head.substr(at + e.inf.size());
+        head = head.substr(0, at);
+      }
+    const std::size_t start = e.fronts.size();
+    const auto put = [&](std::string_view piece) {
+      for (const char c : piece) {
+        // Before the cell's first letter stands the "/" of the cell before, or nothing.
+        const bool afterBlank = e.fronts.size() > start ? e.fronts.back() == ' ' : i == 1;
+        if (c != ' ' || !afterBlank) e.fronts += c;
+      }
+    };
+    put(head);
+    put(tail);
+    put(" ");
+    e.ends.push_back(e.fronts.size());
+  });
+}
+
+// The auxiliary's side for these forms: worked out once and kept for the
+// thread's next compositions, as every compound tense of a language joins the
+// same few auxiliary lists to its participles.
+const GermanTypeAux& GermanTypeAuxOf(std::string_view aux, bool moved, std::uint8_t style) {
+  static thread_local Memo<GermanTypeAux, 16> memo;
+  const std::uint64_t hash = TextHash(aux) ^ (std::uint64_t{style} << 32) ^ (std::uint64_t{moved} << 40);
+  if (GermanTypeAux* e = memo.Find(
+          hash, [&](const GermanTypeAux& e) { return e.kept && e.style == style && e.moved == moved && e.aux == aux; }))
+    return *e;
+  GermanTypeAux& e = memo.Place(hash);
+  e.kept = false;
+  e.aux.assign(aux);
+  e.style = style;
+  e.moved = moved;
+  PrepareGermanTypeAux(e, aux, moved, style);
+  e.kept = true;
+  return e;
+}
+
 // The German type's answer from the auxiliary's forms as the builder wrote them
-// (each cell read without its marks) and the unmarked participle.
+// (each cell read without its marks) and the participle (read without its marks).
 std::string ComposeGermanType(std::string_view aux, std::string_view hint, std::string_view participle,
                               std::uint8_t style) {
-  const bool moved = hint == "x";
-  // Put together in one string, a run of blanks kept as one and a blank at the
-  // start left out as the pieces go in: what reducing every double blank and
-  // then the leading one gives.
-  //
+  const GermanTypeAux& a = GermanTypeAuxOf(aux, hint == "x", style);
   // The participle (without its last "/") goes in after a blank in every cell,
   // so it goes in the same way each time: its own leading blanks left out and
   // its runs kept as one, worked out once.
   std::string p;
   p.reserve(participle.size());
-  for (const char c : participle.substr(0, participle.rfind('/')))
-    if (c != ' ' || (!p.empty() && p.back() != ' ')) p += c;
-  if (const auto slash = participle.rfind('/'); slash != std::string_view::npos)
-    for (const char c : participle.substr(slash + 1))
-      if (c != ' ' || (!p.empty() && p.back() != ' ')) p += c;
-  std::string_view inf;
-  // Room for a cell is made before it goes in (six cells' worth at the start),
-  // so that the pieces are copied without a check of the string's size for
-  // every letter.
-  constexpr std::size_t kLongestInfinitive = 6;  // hebben
-  std::string out(aux.size() + 6 * (p.size() + kLongestInfinitive + 3), '\0');
-  std::size_t used = 0;
-  ForEachCell(aux, [&](int i, std::string_view marked) {
-    // The cell without its marks: every character stored and the end moved
-    // past those that are no mark, on the stack while the cell fits.
-    char unmarked[kCellCap + 1];
-    std::string unmarkedScratch;
-    std::string_view cell;
-    if (marked.size() <= sizeof unmarked) {
-      char* to = unmarked;
-      for (const char c : marked) {
-        *to = c;
-        to += !IsMark(c);
-      }
-      cell = std::string_view(unmarked, static_cast<std::size_t>(to - unmarked));
-    } else {
-      cell = Unmarked(marked, unmarkedScratch);
-    }
-    if (i == 1 && moved) inf = MovedInfinitive(style, cell);
-    const std::size_t most = cell.size() + p.size() + inf.size() + 3;
-    if (out.size() - used < most) out.resize(2 * out.size() + most);
-    char* const begin = out.data();
-    char* end = begin + used;
-    const auto put = [begin, &end](std::string_view piece) {
-      for (const char c : piece) {
-        *end = c;
-        end += c != ' ' || (end != begin && end[-1] != ' ');
-      }
-    };
-    const auto copy = [&end](std::string_view piece) {
-      MoveChars(end, piece.data(), piece.size());
-      end += piece.size();
-    };
-    std::string_view head = cell, tail;
-    if (!inf.empty())
-      if (const auto at = cell.rfind(inf); at != std::string_view::npos) {
-        head = cell.substr(0, at);
-        tail = cell.substr(at + inf.size());
-      }
-    put(head);
-    put(tail);
-    put(" ");
-    copy(p);  // after a blank, or at the start: as put would write it
-    put(" ");
-    copy(inf);  // a word without blanks
+  const auto reduce = [&p](std::string_view piece) {
+    for (const char c : piece)
+      if (!IsMark(c) && (c != ' ' || (!p.empty() && p.back() != ' '))) p += c;
+  };
+  const auto slash = participle.rfind('/');
+  reduce(participle.substr(0, slash));
+  if (slash != std::string_view::npos) reduce(participle.substr(slash + 1));
+  const std::size_t cells = a.ends.size();
+  std::string out(a.fronts.size() + cells * (p.size() + a.inf.size() + 2), '\0');
+  char* const begin = out.data();
+  char* end = begin;
+  const auto copy = [&end](std::string_view piece) {
+    MoveChars(end, piece.data(), piece.size());
+    end += piece.size();
+  };
+  std::size_t from = 0;
+  for (const std::size_t to : a.ends) {
+    copy(std::string_view(a.fronts).substr(from, to - from));
+    from = to;
+    copy(p);  // after a blank, or at the start
+    if (end != begin && end[-1] != ' ') *end++ = ' ';
+    copy(a.inf);  // a word without blanks
     *end++ = '/';
-    used = static_cast<std::size_t>(end - begin);
-  });
-  out.resize(used);
+  }
+  out.resize(static_cast<std::size_t>(end - begin));
   return out;
+}
+
+// Whether a participle is empty once its marks are gone and it loses its closing "/".
+bool EmptyUnmarked(std::string_view participle) {
+  std::size_t letters = 0;
+  char last = 0;
+  for (const char c : participle)
+    if (!IsMark(c)) {
+      ++letters;
+      last = c;
+    }
+  return letters == 0 || (letters == 1 && last == '/');
 }
 
 bool IsPlainStyle(std::uint8_t style) {
@@ -372,14 +415,17 @@ std::string ComposeCompoundTense(std::string_view aux, std::string_view hint, st
   std::string_view p0 = participle;
   if (!Opt().OptLAll_ArchaicParticiples && (HasArchaic(participle) || (!participle.empty() && participle.back() != '/')))
     p0 = dropped = DropArchaicAlternatives(participle);
-  const std::string_view p = Unmarked(p0, pScratch);
   const std::string_view h = Unmarked(hint, hScratch);
+  if (style == lang::German || style == lang::Dutch || style == lang::Afrikaans) {
+    // The participle's marks are left out as it goes in.
+    if (EmptyUnmarked(p0)) return Finish({});
+    return Finish(ComposeGermanType(aux, h, p0, style));
+  }
+  const std::string_view p = Unmarked(p0, pScratch);
   // A verb without a participle (the English modal verbs) has no compound
   // tenses: the auxiliary alone (have, will have) is no form of it.
   if (WithoutClosingSlash(p).empty()) return Finish({});
 
-  if (style == lang::German || style == lang::Dutch || style == lang::Afrikaans)
-    return Finish(ComposeGermanType(aux, h, p, style));
   ListBuilder out;
 
   // Every other style closes each cell itself: the participle's own "/" would

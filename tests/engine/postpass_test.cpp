@@ -116,6 +116,30 @@ TEST_F(PostPass, GermanTypeStylesMoveTheAuxiliaryInfinitiveToTheEnd) {
   EXPECT_EQ(ComposeCompoundTense("habe/hast/", "", "gemacht/", 22, 1, 0), "habe gemacht /hast gemacht /");
 }
 
+// Each composition reads its own auxiliary's forms, hint and style, whatever
+// was composed on the thread before: the same forms with and without the hint
+// and in another style, runs of blanks kept as one and none in front, marks of
+// either side left out.
+TEST_F(PostPass, GermanTypeStylesComposeEachCellFromItsOwnPieces) {
+  struct Case {
+    std::string_view aux, hint, participle;
+    std::uint8_t style;
+    std::string_view composed;
+  };
+  constexpr Case kCases[] = {
+      {"werde haben/wirst haben/", "x", "gemacht/", 22, "werde gemacht haben/wirst gemacht haben/"},
+      {"werde haben/wirst haben/", "", "gemacht/", 22, "werde haben gemacht /wirst haben gemacht /"},
+      {"werde haben/wirst haben/", "x", "gemacht/", 24, "werde haben gemacht hebben/wirst haben gemacht hebben/"},
+      {"werde haben/wirst haben/", "x", "gesagt/", 22, "werde gesagt haben/wirst gesagt haben/"},
+      {" *ben  sein/ist sein/", "x", "  ge+gangen  /", 22, "ben gegangen sein/ist gegangen sein/"},
+      {"  /zal  zijn/", "x", "ge*weest/", 24, "geweest hebben/zal zijn geweest hebben/"},
+      {"werde haben/wirst haben/", "x", "gemacht/", 22, "werde gemacht haben/wirst gemacht haben/"},
+  };
+  for (const Case& c : kCases)
+    EXPECT_EQ(ComposeCompoundTense(c.aux, c.hint, c.participle, c.style, 1, 0), c.composed)
+        << c.aux << " + " << c.participle << ", hint " << c.hint << ", style " << int{c.style};
+}
+
 TEST_F(PostPass, StylesWithoutARuleGiveNothing) {
   for (int style : {0, 5, 9, 14, 15, 18, 23, 27, 56, 75, 255})
     EXPECT_EQ(ComposeCompoundTense(kHaber, "", "p/", static_cast<std::uint8_t>(style), 1, 0), "") << style;
