@@ -40,6 +40,7 @@
 #include "engine/toolkit.h"
 #include "languages/celtic/celtic.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/kept.h"
 #include "languages/shared/rule_reads.h"
 
 using engine::SStr;
@@ -111,13 +112,27 @@ void Mutate(Cell& cell) {
   rule_ops::SetCell(cell, {m.before, m.first, m.h, m.rest, "+"});
 }
 
+// Cells 1 to last mutated. The cells of a tense mostly hold the same stem
+// before their endings: a cell equal to the one before it takes that one's
+// mutated form.
 void MutateCells(Cells& c, int last) {
-  for (int j = 1; j <= last; ++j) Mutate(c[j]);
+  Cell before;
+  for (int j = 1; j <= last; ++j) {
+    if (j > 1 && c[j] == before) {
+      c[j] = c[j - 1];
+      continue;
+    }
+    before = c[j];
+    Mutate(c[j]);
+  }
 }
 
 // The pronoun after the whole cell, for the persons Irish forms analytically.
 void AddPronouns(Cells& c, std::string_view persons) {
-  rule_ops::ForPersons(persons, [&](int j) { rule_ops::SetCell(c[j], {c[j], " ", kTables.PronounItem(1, j)}); });
+  rule_ops::ForPersons(persons, [&](int j) {
+    c[j] += ' ';
+    c[j] += kTables.PronounItem(1, j);
+  });
 }
 
 celtic::Rules RulesOf(const VerbRecord& r) { return {conj_ire::TypeRules(r.VerbType), r.OwnRules}; }
@@ -141,7 +156,7 @@ std::string Join(Cells& c) { return rule_ops::JoinCells(c, kPersons); }
 
 // The imperative in the cells: the 2sg and 2pl the stem, unless "6a" gives
 // persons of their own; the autonomous cell stays empty.
-void ImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
+void MakeImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
   c.clear();
   c[2] = r.Stem;
   c[5] = r.Stem;
@@ -156,6 +171,18 @@ void ImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) 
   }
   rule_ops::AddStemAlternatives(c, r.Stem, rules.Type("6b"), 6);
   rule_ops::AddStemAlternatives(c, r.Stem, rules.Own("6b"), 6);
+}
+
+// The same, kept by the thread for the other of the imperative and the
+// dictionary form, which both read them.
+void ImperativeCells(const VerbRecord& r, const celtic::Rules& rules, Cells& c) {
+  static thread_local rule_ops::KeptByRecord<Cells> kept;
+  if (const Cells* cells = kept.Find(r)) {
+    c = *cells;
+    return;
+  }
+  MakeImperativeCells(r, rules, c);
+  kept.Keep(r, c);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What one builder of a verb made, kept for another builder of the same verb
 // that makes it again: a client asks for a verb's tenses one after the other,
-// and the imperative of German, Dutch and Middle High German is read off the
-// present that the present tense has just made.
+// and some tenses are read off another: the imperative of German, Dutch and
+// Middle High German off the present, the Irish dictionary form off the
+// imperative.
 //
 // A kept result is handed out only for a record equal in every field to the
 // one it was made of, so it must be made of the record and the language's
@@ -9,7 +10,9 @@
 // own; the two records made last stay, so that an auxiliary's forms made in
 // between do not push out the verb's.
 //
-// Used by languages/germanic/dutch.cpp, german.cpp and middle_high_german.cpp.
+// Used by languages/germanic/dutch.cpp, german.cpp and middle_high_german.cpp
+// (the present kept for the imperative) and languages/celtic/irish.cpp (the
+// imperative kept for the dictionary form).
 #pragma once
 
 #include "engine/memo.h"

@@ -51,14 +51,16 @@ struct Verb {
 // verbs whose analysis leaves notes for the builders (Catalan, langid 44),
 // verbs whose tenses 27 to 29 each take a cell of one list (Finnish, Seto),
 // verbs of two auxiliaries whose participles every compound tense takes,
-// verbs whose own rules name a prefix (German, Dutch), and verbs whose
-// imperative is read off their present (German, Dutch, Middle High German).
+// verbs whose own rules name a prefix (German, Dutch), verbs whose
+// imperative is read off their present (German, Dutch, Middle High German),
+// and verbs whose dictionary form is read off their imperative (Irish).
 constexpr Verb kVerbs[] = {
     {1, "cantar"}, {1, "comer"},     {1, "lavarse"}, {1, "xyzzy"},  {3, "aimer"},  {3, "se laver"}, {3, "finir"},
     {22, "machen"}, {22, "gehen"},   {22, "sich waschen"},           {2, "falar"},  {44, "essu"},     {44, "cantare"},
     {44, "timere"}, {7, "témer"},    {7, "cantar"},  {1, "cantar"},  {44, "essu"},  {11, "olõma"},    {11, "saama"},
     {10, "puhua"},  {11, "olõma"},   {24, "werken"}, {24, "lopen"},  {24, "opbellen"}, {10, "olla"},
     {22, "anfangen"}, {22, "verstehen"}, {22, "machen"}, {27, "haben"}, {27, "gân"}, {27, "wißßen"},
+    {30, "bí"},     {30, "tabhair"}, {30, "glan"},
 };
 
 // Simple and compound tenses, the nominal forms, and the tenses that take one
