@@ -260,6 +260,25 @@ void PastCells(Cells& c, std::string_view stem, const RuleKeys& type, const rule
 // --- joining ------------------------------------------------------------------------
 
 std::string JoinExpanded(Cells& cells, int count, Order order, bool marked) {
+  // Nearly every list has nothing to expand: it is put together on the stack
+  // and made a string once, where appending cell by cell costs a library call
+  // each.
+  constexpr int kStackCells = 8;
+  if (count <= kStackCells) {
+    char buffer[kStackCells * (rule_ops::kSeriesMarker.size() + engine::kCellCap + 1)];
+    char* end = buffer;
+    const auto put = [&end](std::string_view piece) {
+      engine::MoveChars(end, piece.data(), piece.size());
+      end += piece.size();
+    };
+    for (int p = 1; p <= count; ++p) {
+      if (marked) put(rule_ops::kSeriesMarker);
+      put(cells[p]);
+      *end++ = '/';
+    }
+    const std::string_view list(buffer, static_cast<std::size_t>(end - buffer));
+    if (list.find('(') == npos) return std::string(list);
+  }
   std::string out;
   out.reserve(static_cast<std::size_t>(count) * 24);
   for (int p = 1; p <= count; ++p) {
