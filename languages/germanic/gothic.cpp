@@ -38,6 +38,7 @@
 #include "engine/toolkit.h"
 #include "languages/germanic/old_germanic.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/kept.h"
 #include "languages/shared/rule_reads.h"
 
 using engine::SStr;
@@ -124,9 +125,15 @@ std::string Join(Cells& cells, int compound, int count = kPersons) {
   return old_germanic::JoinExpanded(cells, count, Order::LongFirst);
 }
 
+void MakePresentCells(const VerbRecord& r, Cells& c);
+
+// The present's cells, kept for the imperative, which reads its forms off the
+// present that the present tense has just made of the same record.
+void PresentCells(const VerbRecord& r, Cells& c) { rule_ops::KeptCells<MakePresentCells>(r, c); }
+
 // The eight cells of the present as the keys of its mood make them, before the
 // join.
-void PresentCells(const VerbRecord& r, Cells& c) {
+void MakePresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   const SStr<engine::kStemCap> stem = old_germanic::BeginPresent(c, r, type, kTables, kPersons);
   if (r.Mood == 0) {

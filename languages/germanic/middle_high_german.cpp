@@ -74,15 +74,7 @@ void MakePresentCells(const VerbRecord& r, Cells& c) {
 
 // The same, kept for the imperative, which reads its forms off the present
 // that the present tense has just made.
-void PresentCells(const VerbRecord& r, Cells& c) {
-  static thread_local rule_ops::KeptByRecord<Cells> kept;
-  if (const Cells* cells = kept.Find(r)) {
-    c = *cells;
-    return;
-  }
-  MakePresentCells(r, c);
-  kept.Keep(r, c);
-}
+void PresentCells(const VerbRecord& r, Cells& c) { rule_ops::KeptCells<MakePresentCells>(r, c); }
 
 }  // namespace
 

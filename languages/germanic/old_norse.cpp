@@ -29,6 +29,7 @@
 
 #include "languages/germanic/west_norse.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/kept.h"
 #include "languages/shared/rule_reads.h"
 
 using engine::SStr;
@@ -57,7 +58,13 @@ constexpr west_norse::Language kOldNorse{
     .secondPlural = {},
 };
 
-void PresentCells(const VerbRecord& r, Cells& c) {
+void MakePresentCells(const VerbRecord& r, Cells& c);
+
+// The present's cells, kept for the imperative, which reads its forms off the
+// present that the present tense has just made of the same record.
+void PresentCells(const VerbRecord& r, Cells& c) { rule_ops::KeptCells<MakePresentCells>(r, c); }
+
+void MakePresentCells(const VerbRecord& r, Cells& c) {
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   const bool indicative = r.Mood == 0;
   rule_ops::FillCells(c, r.Stem);

@@ -1,8 +1,7 @@
 // What one builder of a verb made, kept for another builder of the same verb
 // that makes it again: a client asks for a verb's tenses one after the other,
-// and some tenses are read off another: the imperative of German, Dutch and
-// Middle High German off the present, the Irish dictionary form off the
-// imperative.
+// and some tenses are read off another: the imperative of several Germanic
+// languages off the present, the Irish dictionary form off the imperative.
 //
 // A kept result is handed out only for a record equal in every field to the
 // one it was made of, so it must be made of the record and the language's
@@ -10,9 +9,10 @@
 // own; the two records made last stay, so that an auxiliary's forms made in
 // between do not push out the verb's.
 //
-// Used by languages/germanic/dutch.cpp, german.cpp and middle_high_german.cpp
-// (the present kept for the imperative) and languages/celtic/irish.cpp (the
-// imperative kept for the dictionary form).
+// Used by languages/germanic/ (the present kept for the imperative: dutch.cpp,
+// german.cpp, middle_high_german.cpp, gothic.cpp, old_norse.cpp, icelandic.cpp,
+// faroese.cpp) and languages/celtic/irish.cpp (the imperative kept for the
+// dictionary form).
 #pragma once
 
 #include "engine/memo.h"
@@ -47,5 +47,18 @@ class KeptByRecord {
   Entry entries_[2];
   int next_ = 0;
 };
+
+// The cells make(r, c) gives, kept by the thread for the next request of the
+// same record (one memory for each maker); c is a fresh list of cells.
+template <void (*Make)(const engine::VerbRecord&, engine::FormSlotArray&)>
+void KeptCells(const engine::VerbRecord& r, engine::FormSlotArray& c) {
+  static thread_local KeptByRecord<engine::FormSlotArray> kept;
+  if (const engine::FormSlotArray* cells = kept.Find(r)) {
+    c = *cells;
+    return;
+  }
+  Make(r, c);
+  kept.Keep(r, c);
+}
 
 }  // namespace rule_ops
