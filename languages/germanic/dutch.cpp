@@ -313,7 +313,10 @@ std::string BuildFuture(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+namespace {
+
+// The participle reads the verb's stem, type and own rules alone.
+std::string Participle(const VerbRecord& r) {
   // Each key is read plainly: the participle asks too few of them to repay a
   // table of the keys.
   const std::string_view typeRules = kTables.TypeRules(r.VerbType);
@@ -342,6 +345,10 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
   return rule_ops::OneCell(participle);
 }
+
+}  // namespace
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) { return rule_ops::KeptWhateverTheTense<Participle>(r); }
 
 std::string BuildPresentParticiple(VerbRecord r) {
   const Cell infinitive = Infinitive(r);

@@ -259,7 +259,10 @@ std::string BuildPresentParticiple(VerbRecord r) {
   return rule_ops::Cat({r.Stem, kPresentParticiple, "/"});
 }
 
-std::string BuildParticiple(VerbRecord r, int /*kind*/) {
+namespace {
+
+// The participle reads the verb's stem, type and own rules alone.
+std::string Participle(const VerbRecord& r) {
   const std::string_view typeRules = kTables.TypeRules(r.VerbType);
   const germanic::PrefixCodes codes = germanic::ReadPrefixCodes(r.OwnRules);
   germanic::ParticipleStart start = germanic::StartParticiple(r.Stem, codes, kParticiplePrefix);
@@ -274,6 +277,10 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   germanic::AddParticipleAlternative(participle, typeRules, r.OwnRules);
   return rule_ops::OneCell(participle);
 }
+
+}  // namespace
+
+std::string BuildParticiple(VerbRecord r, int /*kind*/) { return rule_ops::KeptWhateverTheTense<Participle>(r); }
 
 std::string BuildImperative(VerbRecord r) {
   r.Mood = 0;

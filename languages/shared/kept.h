@@ -11,9 +11,12 @@
 //
 // Used by languages/germanic/ (the present kept for the imperative: dutch.cpp,
 // german.cpp, middle_high_german.cpp, gothic.cpp, old_norse.cpp, icelandic.cpp,
-// faroese.cpp) and languages/celtic/irish.cpp (the imperative kept for the
+// faroese.cpp; the participle kept for the compound tenses: dutch.cpp,
+// german.cpp) and languages/celtic/irish.cpp (the imperative kept for the
 // dictionary form).
 #pragma once
+
+#include <string>
 
 #include "engine/memo.h"
 #include "engine/state.h"
@@ -59,6 +62,24 @@ void KeptCells(const engine::VerbRecord& r, engine::FormSlotArray& c) {
   }
   Make(r, c);
   kept.Keep(r, c);
+}
+
+// What make(r) gives, for a maker that reads neither the mood, nor the series,
+// nor the future selector of its record: kept by the thread for the record
+// with these cleared, so that what was made for one tense serves the others
+// (a participle made for the participle tense serves the compound tenses of
+// both moods).
+template <std::string (*Make)(const engine::VerbRecord&)>
+std::string KeptWhateverTheTense(const engine::VerbRecord& r) {
+  static thread_local KeptByRecord<std::string> kept;
+  engine::VerbRecord key = r;
+  key.Mood = 0;
+  key.Compound = 0;
+  key.FutureSelector = 0;
+  if (const std::string* made = kept.Find(key)) return *made;
+  std::string made = Make(key);
+  kept.Keep(key, made);
+  return made;
 }
 
 }  // namespace rule_ops
