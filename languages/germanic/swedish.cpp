@@ -41,9 +41,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
+#include "engine/lookup.h"
 #include "engine/postpass.h"
 #include "engine/toolkit.h"
+#include "engine/verbdb.h"
 #include "languages/shared/frame.h"
 #include "languages/shared/rule_reads.h"
 
@@ -282,11 +285,17 @@ void AnalyseVerb(std::uint8_t langid, std::string_view infinitive, VerbRecord& r
   r.Stem = infinitive;
   r.ConjClass = 0;
   r.Reflexive = 0;
+  // A verb listed both bare and with the deponent "s" (syna "inspect", synas
+  // "show") is found by the line it is written as: the lookup of the bare verb
+  // accepts either line and takes whichever its search meets first.
+  int stored = 0;
+  const bool asWritten = engine::DbFindVerb(langid, r.Stem, {}, r.OwnRules, stored);
   if (engine::LastChar(r.Stem) == 's') {
     r.Reflexive = 1;
     r.Stem.cut(r.Stem.size() - 1);
   }
-  int type = kTables.LookupVerbType(langid, r.Stem, r.OwnRules);
+  int type = asWritten ? std::abs(stored) : kTables.LookupVerbType(langid, r.Stem, r.OwnRules);
+  if (type == 0 && asWritten) type = engine::GuessVerbType(langid, r.Stem);
   if (type == 0) type = conj_sve::GuessSwedishVerbType(r.Stem);
   // A respelled verb is known by its new form alone: the second lookup gives
   // type and own rules, without the Swedish guess behind it.

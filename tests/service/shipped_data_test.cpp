@@ -131,6 +131,30 @@ TEST_F(ShippedData, TranslatesWithEnglishBesideTheRomanceLanguagesAndThroughIt) 
   EXPECT_EQ(v().GetTranslation(20, 22, u"sing"), u"singen/");
 }
 
+// Verbs that answered with another verb's forms or a spelling of the past:
+// syna found the line of synas, tempen went as temmen (tem, getemd), and the
+// participles of schreien and speien kept the e their stem ends in.
+TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
+  const struct {
+    const char16_t* verb;
+    std::int32_t langid, tense, person;
+    const char16_t* cell;
+  } cases[] = {
+      {u"syna", 21, 0, 3, u"synar"},
+      {u"syna", 21, 2, 1, u"synade"},
+      {u"synas", 21, 0, 3, u"syns"},
+      {u"synas", 21, 2, 1, u"syn+tes"},
+      {u"schreien", 22, 22, 1, u"geschrie*n"},
+      {u"speien", 22, 22, 1, u"gespie*n"},
+      {u"ausspeien", 22, 22, 1, u"ausgespie*n"},
+      {u"tempen", 24, 0, 3, u"tempt"},
+      {u"tempen", 24, 2, 1, u"tempte"},
+      {u"tempen", 24, 22, 1, u"getempt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
+}
+
 TEST_F(ShippedData, FindsTheFormsOfEveryTenseTheLibraryWrites) {
   struct Case {
     const char16_t* form;
