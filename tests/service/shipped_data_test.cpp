@@ -131,6 +131,31 @@ TEST_F(ShippedData, TranslatesWithEnglishBesideTheRomanceLanguagesAndThroughIt) 
   EXPECT_EQ(v().GetTranslation(20, 22, u"sing"), u"singen/");
 }
 
+// Through English one English verb stands for many meanings: "take" led
+// comprar to acceptere, "perform" spielen to gøre, "accommodate" helpi to
+// beherbergen. The commonest verbs go by the hand-made rows; a pair with a
+// dictionary of its own keeps the dictionary's entries (dejar has no
+// "partir" in French, though the row of "leave" pairs them).
+TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
+  struct Case {
+    int from, to;
+    const char16_t* verb;
+    const char16_t* right;  // a translation the text must hold ("" none)
+    const char16_t* wrong;  // one it must not hold
+  };
+  const Case cases[] = {
+      {1, 26, u"comprar", u"", u"acceptere/"},
+      {22, 26, u"spielen", u"spille/", u"gøre/"},
+      {14, 22, u"helpi", u"helfen/", u"beherbergen/"},
+      {1, 3, u"dejar", u"laisser/", u"partir/"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string text = v().GetTranslation(c.from, c.to, c.verb);
+    EXPECT_NE(text.find(c.right), std::u16string::npos) << Utf16ToUtf8(c.verb) << ": " << Utf16ToUtf8(text);
+    EXPECT_EQ(text.find(c.wrong), std::u16string::npos) << Utf16ToUtf8(c.verb) << ": " << Utf16ToUtf8(text);
+  }
+}
+
 // Verbs that answered with another verb's forms or a spelling of the past:
 // syna found the line of synas, tempen went as temmen (tem, getemd), and the
 // participles of schreien and speien kept the e their stem ends in.

@@ -1,6 +1,6 @@
 // The decisions of verblists that need no lexicon: which types may fit a verb,
 // which way of listing it the lexicon's answers choose, which candidates are no
-// infinitives.
+// infinitives, which translations through the pivot language hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -166,6 +166,80 @@ TEST(VerblistsLemmas, FormsOfAnotherVerbAreNoInfinitives) {
   };
   const auto dropped = NonLemmas(forms, {"us", "found", "kleedden", "use", "pleas", "please", "vaar", "vare"}, stems);
   EXPECT_EQ(dropped, (std::map<std::string, std::string>{{"us", "use"}, {"pleas", "please"}, {"kleedden", "kleden"}}));
+}
+
+// Spanish and Danish through English, as the dictionaries give them: an entry
+// of the word's own dictionary weighs 2, one of the other direction read
+// backwards 1. "comprar" has no entry of its own: the English entries buy and
+// take list it; "take" lists three Danish verbs.
+const Glossary kSpanishToEnglish{
+    {"comprar", {{"buy", 1}, {"take", 1}}},
+    {"tomar", {{"take", 2}, {"get", 1}}},
+    {"aceptar", {{"accept", 2}, {"take", 1}}},
+    {"nadar", {{"swim", 2}, {"float", 2}}},
+    {"hacer", {{"do", 2}, {"make", 2}}},
+};
+const Glossary kEnglishToSpanish{
+    {"buy", {{"comprar", 3}}},
+    {"take", {{"tomar", 4}, {"aceptar", 3}, {"comprar", 1}}},
+    {"get", {{"tomar", 1}, {"obtener", 2}}},
+    {"accept", {{"aceptar", 4}}},
+    {"receive", {{"recibir", 2}, {"aceptar", 1}}},
+    {"swim", {{"nadar", 2}}},
+    {"float", {{"nadar", 2}, {"flotar", 2}}},
+    {"do", {{"hacer", 2}}},
+    {"make", {{"hacer", 2}, {"fabricar", 1}}},
+    {"play", {{"jugar", 2}, {"tocar", 2}}},
+};
+const Glossary kDanishToEnglish{
+    {"købe", {{"buy", 2}}},
+    {"tage", {{"take", 2}, {"get", 2}}},
+    {"acceptere", {{"accept", 2}, {"receive", 2}, {"take", 2}}},
+    {"svømme", {{"swim", 2}, {"float", 2}}},
+    {"gøre", {{"do", 2}, {"make", 2}}},
+    {"lege", {{"play", 2}}},
+};
+const Glossary kEnglishToDanish{
+    {"buy", {{"købe", 1}}},
+    {"take", {{"tage", 1}, {"acceptere", 1}}},
+    {"get", {{"tage", 1}}},
+    {"accept", {{"acceptere", 1}}},
+    {"receive", {{"acceptere", 1}}},
+    {"swim", {{"svømme", 1}}},
+    {"float", {{"svømme", 1}}},
+    {"do", {{"gøre", 1}}},
+    {"make", {{"gøre", 1}}},
+    {"play", {{"lege", 1}}},
+};
+
+TEST(VerblistsTranslations, ThroughThePivotTheStrongestPathsAreKept) {
+  const Glossary through = ThroughPivot(kSpanishToEnglish, kEnglishToDanish);
+  // comprar: buy 1x1 and take 1x1 to tage and acceptere alike.
+  EXPECT_EQ(through.at("comprar"), (Renderings{{"købe", 1}, {"tage", 1}, {"acceptere", 1}}));
+  // tomar: take 2x1 to both, get 1x1 to tage: acceptere weighs 2 of tage's 3.
+  EXPECT_EQ(through.at("tomar"), (Renderings{{"tage", 3}, {"acceptere", 2}}));
+  // aceptar: accept 2x1 and take 1x1 to acceptere; tage 1 of 3 is cut.
+  EXPECT_EQ(through.at("aceptar"), (Renderings{{"acceptere", 3}}));
+}
+
+TEST(VerblistsTranslations, ATranslationThroughThePivotIsKeptWhereTheWayBackLeadsToTheSource) {
+  const Glossary kept = ConfirmedBothWays(ThroughPivot(kSpanishToEnglish, kEnglishToDanish),
+                                          ThroughPivot(kDanishToEnglish, kEnglishToSpanish));
+  const std::map<std::string, Renderings> expected{
+      // acceptere leads back to aceptar (accept, receive, take) and tomar
+      // (take), tage to tomar (take, get), each far more strongly than to
+      // comprar (take alone).
+      {"comprar", {{"købe", 1}}},
+      {"tomar", {{"tage", 3}, {"acceptere", 2}}},
+      {"aceptar", {{"acceptere", 3}}},
+      // The way back through the same glosses as the way forward confirms
+      // what nothing else outweighs (svømme leads to flotar half as strongly).
+      {"nadar", {{"svømme", 4}}},
+      {"hacer", {{"gøre", 4}}},
+  };
+  EXPECT_EQ(kept, expected);
+  // Nothing comes back from a target the other side does not gloss.
+  EXPECT_TRUE(ConfirmedBothWays(ThroughPivot(kSpanishToEnglish, kEnglishToDanish), {}).empty());
 }
 
 }  // namespace

@@ -203,4 +203,43 @@ std::map<std::string, std::string> NonLemmas(const FormsOf& forms, const std::se
   return out;
 }
 
+void AddRendering(Renderings& r, const std::string& word, int support) {
+  for (auto& [w, n] : r) {
+    if (w == word) {
+      n += support;
+      return;
+    }
+  }
+  r.emplace_back(word, support);
+}
+
+Glossary ThroughPivot(const Glossary& xToP, const Glossary& pToY) {
+  Glossary out;
+  for (const auto& [w, pivots] : xToP) {
+    Renderings through;
+    for (const auto& [e, n] : pivots)
+      if (const auto it = pToY.find(e); it != pToY.end())
+        for (const auto& [t, m] : it->second) AddRendering(through, t, n * m);
+    int best = 0;
+    for (const auto& [t, n] : through) best = std::max(best, n);
+    for (const auto& [t, n] : through)
+      if (2 * n >= best) AddRendering(out[w], t, n);
+  }
+  return out;
+}
+
+Glossary ConfirmedBothWays(const Glossary& forward, const Glossary& back) {
+  Glossary out;
+  for (const auto& [w, r] : forward) {
+    for (const auto& [t, n] : r) {
+      const auto it = back.find(t);
+      if (it == back.end()) continue;
+      const std::string& source = w;
+      if (std::any_of(it->second.begin(), it->second.end(), [&](const auto& b) { return b.first == source; }))
+        AddRendering(out[w], t, n);
+    }
+  }
+  return out;
+}
+
 }  // namespace verblists

@@ -1,7 +1,7 @@
 // The decisions of verblists that need neither a lexicon nor the engine: which
 // types may fit a verb, which way of listing a verb the lexicon's answers
-// choose, and which candidates are no infinitives. Texts are UTF-8 unless said
-// otherwise.
+// choose, which candidates are no infinitives, and which translations through
+// the pivot language hold. Texts are UTF-8 unless said otherwise.
 #pragma once
 
 #include <functional>
@@ -106,5 +106,35 @@ using StemsOf = std::function<std::set<std::string>(const std::string&)>;
 //   own ("kleedden" of "kleden", both from "kleed").
 std::map<std::string, std::string> NonLemmas(const FormsOf& forms, const std::set<std::string>& droppable,
                                              const StemsOf& stems);
+
+// --- translations ----------------------------------------------------------------
+
+// Words of one language for a word of another, each with its support: the
+// number of dictionary entries that give it, an entry of the word's own
+// dictionary counting double, since it says what the word itself means (the
+// dictionary of the other direction, read backwards, says only that the word
+// is one way to render the other).
+using Renderings = std::vector<std::pair<std::string, int>>;
+// Renderings by word.
+using Glossary = std::map<std::string, Renderings>;
+
+// Adds support for word to r.
+void AddRendering(Renderings& r, const std::string& word, int support = 1);
+
+// The translations of a language X into a language Y through the pivot P: a
+// path X-P-Y weighs the product of its two steps' support, and a translation
+// is kept only when its paths weigh at least half as much as the best one's
+// (one pivot verb stands for many meanings: "do", "get").
+Glossary ThroughPivot(const Glossary& xToP, const Glossary& pToY);
+
+// Of the translations X to Y through the pivot (ThroughPivot(xToP, pToY)),
+// those that the way back confirms: the target's own pivot glosses, weighed
+// the same way and read through the dictionaries of the other direction
+// (ThroughPivot(yToP, pToX)), rank the source among its best translations.
+// The way back always reaches the source through the pivot word the way
+// forward went by; what it asks is that the target's other glosses do not
+// lead elsewhere more strongly: "acceptere" (accept, receive, take) reaches
+// "comprar" only through "take", and "aceptar" through all three.
+Glossary ConfirmedBothWays(const Glossary& forward, const Glossary& back);
 
 }  // namespace verblists
