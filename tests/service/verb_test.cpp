@@ -226,6 +226,18 @@ TEST_F(VerbTest, CandidateWithANonIntegerTenseOrPersonFailsTheSearch) {
   EXPECT_EQ(v.GetInfinitive(u"amaba", 1), u"[-->100%]\r\n");  // no verb named, none confirmed
 }
 
+// A number with a sign, leading zeros or more than nine digits is read as
+// the plain one: the items name the same cells as in the test above.
+TEST_F(VerbTest, NumbersOfAnItemCountAsTheirValue) {
+  FakeEngine::forms[{1, "amar", 2}] = "amaba/amabas/amaba/*amábamos/amabais/amaban/";
+  FakeEngine::forms[{1, "amarse", 2}] = "me amaba/te amabas/se amaba/nos amábamos/os amabais/se amaban/";
+  FakeEngine::forms[{1, "amor", 2}] = "amorba/amorbas/amorba/+amábamos;amorbamos/amorbais/amorban/";
+  FakeMorpho::answers[u"am\u00E1bamos"] = u"amar{+2.0000000004}40/amarse{02.4}20/amor{0000000002.+4}7/";
+  SetMorphoFactory(&FakeMorpho::Make);
+  Tverb v;
+  EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"[-->100%]\r\namar[40%]\r\namor[7%]\r\n");
+}
+
 TEST_F(VerbTest, EvaluatorFailureKeepsItsCodeAndMessage) {
   SetMorphoFactory(&FakeMorpho::Make);
   Tverb v;
@@ -467,6 +479,21 @@ TEST_F(VerbDbTest, EveryCandidateThatIsADatabaseVerbIsFoundAmongOthers) {
   EXPECT_EQ(Infinitives(u"x", u"zz{0.1}1/bebera{0.1}2/amarse{0.1}3/b{0.1}4/{0.1}5/beber{0.1}6/amar{0.1}7/"
                               u"zurcir{0.1}8/cantar{0.1}9/"),
             u"amar[100%]\r\nbeber[100%]\r\ncantar[100%]\r\nzurcir[100%]\r\n");
+}
+
+// Candidates of one word share long beginnings; each that is a verb of the
+// database is found, however many of its first bytes the others share.
+TEST_F(VerbDbTest, CandidatesSharingALongBeginningAreEachFound) {
+  WriteDb({{1, "contrarrestar", 5, ""}, {1, "contrarrestarse", 5, ""}, {1, "internacionalizar", 5, ""},
+           {1, "internacionalizarse", 5, ""}});
+  FakeEngine engine;
+  for (const char* verb : {"contrarrestaba", "contrarrestar", "contrarrestarse", "internacionalizaba",
+                           "internacionalizar", "internacionalizarse"})
+    FakeEngine::forms[{1, verb, 0}] = "x/";
+  EXPECT_EQ(Infinitives(u"x", u"internacionalizarse{0.1}1/contrarrestarse{0.1}2/internacionalizaba{0.1}3/"
+                              u"contrarrestaba{0.1}4/internacionalizar{0.1}5/contrarrestar{0.1}6/"),
+            u"contrarrestar[100%]\r\ncontrarrestarse[100%]\r\ninternacionalizar[100%]\r\n"
+            u"internacionalizarse[100%]\r\n");
 }
 
 TEST_F(VerbDbTest, WordThatIsADatabaseVerbLeadsTheList) {
