@@ -168,6 +168,10 @@ TEST_F(VerbTest, InfinitiveSearchConfirmsCandidatesByConjugatingThemAgain) {
   // No verb database: the nearest-verb line names none.
   EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"[-->100%]\r\namar[40%]\r\namor[7%]\r\n");
   EXPECT_EQ(FakeMorpho::lastLanguage, 1);
+  // A number with a sign, leading zeros or more than nine digits counts as its
+  // value: the same cells as above.
+  FakeMorpho::answers[u"am\u00E1bamos"] = u"amar{+2.0000000004}40/amarse{02.4}20/amor{0000000002.+4}7/";
+  EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"[-->100%]\r\namar[40%]\r\namor[7%]\r\n");
 }
 
 // A cell is read as the notation is read: the auxiliaries of a compound tense
@@ -224,18 +228,6 @@ TEST_F(VerbTest, CandidateWithANonIntegerTenseOrPersonFailsTheSearch) {
   }
   FakeMorpho::answers[u"amaba"] = u"2.3}40/";
   EXPECT_EQ(v.GetInfinitive(u"amaba", 1), u"[-->100%]\r\n");  // no verb named, none confirmed
-}
-
-// A number with a sign, leading zeros or more than nine digits is read as
-// the plain one: the items name the same cells as in the test above.
-TEST_F(VerbTest, NumbersOfAnItemCountAsTheirValue) {
-  FakeEngine::forms[{1, "amar", 2}] = "amaba/amabas/amaba/*amábamos/amabais/amaban/";
-  FakeEngine::forms[{1, "amarse", 2}] = "me amaba/te amabas/se amaba/nos amábamos/os amabais/se amaban/";
-  FakeEngine::forms[{1, "amor", 2}] = "amorba/amorbas/amorba/+amábamos;amorbamos/amorbais/amorban/";
-  FakeMorpho::answers[u"am\u00E1bamos"] = u"amar{+2.0000000004}40/amarse{02.4}20/amor{0000000002.+4}7/";
-  SetMorphoFactory(&FakeMorpho::Make);
-  Tverb v;
-  EXPECT_EQ(v.GetInfinitive(u"am\u00E1bamos", 1), u"[-->100%]\r\namar[40%]\r\namor[7%]\r\n");
 }
 
 TEST_F(VerbTest, EvaluatorFailureKeepsItsCodeAndMessage) {
