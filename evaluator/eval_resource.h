@@ -10,17 +10,19 @@
 // entries are sorted by key + "{" in byte order, the key being the text before
 // the first "{" (or before the first ">" when there is no "{").
 //
-// Nothing of the database is kept but the index, read when the object is made;
-// every lookup reads the strings it needs by number.
+// The lists of rules and the candidates come from the database as a RuleTable
+// holds it in memory (see rule_table.h); EntryText, EntryKey and FindKey read
+// the strings of its store as they are asked.
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "evaluator/rule_store.h"
+#include "evaluator/rule_table.h"
 
 namespace evaluator {
 
@@ -32,58 +34,40 @@ class EvalError : public std::runtime_error {
 
 class TEvalResource {
  public:
-  // Reads the index. Throws EvalError when one of its numbers is not a decimal
+  // Throws EvalError when a number of the table's index is not a decimal
   // integer.
-  explicit TEvalResource(const StringStore& store = RuleDatabase());
+  explicit TEvalResource(const RuleTable& rules = RuleDatabaseTable());
+  // Over a store of its own, read for this object alone.
+  explicit TEvalResource(const StringStore& store);
 
   // The first entry of language i and the count of its entries; 0 unless
   // 1 <= i <= 124. A count of 0 or less means the language has no rules.
-  std::int32_t FirstEntry(int i) const;
-  std::int32_t EntryCount(int i) const;
+  std::int32_t FirstEntry(int i) const { return rules_.FirstEntry(i); }
+  std::int32_t EntryCount(int i) const { return rules_.EntryCount(i); }
 
   // The text and the key of entry n; "" for an entry the database lacks.
-  std::string EntryText(std::int32_t n);
-  std::string EntryKey(std::int32_t n);
+  std::string EntryText(std::int32_t n) const;
+  std::string EntryKey(std::int32_t n) const;
 
   // The lowest-numbered entry from first to last (both included) whose key is
   // ending; -1 when there is none.
-  std::int32_t FindKey(std::int32_t first, std::int32_t last, std::string_view ending);
+  std::int32_t FindKey(std::int32_t first, std::int32_t last, std::string_view ending) const;
 
   // Every entry of language i whose key is ending, each followed by "/", in
   // database order.
-  std::string RulesFor(int i, std::string_view ending);
+  std::string RulesFor(int i, std::string_view ending) const;
   // RulesFor every suffix of word, from the empty one up to the whole word.
-  std::string RulesForWord(int i, std::string_view word);
+  std::string RulesForWord(int i, std::string_view word) const;
 
   // The candidate list of word in language index: for every matching rule, in
   // the order of RulesForWord, the candidate infinitive and the rule's
   // "{TENSE.PERSON}" (together cut to 115 characters), the rule's percentage of
   // the total score and "/". See the .cpp for the scoring.
-  std::string Evaluate(int index, std::string_view word);
+  std::string Evaluate(int index, std::string_view word) const;
 
  private:
-  std::string_view EntryView(std::int32_t n);
-  // Calls visit with the text of each entry that RulesFor (RulesForWord) lists.
-  template <typename Visit>
-  void ForEachRule(int i, std::string_view ending, Visit&& visit);
-  template <typename Visit>
-  void ForEachRuleOfWord(int i, std::string_view word, Visit&& visit);
-
-  const StringStore& store_;
-  std::array<std::int32_t, 130> slots_{};  // slots 1 to 129
-  // The strings read in this query, by number modulo their count.
-  struct Read {
-    std::int32_t number = -1;
-    std::string_view text;
-    std::string scratch;  // the text where the store does not hold it itself
-  };
-  std::array<Read, 64> reads_;
-  // The string of the entry read last, kept for the next entry of the same
-  // string, and the offsets of its first slashesFound_ "/".
-  std::int32_t current_ = -1;
-  std::string_view currentText_;
-  std::array<std::size_t, 10> slashes_{};
-  int slashesFound_ = 0;
+  std::unique_ptr<const RuleTable> own_;
+  const RuleTable& rules_;
 };
 
 }  // namespace evaluator

@@ -5,16 +5,21 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "evaluator/rule_store.h"
+#include "evaluator/rule_table.h"
 
 namespace evaluator {
 
 class Morpho {
  public:
-  explicit Morpho(const StringStore& rules = RuleDatabase()) : rules_(&rules) {}
+  explicit Morpho(const RuleTable& rules = RuleDatabaseTable()) : rules_(&rules) {}
+  // Over a store of its own, read once for the object and its copies.
+  explicit Morpho(const StringStore& rules)
+      : own_(std::make_shared<const RuleTable>(rules)), rules_(own_.get()) {}
 
   // The langid of the following queries; any value is accepted.
   void SetLanguage(std::int32_t langid) { language_ = langid; }
@@ -26,7 +31,8 @@ class Morpho {
   std::string GetInfinitiveRaw() const;
 
  private:
-  const StringStore* rules_;
+  std::shared_ptr<const RuleTable> own_;
+  const RuleTable* rules_;
   std::int32_t language_ = 0;
   std::string form_;
 };

@@ -134,6 +134,41 @@ TEST(EvalResource, RulesForWordTakesTheSuffixesFromTheEmptyOneUp) {
             "{0.3}>r|9814/{20.1}>|11179/a{25.1}>|9684/aba{2.1}>ar|50/aba{2.3}>ar|52/");
 }
 
+// The rules a query lists are those a search over the strings finds, also where
+// the strings break the database's order: keys out of order, entries before the
+// first (a negative index number), entries past the last string.
+TEST(EvalResource, ListsTheRulesASearchOverTheStringsFinds) {
+  const std::vector<std::vector<std::string>> databases = {
+      {"0/13/", "abais{2.5}>ir|1/aban{2.6}>ar|40/abas{2.2}>ar|40/aba{2.1}>ar|50/aba{2.3}>ar|52/amos{0.4}>ar|500/"
+                "amos{1.4}>er|300/a{25.1}>|9684/{0.3}>r|9814/{20.1}>|11179/",
+       "ásemos{3.4}>ar|2/ó{4.3}>ar|8/ó{4.3}>er|1/"},
+      {"-4/6/", "b{0.1}>|1/a{0.1}>|2/b{0.1}>|3/{0.1}>r|4/a{0.1}>|5/ab{0.1}>|6/"},
+      {"0/25/", "ab{0.1}>|1/b{0.1}>|2/ab{0.1}>|3/", ""},
+      {"-4/-1/", "a{0.1}>|1/"},
+  };
+  for (const auto& strings : databases) {
+    FixtureRules rules(FixtureRules::AsIs{}, strings);
+    TEvalResource res(rules.store());
+    const std::int32_t first = res.FirstEntry(1), last = first + res.EntryCount(1) - 1;
+    const auto searched = [&](std::string_view ending) {
+      std::string found;
+      std::int32_t n = res.FindKey(first, last, ending);
+      if (n < 0) return found;
+      do found += res.EntryText(n) + '/';
+      while (++n <= last && res.EntryKey(n) == ending);
+      return found;
+    };
+    std::vector<std::string> words = {"", "x", "zz", "qabab"};
+    for (std::int32_t n = first; n <= last; ++n) words.push_back(res.EntryKey(n));
+    for (const std::string& word : words) {
+      EXPECT_EQ(res.RulesFor(1, word), searched(word)) << strings[0] << " " << word;
+      std::string bySuffix;
+      for (std::size_t k = 0; k <= word.size() && !word.empty(); ++k) bySuffix += searched(word.substr(word.size() - k));
+      EXPECT_EQ(res.RulesForWord(1, word), bySuffix) << strings[0] << " " << word;
+    }
+  }
+}
+
 std::string Evaluate(const std::map<int, std::vector<std::string>>& entries, int langid, std::string_view word) {
   FixtureRules rules(entries);
   TEvalResource res(rules.store());
@@ -154,6 +189,8 @@ TEST(Evaluate, ScoresEachRuleByCountTimesLettersChanged) {
       {{"{0.3}>r|5"}, "canta", "cantar{0.3}99/"},
       {{"s{0.2}>r|", "{0.3}>r|x"}, "cantas", "cantasr{0.3}49/cantar{0.2}49/"},
       {{"a{20.1}>|10", "{20.1}>|50"}, "a", "a{20.1}0/{20.1}99/"},
+      // A percentage that is a whole number: 10 x 99.9 / 999 is 1.
+      {{"{0.3}>r|10", "{0.3}>s|989"}, "x", "xr{0.3}1/xs{0.3}98/"},
       // An entry without "{" keeps all of LEFT as its code.
       {{"ab>x|5"}, "cab", "cxab99/"},
       // A negative score is left out (and the others can pass 99).

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -14,6 +16,7 @@
 #include "evaluator/morpho.h"
 #include "evaluator/rule_store.h"
 #include "evaluator/rule_strings.h"
+#include "evaluator/rule_table.h"
 
 namespace evaluator {
 namespace {
@@ -125,6 +128,95 @@ TEST(RuleDatabase, EveryLanguageHasSortedWellFormedRulesThatScore) {
     const std::string rules = res.RulesFor(i, lastKey);
     EXPECT_EQ(std::count(rules.begin(), rules.end(), '/'), run) << i;
   }
+}
+
+// The rules of each language read plainly from the strings: every entry of the
+// language, grouped by key in database order.
+std::map<std::string, std::vector<std::string>, std::less<>> PlainRules(const TEvalResource& res, int langid) {
+  std::map<std::string, std::vector<std::string>, std::less<>> byKey;
+  const int first = res.FirstEntry(langid), last = first + res.EntryCount(langid) - 1;
+  for (int n = first; n <= last; ++n) byKey[res.EntryKey(n)].push_back(res.EntryText(n));
+  return byKey;
+}
+
+// Fast and plain readings agree on every key of the shipped rules and on odd
+// words: the rules listed, and the candidates scored from them (the candidate
+// the word without ENDING and with REPLACEMENT and the code, cut to 115
+// characters; the percentage score x 99.9 / total in extended precision).
+TEST(RuleDatabase, QueriesAnswerAsAPlainReadingOfTheStrings) {
+  TEvalResource res;
+  const std::string longWord = std::string(1100, 'b') + "amos";
+  const std::vector<std::string> odd = {"a", "{", "/", ">", "|", "{0.1}", "a>b|1", "ÿ", "Ü", "xyzq", std::string(104, 'c') + "ar",
+                                        std::string(113, 'c') + "s", longWord};
+  int words = 0;
+  for (const int langid : kRuleLanguages) {
+    const auto byKey = PlainRules(res, langid);
+    const auto plainRules = [&](std::string_view word) {
+      std::string rules;
+      for (std::size_t k = 0; k <= word.size() && !word.empty(); ++k)
+        if (const auto it = byKey.find(word.substr(word.size() - k)); it != byKey.end())
+          for (const std::string& entry : it->second) rules += entry + '/';
+      return rules;
+    };
+    const auto plainEvaluate = [&](std::string_view word) {
+      std::vector<std::pair<std::string, long long>> items;
+      long long total = 0;
+      const std::string rules = plainRules(word);
+      for (std::size_t start = 0, slash; (slash = rules.find('/', start)) != std::string::npos; start = slash + 1) {
+        Entry e;
+        EXPECT_TRUE(Parse(rules.substr(start, slash - start), e));
+        const long long score = std::stoll(e.count) * static_cast<long long>(e.ending.size() + e.replacement.size());
+        total += score;
+        const std::string candidate = std::string(word.substr(0, word.size() - e.ending.size())) + e.replacement;
+        items.emplace_back((candidate + "{" + e.tense + "." + e.person + "}").substr(0, 115), score);
+      }
+      std::string answer;
+      for (const auto& [item, score] : items)
+        answer += item + std::to_string(static_cast<long long>(score * 99.9L / total)) + '/';
+      return answer;
+    };
+    std::vector<std::string> test = odd;
+    for (const auto& [key, entries] : byKey) {
+      test.push_back(key);
+      test.push_back("ü" + key);
+    }
+    for (const std::string& word : test) {
+      ASSERT_EQ(res.RulesForWord(langid, word), plainRules(word)) << langid << " " << word;
+      ASSERT_EQ(res.Evaluate(langid, word), plainEvaluate(word)) << langid << " " << word;
+      ++words;
+    }
+    for (const auto& [key, entries] : byKey) {
+      std::string rules;
+      for (const std::string& entry : entries) rules += entry + '/';
+      ASSERT_EQ(res.RulesFor(langid, key), rules) << langid << " " << key;
+    }
+  }
+  EXPECT_GT(words, 30000);
+}
+
+// The first readers of a language may read it at once: each gets the answers
+// of a table read by one thread.
+TEST(RuleDatabase, ThreadsReadingALanguageFirstAtOnceGetItsAnswers) {
+  const std::vector<std::pair<int, std::string>> queries = {
+      {1, "cantásemos"}, {3, "finissions"}, {20, "thought"}, {22, "sahest"}, {9, "amabamus"}, {31, "gidiniz"}};
+  std::vector<std::string> expected;
+  for (const auto& [langid, word] : queries) expected.push_back(TEvalResource().Evaluate(langid, word));
+  const RuleTable table(RuleDatabase());  // no language read yet
+  std::atomic<bool> go{false};
+  std::vector<int> wrong(8, -1);
+  std::vector<std::thread> readers;
+  for (int t = 0; t < 8; ++t) {
+    readers.emplace_back([&, t] {
+      while (!go.load()) std::this_thread::yield();
+      for (std::size_t k = 0; k < queries.size(); ++k) {
+        const std::size_t q = (k + static_cast<std::size_t>(t)) % queries.size();
+        if (TEvalResource(table).Evaluate(queries[q].first, queries[q].second) != expected[q]) wrong[t] = static_cast<int>(q);
+      }
+    });
+  }
+  go = true;
+  for (auto& r : readers) r.join();
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(wrong[t], -1) << "thread " << t;
 }
 
 TEST(RuleDatabase, LanguagesWithoutRulesAnswerNothing) {
