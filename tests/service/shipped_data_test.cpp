@@ -144,7 +144,8 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
     const char16_t* wrong;  // one it must not hold
   };
   const Case cases[] = {
-      {1, 26, u"comprar", u"", u"acceptere/"},
+      {1, 26, u"comprar", u"købe/", u"acceptere/"},
+      {22, 26, u"warten", u"vente/", u"håbe/"},
       {22, 26, u"spielen", u"spille/", u"gøre/"},
       {14, 22, u"helpi", u"helfen/", u"beherbergen/"},
       {1, 3, u"dejar", u"laisser/", u"partir/"},
