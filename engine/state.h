@@ -80,13 +80,17 @@ class FormSlotArray {
     cells_[0].clear();
     return cells_[0];
   }
+  // Read only: any other index reads an empty cell.
+  const SStr<kCellCap>& operator[](int i) const { return i >= 1 && i <= 8 ? cells_[i] : kNoCell; }
   void clear() {
     for (auto& c : cells_) c.clear();
   }
 
  private:
+  static const SStr<kCellCap> kNoCell;
   SStr<kCellCap> cells_[9];
 };
+inline const SStr<kCellCap> FormSlotArray::kNoCell{};
 
 // What a language's analysis leaves in the engine state for the builders of
 // the same request, beside the record. Everything an analysis writes there

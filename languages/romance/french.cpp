@@ -107,7 +107,6 @@ using conj_Fra::kTables;
 
 using rule_ops::AddAlternativeBy;
 using rule_ops::IsOneOf;
-using romance::Wants;
 
 // The -oir types, whose short stem loses three letters.
 bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type == 125 || type == 126; }
@@ -152,15 +151,11 @@ int PreteriteSet(int type) {
 // Present cells hold at most 36 characters.
 constexpr int kPresentCellCap = 36;
 
-// The present-stem keys of the type rules and the persons each changes, in the
-// order they apply: in the indicative, and in the subjunctive.
-constexpr romance::RowKey kIndicativeStemKeys[] = {
-    {"1a", "1236", ""}, {"1b", "4", ""}, {"1c", "1236", ""}, {"1e", "45", ""},
-    {"1f", "123", ""},  {"1h", "6", ""}, {"1j", "6", ""},
-};
-constexpr romance::RowKey kSubjunctiveStemKeys[] = {
-    {"1a", "", "1236"}, {"1d", "", "1236"}, {"1e", "", "45"},
-    {"1g", "", "123"},  {"1h", "", "6"},    {"1k", "", "123456"},
+// The present-stem keys of the type rules and the persons each changes in the
+// indicative and in the subjunctive, in the order they apply.
+constexpr romance::RowKey kPresentStemKeys[] = {
+    {"1a", "1236", "1236"}, {"1b", "4", ""},   {"1c", "1236", ""}, {"1d", "", "1236"}, {"1e", "45", "45"},
+    {"1f", "123", ""},      {"1g", "", "123"}, {"1h", "6", "6"},   {"1j", "6", ""},    {"1k", "", "123456"},
 };
 
 // Whole forms of a "1s"/"1t" list: the from-text of each cell replaced by form n,
@@ -308,24 +303,20 @@ void ApplyPresentTypeRules(romance::PresentRows& c, int type, const std::string&
   }
 }
 
-// Both rows of the present of r; only the rows asked for get their endings.
-romance::PresentRows BuildPresentRows(const VerbRecord& r, romance::Rows asked) {
+// Both rows of the present of r. They are made of the record's stem, type and
+// class alone.
+void MakePresentRows(const VerbRecord& r, romance::PresentRows& c) {
   // All keys the present reads begin with "1": rules without that letter (most
   // types) are as good as none, and are not searched key by key.
   std::string_view tr = kTables.TypeRules(r.VerbType);
   if (tr.find('1') == std::string_view::npos) tr = {};
   const std::string h = ShortStem(r);
   const int cls = r.ConjClass;
-  romance::PresentRows c(kPresentCellCap);
   c.Fill(h);
-  // The stem keys, the whole forms and the endings go on the rows asked for only.
-  const bool indicative = Wants(asked, romance::Rows::Indicative);
-  const bool subjunctive = Wants(asked, romance::Rows::Subjunctive);
-  if (!tr.empty() && indicative) romance::ApplyRowKeys(c, kIndicativeStemKeys, tr);
-  if (!tr.empty() && subjunctive) romance::ApplyRowKeys(c, kSubjunctiveStemKeys, tr);
-  const auto whole = indicative ? FindRule("1s", tr) : rule_ops::Rule();
+  if (!tr.empty()) romance::ApplyRowKeys(c, kPresentStemKeys, tr);
+  const auto whole = FindRule("1s", tr);
   if (whole) ApplyWholeForms(c.ind, whole);
-  const auto wholeSubj = subjunctive ? FindRule("1t", tr) : rule_ops::Rule();
+  const auto wholeSubj = FindRule("1t", tr);
   if (wholeSubj) ApplyWholeForms(c.subj, wholeSubj);
   c.Clip();
 
@@ -335,8 +326,8 @@ romance::PresentRows BuildPresentRows(const VerbRecord& r, romance::Rows asked) 
   constexpr int kSubjunctiveRow[] = {-1, 6, 18, 6, 6};
   const bool plain = r.VerbType == 3;
   if (cls >= 1 && cls <= 4) {
-    if (!whole && indicative) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
-    if (!wholeSubj && subjunctive) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
+    if (!whole) AddRowEndings(c.ind, kIndicativeRow[cls], plain);
+    if (!wholeSubj) AddRowEndings(c.subj, kSubjunctiveRow[cls], plain);
   }
   c.Clip();
 
@@ -344,7 +335,29 @@ romance::PresentRows BuildPresentRows(const VerbRecord& r, romance::Rows asked) 
 
   ApplyPresentTypeRules(c, r.VerbType, h);
   c.Clip();
-  return c;
+}
+
+// The rows of the present of r. The present of each mood and the imperative of
+// a verb are asked for one after the other and start from the same rows: the
+// thread keeps those it made last, with the stem, type and class they were
+// made of, until the next verb's present.
+const romance::PresentRows& PresentRowsOf(const VerbRecord& r) {
+  struct Kept {
+    bool kept = false;
+    SStr<engine::kStemCap> stem;
+    std::uint8_t type = 0;
+    std::uint8_t cls = 0;
+    romance::PresentRows rows{kPresentCellCap};
+  };
+  static thread_local Kept last;
+  if (last.kept && last.type == r.VerbType && last.cls == r.ConjClass && last.stem == r.Stem) return last.rows;
+  last.kept = false;
+  MakePresentRows(r, last.rows);
+  last.stem = r.Stem;
+  last.type = r.VerbType;
+  last.cls = r.ConjClass;
+  last.kept = true;
+  return last.rows;
 }
 
 }  // namespace
@@ -412,18 +425,14 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  romance::PresentRows c = BuildPresentRows(r, romance::RowOf(r.Mood));
+  const romance::PresentRows& c = PresentRowsOf(r);
   return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
 }
 
 std::string BuildImperative(VerbRecord r) {
   const int type = r.VerbType;
-  VerbRecord copy = r;
-  copy.Mood = IsOneOf(type, {1, 2, 59}) ? 1 : 0;
-  // Type 57 takes subjunctive forms beside the indicative's.
-  const romance::Rows rows = type == 57 ? romance::Rows::Both : romance::RowOf(copy.Mood);
-  romance::PresentRows present = BuildPresentRows(copy, rows);
-  Cells& pres = copy.Mood == 0 ? present.ind : present.subj;
+  const romance::PresentRows& present = PresentRowsOf(r);
+  const Cells& pres = IsOneOf(type, {1, 2, 59}) ? present.subj : present.ind;
 
   Cells cells;
   if (type == 31)

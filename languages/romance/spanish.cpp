@@ -29,8 +29,6 @@ using engine::VerbRecord;
 using rule_ops::Cat;
 using rule_ops::Cells;
 using rule_ops::FindRule;
-using romance::Rows;
-using romance::Wants;
 
 namespace conj_esp {
 namespace {
@@ -263,10 +261,12 @@ int BuilderClass(const VerbRecord& r) { return r.VerbType == 103 ? 1 : r.ConjCla
 
 std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
-// The six cells of both moods of the present, in the order they are built.
+// The six cells of both moods of the present, in the order they are built,
+// and the class their voseo takes (balbucir borrows the forms of an -ar verb).
 struct Present {
   Cells ind;
   Cells subj;
+  int cls = 0;
 
   void Fill(std::string_view text) {
     rule_ops::FillCells(ind, text);
@@ -298,7 +298,7 @@ std::string StressBeforeEnclitic(std::string_view a, int n) {
 
 // The present endings of the class: through the seam, or plainly where a
 // first-person stem must not be respelled (conozco, hago, caigo).
-void AddPresentEndings(Present& c, const RuleKeys& tr, int cls, Rows rows) {
+void AddPresentEndings(Present& c, const RuleKeys& tr, int cls) {
   if (cls < 1 || cls > 3) return;
   bool plain = false;
   int indFirst = 0;   // the indicative row: items indFirst+1 to indFirst+6
@@ -327,8 +327,8 @@ void AddPresentEndings(Present& c, const RuleKeys& tr, int cls, Rows rows) {
       else
         conj_esp::SetEnding(row[k], row[k], kTables.SuffixItem(first + k), cls);
   };
-  if (Wants(rows, Rows::Indicative)) attach(c.ind, indFirst);
-  if (Wants(rows, Rows::Subjunctive)) attach(c.subj, subjFirst);
+  attach(c.ind, indFirst);
+  attach(c.subj, subjFirst);
   // The subjunctive's 1st singular is its 3rd (the "o"/"e" of the row is never kept).
   c.subj[1] = c.subj[3];
 }
@@ -385,7 +385,7 @@ void ApplyWholeForms(Present& c, const VerbRecord& r, int n) {
 }
 
 // Present alternatives of special types (irgo;yergo, raigo;rayo, ...).
-void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
+void AddPresentAlternatives(Present& c, const VerbRecord& r, int& cls) {
   const std::string stem(r.Stem.view());
   switch (r.VerbType) {
     case 31:  // irgo;yergo
@@ -453,7 +453,6 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
       break;
     }
     case 102: {  // balbucir borrows the forms it lacks from balbucear
-      r.Stem = "*balbuce";
       cls = 1;
       c.ind[1] = Cat({"_", c.ind[1], ";", AddEnding("*balbuce", kTables.SuffixItem(1), 1)});
       for (int k = 1; k <= 6; ++k) c.subj[k] = Cat({"_", c.subj[k], ";", AddEnding("*balbuce", kTables.SuffixItem(6 + k), 1)});
@@ -483,12 +482,13 @@ void AddPresentAlternatives(Present& c, VerbRecord& r, int& cls) {
   }
 }
 
-// The present indicative (Mood 0) or subjunctive (Mood 1), built together;
-// only the rows asked for are complete.
-Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
+// The present indicative and subjunctive, built together, before the voseo.
+// They are made of the record's stem, type, class, accent flag, own rules and
+// Compound (haber the verb or the auxiliary) alone.
+void MakePresent(const VerbRecord& r, Present& c) {
   const RuleKeys tr(kTables.TypeRules(r.VerbType));
-  const std::string_view stem = r.Stem.view();  // not read after AddPresentAlternatives, which may change it
-  Present c;
+  const std::string_view stem = r.Stem.view();
+  int cls = BuilderClass(r);
 
   c.Fill(stem);
   if (const auto accent = tr.Find("c0")) c.Replace("1236", accent.from, accent.to, "+");
@@ -547,7 +547,7 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
   // "#" keeps the seam from respelling the stem until the ending is on.
   if (r.VerbType == 106) c.Replace("123456", "", "#");
 
-  AddPresentEndings(c, tr, cls, rows);
+  AddPresentEndings(c, tr, cls);
 
   if (r.ClassFlag) {  // reímos, ríe, ría
     rule_ops::ReplaceInCells(c.ind, "2346", "i", "í", "+");
@@ -559,12 +559,37 @@ Present BuildPresentCells(VerbRecord& r, int& cls, Rows rows) {
 
   ApplyWholeForms(c, r, whole);
   AddPresentAlternatives(c, r, cls);
+  c.cls = cls;
+}
 
-  if (engine::Opt().optLEsp_voseo != 0 && r.Mood == 0) {
-    c.ind[2] = conj_esp::VoseoPresent(c.ind[5], cls);
-    if (engine::Opt().optLEsp_voseo == 2) c.ind[6] = c.ind[5];
-  }
-  return c;
+// The present of r. The present of each mood and the imperative of a verb are
+// asked for one after the other and start from the same rows: the thread keeps
+// those it made last, with the fields of the record they were made of, until
+// the next verb's present.
+const Present& PresentOf(const VerbRecord& r) {
+  struct Kept {
+    bool kept = false;
+    VerbRecord record;
+    Present present;
+  };
+  static thread_local Kept last;
+  const VerbRecord& k = last.record;
+  if (last.kept && k.VerbType == r.VerbType && k.ConjClass == r.ConjClass && k.ClassFlag == r.ClassFlag &&
+      k.Compound == r.Compound && k.Stem == r.Stem && k.OwnRules == r.OwnRules)
+    return last.present;
+  last.kept = false;
+  last.present = Present();
+  MakePresent(r, last.present);
+  last.record = r;
+  last.kept = true;
+  return last.present;
+}
+
+// The indicative row of the present with the voseo forms the option asks for:
+// vos cantás from vosotros cantáis, and with voseo 2 ustedes also as vosotros.
+void AddVoseo(Cells& ind, int cls) {
+  ind[2] = conj_esp::VoseoPresent(ind[5], cls);
+  if (engine::Opt().optLEsp_voseo == 2) ind[6] = ind[5];
 }
 
 // The imperfect-subjunctive alternative of person k is an -ra form when "ra"
@@ -752,9 +777,12 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  int cls = BuilderClass(r);
-  Present c = BuildPresentCells(r, cls, romance::RowOf(r.Mood));
-  return rule_ops::JoinCells(r.Mood == 0 ? c.ind : c.subj);
+  const Present& c = PresentOf(r);
+  if (r.Mood != 0) return rule_ops::JoinCells(c.subj);
+  if (engine::Opt().optLEsp_voseo == 0) return rule_ops::JoinCells(c.ind);
+  Cells ind = c.ind;
+  AddVoseo(ind, c.cls);
+  return rule_ops::JoinCells(ind);
 }
 
 std::string BuildImperative(VerbRecord r) {
@@ -765,15 +793,19 @@ std::string BuildImperative(VerbRecord r) {
   const int type = r.VerbType;
   Cells c;
 
-  // Both rows of the present in one go (the indicative's, Mood 0: its
-  // subjunctive is the same as Mood 1 gives), read as the form lists
-  // BuildPresent would answer: item k is cell k itself, unless a cell up to it
-  // holds a "/" (a verb typed with one), which shifts the items.
+  // Both rows of the present, read as the form lists BuildPresent would answer
+  // for each mood: item k is cell k itself, unless a cell up to it holds a "/"
+  // (a verb typed with one), which shifts the items.
   r.Mood = 0;
-  VerbRecord presentRecord = r;
-  int presentCls = cls;
-  Present present = BuildPresentCells(presentRecord, presentCls, Rows::Both);
-  const auto listItem = [](Cells& row, int k) {
+  const Present& present = PresentOf(r);
+  Cells voseo;
+  const Cells* indicative = &present.ind;
+  if (engine::Opt().optLEsp_voseo != 0) {
+    voseo = present.ind;
+    AddVoseo(voseo, present.cls);
+    indicative = &voseo;
+  }
+  const auto listItem = [](const Cells& row, int k) {
     for (int p = 1; p <= k; ++p)
       if (row[p].view().find('/') != std::string_view::npos) return engine::SlashItem(rule_ops::JoinCells(row), k);
     return std::string(row[k].view());
@@ -784,7 +816,7 @@ std::string BuildImperative(VerbRecord r) {
   // The record's own class, also for type 103: cantad, comed, vivid, reíd.
   c[5] = Cat({stem, engine::Left(conj_esp::InfinitiveEnding(r.ConjClass, r.ClassFlag), 1), "d"});
   c[1] = "";
-  const std::string indicative3 = listItem(present.ind, 3);
+  const std::string indicative3 = listItem(*indicative, 3);
   c[2] = indicative3;
 
   if (reflexive) {  // cánta-te: the stress mark goes on before the enclitic

@@ -10,7 +10,7 @@ void FillCells(Cells& cells, std::string_view text, int first, int last) {
   for (int p = first; p <= last; ++p) cells[p] = filled;
 }
 
-std::string JoinCells(Cells& cells, int n) {
+std::string JoinCells(const Cells& cells, int n) {
   // Put together in one pass on the stack (eight full cells fit), then copied
   // once into ResultText and once into the answer. Cells past the eighth are
   // empty: their "/" alone.

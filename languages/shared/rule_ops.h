@@ -132,7 +132,7 @@ void FillCells(Cells& cells, std::string_view text, int first = 1, int last = 6)
 
 // Cells 1 to n, each closed by "/": the form list. It is also left in the
 // engine's ResultText, where builders assemble their answers.
-std::string JoinCells(Cells& cells, int n = 6);
+std::string JoinCells(const Cells& cells, int n = 6);
 
 // The form list of a one-cell tense: form, as it is (not cut at a cell's size),
 // closed by "/".

@@ -119,6 +119,43 @@ TEST(IdentifyOnce, AnswersAsIfNothingWereKept) {
   ExpectAnswersOfAFreshThread("no verb.db", {"no options", {}});
 }
 
+// A verb's tenses start from what the thread made for the tense asked before,
+// where both read the same rows (the present of each mood and the imperative):
+// each request of a run, made on a thread that kept nothing before the run,
+// answers what it answers alone.
+TEST(IdentifyOnce, TensesAnswerAsIfAskedAlone) {
+  struct Request {
+    std::uint8_t langid;
+    const char* verb;
+    std::uint16_t tense;
+  };
+  const std::vector<std::vector<Request>> runs = {
+      // haber lends its present to the compound tenses without hay
+      {{1, "cantar", 10}, {1, "haber", 0}},
+      {{1, "cantar", 10}, {1, "haber", 8}},
+      {{1, "haber", 0}, {1, "cantar", 10}, {1, "haber", 1}, {1, "haber", 8}},
+      // the rows of both moods, asked in every order
+      {{1, "conocer", 1}, {1, "conocer", 0}, {1, "conocer", 8}},
+      {{3, "s'asseoir", 8}, {3, "s'asseoir", 1}, {3, "s'asseoir", 0}, {3, "vouloir", 8}, {3, "vouloir", 1}},
+  };
+  ASSERT_EQ(OpenVerbDatabase((testing::ProgramFolder() / "verb.db").string()), 0);
+  for (const auto& run : runs) {
+    const std::vector<std::string> inRun = [&] {
+      std::vector<std::string> answers;
+      std::thread([&] {
+        for (const Request& q : run) answers.push_back(InflectVerb(q.langid, q.tense, q.verb, false));
+      }).join();
+      return answers;
+    }();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+      const Request& q = run[i];
+      EXPECT_EQ(inRun[i], Fresh([&] { return InflectVerb(q.langid, q.tense, q.verb, false); }))
+          << q.verb << ", tense " << q.tense << ", request " << i + 1 << " of its run";
+    }
+  }
+  CloseVerbDatabase();
+}
+
 // What the identifications are kept by rests on every analysis writing Stem
 // before it reads it and never reading Footnote: a record that differs in
 // these alone is analysed alike, for the auxiliaries and verbs of every language.
