@@ -8,15 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kVowels = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
-
-// Whether each character is in the vowel list: tested for nearly every letter
-// that a builder adds.
-constexpr auto kIsVowel = [] {
-  std::array<bool, 256> table{};
-  for (char c : kVowels) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
+constexpr std::string_view kVowels = kVowelList;
 
 // Reads a number the way the rule notation's writers expected: leading blanks,
 // an optional sign, an optional hexadecimal prefix, then digits as far as they
@@ -260,7 +252,6 @@ std::string TwoDigits(int n) {
 }
 
 bool IsVowel(std::string_view s) { return !s.empty() && kVowels.find(s) != std::string_view::npos; }
-bool IsVowel(char c) { return kIsVowel[static_cast<unsigned char>(c)]; }
 
 std::string AccentVowel(char c) {
   const auto p = kVowels.find(c);

@@ -73,7 +73,15 @@ std::string TwoDigits(int n);
 
 // True when s occurs in the vowel list "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï".
 bool IsVowel(std::string_view s);
-bool IsVowel(char c);
+inline constexpr std::string_view kVowelList = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
+// Whether each character is in the vowel list (a table, inline: tested for
+// nearly every letter that a builder adds).
+inline constexpr auto kIsVowelTable = [] {
+  std::array<bool, 256> table{};
+  for (char c : kVowelList) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+inline bool IsVowel(char c) { return kIsVowelTable[static_cast<unsigned char>(c)]; }
 // The character after c in that vowel list ("a" gives "á"); "ï" gives "", any
 // character outside the list "@".
 std::string AccentVowel(char c);

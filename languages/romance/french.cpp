@@ -70,9 +70,9 @@ char AddCircumflex(char c) {
 
 void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::string_view ending) {
   const char c = engine::LastChar(stem);
-  const char v = ending.empty() ? '\0' : ending.front();
   // Only a stem in c, g or u before a vowel meets a seam change.
-  if (engine::IsVowel(v) && (c == 'c' || c == 'g' || c == 'u')) {
+  if ((c == 'c' || c == 'g' || c == 'u') && !ending.empty() && engine::IsVowel(ending.front())) {
+    const char v = ending.front();
     if (c == 'c' && !romance::IsFrontVowel(v)) {  // commenc + ons: +commençons
       rule_ops::SetCell(cell, {"+", stem.substr(0, stem.size() - 1), "ç", ending});
       return;
@@ -86,7 +86,7 @@ void SetWithEnding(SStr<engine::kCellCap>& cell, std::string_view stem, std::str
       return;
     }
   }
-  cell = stem;  // the stem as it is (it may be the cell itself)
+  if (stem.data() != cell.data() || stem.size() != static_cast<std::size_t>(cell.size())) cell = stem;  // the stem as it is
   cell += ending;
 }
 
@@ -113,7 +113,7 @@ bool IsOirType(int type) { return InRange(type, 52, 72) || type == 116 || type =
 
 // The infinitive without its last two letters, three for the -oir types
 // (recevoir: recev, finir: fin, rendre: rend).
-std::string ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2).str(); }
+SStr<engine::kStemCap> ShortStem(const VerbRecord& r) { return engine::DropLast(r.Stem, IsOirType(r.VerbType) ? 3 : 2); }
 
 std::string_view Item(int n) { return kTables.SuffixItem(n); }
 
@@ -180,7 +180,7 @@ void AddRowEndings(Cells& cells, int first, bool plain) {
 }
 
 // The rules of single verb types, after the endings.
-void ApplyPresentTypeRules(romance::PresentRows& c, int type, const std::string& h) {
+void ApplyPresentTypeRules(romance::PresentRows& c, int type, std::string_view h) {
   switch (type) {
     case 8:  // argue;+arguë
       c.ind[5] = engine::StripMarks(engine::ReplaceLast(c.ind[5], "ë", "e"));
@@ -310,7 +310,8 @@ void MakePresentRows(const VerbRecord& r, romance::PresentRows& c) {
   // types) are as good as none, and are not searched key by key.
   std::string_view tr = kTables.TypeRules(r.VerbType);
   if (tr.find('1') == std::string_view::npos) tr = {};
-  const std::string h = ShortStem(r);
+  const SStr<engine::kStemCap> shortStem = ShortStem(r);
+  const std::string_view h = shortStem;
   const int cls = r.ConjClass;
   c.Fill(h);
   if (!tr.empty()) romance::ApplyRowKeys(c, kPresentStemKeys, tr);
@@ -407,7 +408,7 @@ std::string BuildInfinitive(VerbRecord r) {
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
   const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
-  std::string form = ShortStem(r);
+  std::string form(ShortStem(r).view());
   if (const auto rule = FindRule("4a", tr)) {
     form = rule.ApplyTo(form);
   } else if (InRange(type, 1, 31) || IsOneOf(type, {117, 118, 123})) {
@@ -460,10 +461,12 @@ namespace {
 void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
   const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
-  const std::string h = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2).str();
+  const SStr<engine::kStemCap> shortStem = engine::DropLast(r.Stem, (type == 1 || IsOirType(type)) ? 3 : 2);
+  const std::string_view h = shortStem;
   // Every person starts from the stem respelled by "3a", made once.
   const auto rule = FindRule("3a", tr);
-  const std::string start = rule ? rule.ApplyTo(h) : h;
+  const std::string respelled = rule ? rule.ApplyTo(h) : std::string();
+  const std::string_view start = rule ? std::string_view(respelled) : h;
   rule_ops::ForPersons(persons, [&](int p) { SetWithEnding(cells[p], start, kTables.SuffixItem(36 + p)); });
 
   switch (type) {
@@ -499,7 +502,8 @@ std::string BuildPast(VerbRecord r) {
 std::string BuildPreterite(VerbRecord r) {
   const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
-  const std::string h = ShortStem(r);
+  const SStr<engine::kStemCap> shortStem = ShortStem(r);
+  const std::string_view h = shortStem;
   // The imperfect subjunctive is built from the third plural alone.
   const std::string_view persons = r.Mood == 1 ? "6" : "123456";
   // Every person starts from the stem respelled by "2a", made once.

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -120,8 +121,18 @@ inline bool Gives(std::string_view key, std::string_view rules, int n) { return 
 using Cells = engine::FormSlotArray;
 
 // cell := the parts joined, cut like any cell: what assigning Cat(parts) does,
-// without the string in between. A part may be the cell itself.
+// without the string in between. A part may be the cell itself or lie in it:
+// then the parts are put together aside first, else straight in the cell.
 inline void SetCell(SStr<engine::kCellCap>& cell, std::initializer_list<std::string_view> parts) {
+  const auto cellAt = reinterpret_cast<std::uintptr_t>(cell.data());
+  bool inCell = false;
+  for (std::string_view p : parts)
+    inCell |= reinterpret_cast<std::uintptr_t>(p.data()) - cellAt < std::uintptr_t{engine::kCellCap};
+  if (!inCell) {
+    cell.clear();
+    for (std::string_view p : parts) cell += p;
+    return;
+  }
   SStr<engine::kCellCap> joined;
   for (std::string_view p : parts) joined += p;
   cell = joined;
