@@ -4,8 +4,32 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__MINGW32__)
+#include <cxxabi.h>
+
+#include <cstdlib>
+#endif
+
 namespace engine {
 namespace {
+
+#if defined(__MINGW32__)
+// With the MinGW runtime, a thread's thread-local objects live in storage that
+// one callback frees as the thread ends, and another callback runs their
+// destructors; the two run in the order the runtime first needed them. Left to
+// itself, the storage comes first (an object exists before its destructor is
+// registered), and every thread that used the engine ends by destroying its
+// state on freed memory. Now and then that faults inside the thread's exit;
+// the loader swallows the fault, but the runtime's lock over those callbacks
+// stays taken, and a server DLL waits for it forever as the process ends.
+// Registering a destructor before any thread-local object exists puts the
+// destructors first. It is free(nullptr), which does nothing and lives outside
+// this module: a function of the module would keep it loaded for as long as
+// the thread lives.
+__attribute__((constructor(101))) void RunThreadDestructorsBeforeTheirStorageGoes() {
+  __cxxabiv1::__cxa_thread_atexit(&free, nullptr, nullptr);
+}
+#endif
 
 // The process-wide option bytes, eight to a word, so that the copy every
 // request takes is a few word loads.

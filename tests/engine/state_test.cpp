@@ -80,6 +80,25 @@ TEST(EngineState, EachThreadHasItsOwnBuffers) {
   EXPECT_EQ(State().ResultText, "main");
 }
 
+// What a thread leaves in a thread-local value, read back by the destructor of
+// another thread-local object of the thread as it ends: the engine's state and
+// its kept forms are destroyed on the thread's own storage, which must still be
+// there (a destructor that reads freed storage frees through it too).
+thread_local int t_leftAtExit = 0;
+int g_readAtExit = -1;
+struct ReadsAtExit {
+  ~ReadsAtExit() { g_readAtExit = t_leftAtExit; }
+};
+thread_local ReadsAtExit t_readsAtExit;
+
+TEST(EngineState, AThreadsObjectsAreDestroyedBeforeItsThreadLocalStorageGoes) {
+  std::thread([] {
+    static_cast<void>(&t_readsAtExit);
+    t_leftAtExit = 42;
+  }).join();
+  EXPECT_EQ(g_readAtExit, 42);
+}
+
 TEST(EngineState, FormSlotsOutsideOneToEightReachAnEmptyScratchCell) {
   FormSlotArray slots;
   slots[8] = "eight";
