@@ -260,16 +260,5 @@ std::string AccentVowel(char c) {
   return std::string(1, kVowels[p + 1]);
 }
 
-char UnaccentChar(char c) {
-  switch (c) {
-    case 'à': case 'á': case 'â': case 'ã': case 'ä': return 'a';
-    case 'è': case 'é': case 'ê': case 'ë': return 'e';
-    case 'ì': case 'í': case 'î': case 'ï': return 'i';
-    case 'ò': case 'ó': case 'ô': case 'õ': case 'ö': return 'o';
-    case 'ù': case 'ú': case 'û': case 'ü': return 'u';
-    case 'ý': case 'ÿ': return 'y';
-    default: return c;
-  }
-}
 
 }  // namespace engine

@@ -85,8 +85,23 @@ inline bool IsVowel(char c) { return kIsVowelTable[static_cast<unsigned char>(c)
 // The character after c in that vowel list ("a" gives "á"); "ï" gives "", any
 // character outside the list "@".
 std::string AccentVowel(char c);
-// The letter without its accent (à..ä → a and so on); others unchanged.
-char UnaccentChar(char c);
+// The letter without its accent (à..ä → a and so on); others unchanged. A
+// table, inline: the seams of the Romance builders ask it for every ending.
+inline constexpr auto kUnaccentTable = [] {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<char>(c);
+  const auto plain = [&](std::string_view accented, char letter) {
+    for (char c : accented) table[static_cast<unsigned char>(c)] = letter;
+  };
+  plain("àáâãä", 'a');
+  plain("èéêë", 'e');
+  plain("ìíîï", 'i');
+  plain("òóôõö", 'o');
+  plain("ùúûü", 'u');
+  plain("ýÿ", 'y');
+  return table;
+}();
+inline char UnaccentChar(char c) { return kUnaccentTable[static_cast<unsigned char>(c)]; }
 
 // Archaic mark, as a character and as text.
 inline constexpr char kArchaic = '½';

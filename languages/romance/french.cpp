@@ -544,13 +544,14 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string_view accented = v ? std::string_view(&accent, 1) : std::string_view();
     const SStr<engine::kCellCap> s(engine::DropLast(third, 5));  // a copy: the cells are rewritten below
     const std::string former3 = AddEnding(s, Cat({accented, kTables.SuffixItem(63)}));
-    SStr<engine::kCellCap> ending;
     for (int p = 1; p <= 6; ++p) {
       if (p == 3) {
         cells[p] = former3;
+      } else if (v) {  // the seam looks at the vowel alone: the ending goes on behind it
+        SetWithEnding(cells[p], s, vowel);
+        cells[p] += kTables.SuffixItem(60 + p);
       } else {
-        rule_ops::SetCell(ending, {vowel, kTables.SuffixItem(60 + p)});
-        SetWithEnding(cells[p], s, ending);
+        SetWithEnding(cells[p], s, kTables.SuffixItem(60 + p));
       }
     }
     if (type == 40) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "i", "î"), "+"});
@@ -583,7 +584,10 @@ std::string BuildFuture(VerbRecord r) {
   if (const auto rule = FindRule("5a", tr)) stem = Cat({"*", rule.ApplyTo(stem)});
   Cells cells;
   const int first = r.FutureSelector != 0 ? 66 : 36;
-  for (int p = 1; p <= 6; ++p) rule_ops::SetCell(cells[p], {stem, kTables.SuffixItem(first + p)});
+  for (int p = 1; p <= 6; ++p) {
+    cells[p] = stem;
+    cells[p] += kTables.SuffixItem(first + p);
+  }
 
   if (const auto second = FindRule("5x", tr))  // payerai;pai*erai
     AddAlternativeBy(cells, "123456", "",

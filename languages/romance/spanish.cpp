@@ -162,6 +162,11 @@ void SetEnding(Cell& cell, std::string_view stem, std::string_view ending, int c
   const bool untouched = !kTailEnds[static_cast<unsigned char>(last)] &&
                          (engine::UnaccentChar(engine::At(ending, 1)) != 'i' ||
                           (!stem.empty() && !engine::IsVowel(last) && last != 'l' && last != 'h' && last != 'ñ'));
+  if (untouched && mark.empty()) {  // stem and ending as they are; a stem that is the cell stays put
+    if (stem.data() != cell.data()) cell = stem;
+    cell += ending;
+    return;
+  }
   if (untouched && stem.data() != cell.data()) {  // the mark, stem and ending as they are
     cell = mark;
     cell += stem;
@@ -206,6 +211,7 @@ namespace taiv_esp {
 namespace {
 
 using conj_esp::AddEnding;
+using conj_esp::Cell;
 using conj_esp::kTables;
 using rule_ops::RuleKeys;
 
@@ -1035,23 +1041,27 @@ std::string BuildPreterite(VerbRecord r) {
   bool oneForm = false;  // the imperfect subjunctive's -ra or -se form alone
   if (r.Mood == 1) {
     // The subjunctives are built on the 3rd plural preterite: canta-ron.
-    const std::string third(c[6].view());
-    const int len = engine::Len(third);
-    const std::string v = engine::Copy(third, len - 3, 1);
+    const Cell third(c[6]);
+    const int len = third.size();
+    // The vowel before the ending (as Copy(third, len - 3, 1), which starts at
+    // the first letter of a shorter form).
+    const std::string_view v = third.view().substr(static_cast<std::size_t>(std::max(len - 4, 0)), len >= 1 ? 1 : 0);
     const std::string vStressed = v.empty() ? "" : engine::AccentVowel(v[0]);
-    std::string s = engine::Left(third, len - 4);
+    Cell s(third.view().substr(0, static_cast<std::size_t>(std::max(len - 4, 0))));
     if (r.FutureSelector == 0) {
       // Where the choice keeps one form of the two, the cells come out as
       // ChooseRaSe leaves them when only that form is put on: not for the types
       // whose alternatives come in between, nor for a stem that holds a ";" or
       // that two forms would make too long for a cell.
       oneForm = (variant == 0 || variant == 3) && !IsOneOf(r.VerbType, {46, 55, 105}) &&
-                s.find(';') == std::string::npos && 2 * (s.size() + 6) + 1 <= engine::kCellCap;
+                s.view().find(';') == std::string_view::npos && 2 * (s.size() + 6) + 1 <= engine::kCellCap;
       // The stem with its vowel, stressed in the 1st plural (cantá-ramos).
-      const std::string withVowel = s + v;
-      const std::string withStressed = s + vStressed;
+      Cell withVowel(s);
+      withVowel += v;
+      Cell withStressed(s);
+      withStressed += vStressed;
       for (int k = 1; k <= 6; ++k) {  // the -ra form;the -se form
-        const std::string& base = k == 4 ? withStressed : withVowel;
+        const Cell& base = k == 4 ? withStressed : withVowel;
         c[k] = base;
         if (oneForm) {
           c[k] += kTables.SuffixItem((variant == 0 ? 66 : 72) + k);
@@ -1063,7 +1073,7 @@ std::string BuildPreterite(VerbRecord r) {
         c[k] += kTables.SuffixItem(72 + k);
       }
     } else {
-      if (r.VerbType == 63) s.insert(0, "_");
+      if (r.VerbType == 63) rule_ops::SetCell(s, {"_", s});
       for (int k = 1; k <= 6; ++k) {
         c[k] = s;
         c[k] += k == 4 ? std::string_view(vStressed) : std::string_view(v);
