@@ -159,7 +159,9 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 
 // Verbs that answered with another verb's forms or a spelling of the past:
 // syna found the line of synas, tempen went as temmen (tem, getemd), and the
-// participles of schreien and speien kept the e their stem ends in.
+// participles of schreien and speien kept the e their stem ends in. Common
+// Norwegian verbs the database lacked or typed by a colliding noun (holdet)
+// went by the ending guess: svømmet, sendet, troe.
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -176,6 +178,18 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"tempen", 24, 0, 3, u"tempt"},
       {u"tempen", 24, 2, 1, u"tempte"},
       {u"tempen", 24, 22, 1, u"getempt"},
+      {u"svømme", 25, 2, 1, u"svøm+te"},
+      {u"svømme", 25, 22, 1, u"svøm+t"},
+      {u"sende", 25, 2, 1, u"sendte"},
+      {u"begynne", 25, 22, 1, u"begyn+t"},
+      {u"tro", 25, 20, 1, u"tro"},
+      {u"tro", 25, 0, 3, u"tror"},
+      {u"tro", 25, 2, 1, u"tro+dde"},
+      {u"holde", 25, 2, 1, u"hold+t"},
+      {u"falle", 25, 22, 1, u"fal++t"},
+      {u"følge", 25, 2, 1, u"f*ulgte"},
+      {u"hate", 25, 2, 1, u"hatet"},
+      {u"forlate", 25, 2, 1, u"forl*ot"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
