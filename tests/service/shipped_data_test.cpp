@@ -161,7 +161,8 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // syna found the line of synas, tempen went as temmen (tem, getemd), and the
 // participles of schreien and speien kept the e their stem ends in. Common
 // Norwegian verbs the database lacked or typed by a colliding noun (holdet)
-// went by the ending guess: svømmet, sendet, troe.
+// went by the ending guess: svømmet, sendet, troe; Danish verbs in -se went
+// as compounds of se (danså) and græde took the noun gråd for its past.
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -190,6 +191,10 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"følge", 25, 2, 1, u"f*ulgte"},
       {u"hate", 25, 2, 1, u"hatet"},
       {u"forlate", 25, 2, 1, u"forl*ot"},
+      {u"danse", 26, 2, 1, u"dansede"},
+      {u"danse", 26, 22, 1, u"danset"},
+      {u"græde", 26, 2, 1, u"græd"},
+      {u"gemme", 26, 2, 1, u"gem+te"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
