@@ -162,7 +162,8 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // participles of schreien and speien kept the e their stem ends in. Common
 // Norwegian verbs the database lacked or typed by a colliding noun (holdet)
 // went by the ending guess: svømmet, sendet, troe; Danish verbs in -se went
-// as compounds of se (danså) and græde took the noun gråd for its past.
+// as compounds of se (danså) and græde took the noun gråd for its past;
+// Swedish blåsa and äga went as verbs in -ar and rengöra as a weak verb.
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -195,6 +196,10 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"danse", 26, 22, 1, u"danset"},
       {u"græde", 26, 2, 1, u"græd"},
       {u"gemme", 26, 2, 1, u"gem+te"},
+      {u"blåsa", 21, 2, 1, u"blås+te"},
+      {u"äga", 21, 0, 3, u"äger"},
+      {u"rengöra", 21, 22, 1, u"reng*jort"},
+      {u"växa", 21, 2, 1, u"väx+te"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
