@@ -34,7 +34,7 @@ class RuleIndex {
   // RuleValue of a key it covers: -1 when no entry begins with it.
   int Value(std::string_view key) const {
     const std::uint32_t code = CodeOf(key);
-    if ((bloom_ & BitOf(code)) == 0) return -1;  // most keys asked for begin no entry
+    if (!MayHold(code)) return -1;  // most keys asked for begin no entry
     const Key* first = keys_;
     std::size_t n = count_;
     while (n > 0) {
@@ -55,20 +55,29 @@ class RuleIndex {
       code |= static_cast<std::uint32_t>(static_cast<unsigned char>(key[i])) << (16 - 8 * i);
     return code;
   }
-  static std::uint64_t BitOf(std::uint32_t code) { return std::uint64_t{1} << ((code * 0x9E3779B1u) >> 26); }
+  // A filter of 256 bits, one for each key: a type with many entries still
+  // leaves most of them clear.
+  static std::uint32_t Slot(std::uint32_t code) { return (code * 0x9E3779B1u) >> 24; }
+  bool MayHold(std::uint32_t code) const {
+    const std::uint32_t slot = Slot(code);
+    return (bloom_[slot >> 6] >> (slot & 63)) & 1;
+  }
 
   // The keys, sorted by code; they stay where they are for the process's life.
   void Set(const Key* keys, std::size_t count) {
     keys_ = keys;
     count_ = count;
-    bloom_ = 0;
-    for (std::size_t i = 0; i < count; ++i) bloom_ |= BitOf(keys[i].code);
+    for (std::uint64_t& word : bloom_) word = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint32_t slot = Slot(keys[i].code);
+      bloom_[slot >> 6] |= std::uint64_t{1} << (slot & 63);
+    }
   }
 
  private:
   const Key* keys_ = nullptr;
   std::size_t count_ = 0;
-  std::uint64_t bloom_ = 0;
+  std::uint64_t bloom_[4] = {};
 };
 
 namespace rule_index_detail {
