@@ -163,7 +163,8 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // Norwegian verbs the database lacked or typed by a colliding noun (holdet)
 // went by the ending guess: svømmet, sendet, troe; Danish verbs in -se went
 // as compounds of se (danså) and græde took the noun gråd for its past;
-// Swedish blåsa and äga went as verbs in -ar and rengöra as a weak verb.
+// Swedish blåsa and äga went as verbs in -ar and rengöra as a weak verb;
+// Nynorsk drikke and bite as verbs in -a (drikka, bita).
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -200,6 +201,8 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"äga", 21, 0, 3, u"äger"},
       {u"rengöra", 21, 22, 1, u"reng*jort"},
       {u"växa", 21, 2, 1, u"väx+te"},
+      {u"drikke", 77, 2, 1, u"dr*akk"},
+      {u"bite", 77, 22, 1, u"bit*e"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
