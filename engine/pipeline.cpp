@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
+// Inline: both entry points are a request scope around it.
+[[gnu::always_inline]] inline std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb,
+                                                      bool pronoun) {
   VerbRecord r;
   IdentifyFreshRecord(langid, verb, r);
   if (r.VerbType == 0) return {};
@@ -26,12 +28,12 @@ std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_
 
 std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
   const RequestScope request;
-  std::string answer = InflectCore(langid, tenseid, verb, pronoun);
   EngineState& s = State();
-  // The answer before has been read: its storage takes a later one, unless
-  // the spare storage is larger.
-  if (s.Answer.capacity() > s.SpareAnswer.capacity()) s.SpareAnswer = std::move(s.Answer);
-  s.Answer = std::move(answer);
+  s.AnswerRead = true;
+  // Made in the storage of the answer before, which it takes back; or, when
+  // short, made in place and copied there.
+  s.Answer = InflectCore(langid, tenseid, verb, pronoun);
+  s.AnswerRead = false;
   return s.Answer;
 }
 

@@ -145,11 +145,12 @@ const std::size_t kInPlace = std::string().capacity();
 }  // namespace
 
 std::string AnswerText(std::string_view text) {
-  // A short text fits in the string itself; the spare storage is kept for a
-  // longer one.
-  std::string& spare = State().SpareAnswer;
-  if (text.size() <= kInPlace || spare.capacity() < text.size()) return std::string(text);
-  std::string answer = std::move(spare);
+  // A short text fits in the string itself; the storage is kept for a longer
+  // one.
+  EngineState& s = State();
+  if (!s.AnswerRead || text.size() <= kInPlace || s.Answer.capacity() < text.size()) return std::string(text);
+  s.AnswerRead = false;
+  std::string answer = std::move(s.Answer);
   answer.assign(text);
   return answer;
 }

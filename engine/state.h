@@ -109,11 +109,11 @@ struct EngineState {
   SStr<kCellCap> RuleTo;
   std::string ResultText;
   // The answer of the thread's last InflectVerbText, which its caller reads in
-  // place, and the storage of the one before it, which the next answer is
-  // made in (AnswerText): a caller reading answers in place costs no
-  // allocation per answer.
+  // place until the thread's next one. That one finds it read (AnswerRead):
+  // the first answer a builder then makes is made in its storage (AnswerText),
+  // so a caller reading answers in place costs no allocation per answer.
   std::string Answer;
-  std::string SpareAnswer;
+  bool AnswerRead = false;
   std::uint8_t CurrentLangId = 0;
   AnalysisNotes Notes;
   // This request's copy of the option block.
@@ -128,8 +128,8 @@ EngineState& State();
 inline Options& Opt() { return State().Opt; }
 
 // A string holding text: the answer a builder hands back. It is made in the
-// thread's spare answer storage when there is some (see EngineState::Answer),
-// else allocated.
+// storage of the thread's last answer when that has been read (see
+// EngineState::Answer), else allocated.
 std::string AnswerText(std::string_view text);
 
 // Marks one request into the engine: the outermost scope on a thread takes a

@@ -7,26 +7,27 @@
 #include "service/tense_names.h"
 
 namespace service::backend {
-namespace {
+namespace detail {
 
 std::atomic<const Engine*> g_engine{nullptr};
 
-}  // namespace
+// A test engine's answer, kept for the thread as the engine keeps its own.
+std::string_view KeptAnswer(const Engine& e, std::uint8_t langid, std::uint16_t tenseid, std::string_view verb,
+                            bool pronoun) {
+  static thread_local std::string answer;
+  answer = e.InflectVerb(langid, tenseid, verb, pronoun);
+  return answer;
+}
+
+}  // namespace detail
+
+using detail::g_engine;
 
 void UseEngine(const Engine* engine) { g_engine.store(engine); }
 
 std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
   if (const Engine* e = g_engine.load()) return e->InflectVerb(langid, tenseid, verb, pronoun);
   return engine::InflectVerb(langid, tenseid, verb, pronoun);
-}
-
-std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun) {
-  if (const Engine* e = g_engine.load()) {
-    static thread_local std::string answer;
-    answer = e->InflectVerb(langid, tenseid, verb, pronoun);
-    return answer;
-  }
-  return engine::InflectVerbText(langid, tenseid, verb, pronoun);
 }
 
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb) {

@@ -6,19 +6,19 @@
 // can be checked against answers that no language module gives yet.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "engine/pipeline.h"
 
 namespace service::backend {
 
 // --- the engine ---------------------------------------------------------------
 
 std::string InflectVerb(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
-// The same answer in a buffer of the calling thread's, which holds it until the
-// thread's next InflectVerbText (engine::InflectVerbText).
-std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb, bool pronoun);
 std::uint8_t VerbTypeOf(std::uint8_t langid, std::string_view verb);
 int FootnoteOf(std::uint8_t langid, std::string_view verb);
 
@@ -28,9 +28,25 @@ struct Engine {
   int (*FootnoteOf)(std::uint8_t langid, std::string_view verb);
 };
 
-// Routes the entry points above to engine (nullptr: the real engine again).
-// For tests; the engine must outlive its use.
+// Routes the entry points to engine (nullptr: the real engine again). For
+// tests; the engine must outlive its use.
 void UseEngine(const Engine* engine);
+
+namespace detail {
+extern std::atomic<const Engine*> g_engine;
+std::string_view KeptAnswer(const Engine& e, std::uint8_t langid, std::uint16_t tenseid, std::string_view verb,
+                            bool pronoun);
+}  // namespace detail
+
+// InflectVerb's answer in a buffer of the calling thread's, which holds it
+// until the thread's next InflectVerbText (engine::InflectVerbText). Inline:
+// every conjugation a client asks for passes here.
+inline std::string_view InflectVerbText(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb,
+                                        bool pronoun) {
+  if (const Engine* e = detail::g_engine.load(std::memory_order_acquire)) [[unlikely]]
+    return detail::KeptAnswer(*e, langid, tenseid, verb, pronoun);
+  return engine::InflectVerbText(langid, tenseid, verb, pronoun);
+}
 
 // --- the verb database --------------------------------------------------------
 

@@ -28,14 +28,12 @@ int SpecialBytes(__m128i bytes) {
 
 namespace {
 
-// The text widened; with untilNul, only what stands before its first zero byte.
+// The text widened into out (room for text.size() characters); with untilNul,
+// only what stands before its first zero byte. The number of characters written.
 template <bool untilNul>
-std::u16string Widened(std::string_view text) {
-  std::u16string r(text.size(), u'\0');
+std::size_t Widen(std::string_view text, char16_t* out) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
-  char16_t* out = r.data();
   std::size_t n = text.size();
-  std::size_t i = 0;
   // A byte of 0x80 to 0x9F goes by the table; a zero byte ends the text.
   const auto one = [&](std::size_t k) {
     if (untilNul && in[k] == 0) {
@@ -45,40 +43,59 @@ std::u16string Widened(std::string_view text) {
     out[k] = kCharOf[in[k]];
     return true;
   };
+  const auto each = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k) {
+      if (!one(k)) return false;
+    }
+    return true;
+  };
 #if defined(__SSE2__)
   // Every byte but those of 0x80 to 0x9F is the character of its own number:
-  // sixteen bytes at a time, then eight, are widened as numbers where none of
-  // them is one of those (nor zero, when a zero ends the text); the others go
-  // one by one.
+  // sixteen bytes at a time (eight in a shorter text) are widened as numbers
+  // where none of them is one of those (nor zero, when a zero ends the text);
+  // the others go one by one. The last block ends where the text ends, over
+  // bytes a block before it widened to the same characters.
   const __m128i zero = _mm_setzero_si128();
   const auto flagged = [&](__m128i bytes) {
     int mask = SpecialBytes(bytes);
     if (untilNul) mask |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero));
     return mask;
   };
-  for (; i + 16 <= n; i += 16) {
+  const auto sixteen = [&](std::size_t i) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    if (flagged(bytes) != 0) {
-      for (std::size_t k = i; k < i + 16; ++k) {
-        if (!one(k)) break;
-      }
-      continue;
-    }
+    if (flagged(bytes) != 0) return each(i, i + 16);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
-  }
-  if (i + 8 <= n) {
+    return true;
+  };
+  const auto eight = [&](std::size_t i) {
     const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-    if ((flagged(bytes) & 0xFF) == 0) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
-      i += 8;
+    if ((flagged(bytes) & 0xFF) != 0) return each(i, i + 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+    return true;
+  };
+  if (n >= 16) {
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      if (!sixteen(i)) return n;
     }
+    if (i < n) sixteen(n - 16);
+    return n;
+  }
+  if (n >= 8) {
+    if (eight(0)) eight(n - 8);
+    return n;
   }
 #endif
-  for (; i < n; ++i) {
-    if (!one(i)) break;
-  }
-  if (untilNul) r.resize(n);
+  each(0, n);
+  return n;
+}
+
+template <bool untilNul>
+std::u16string Widened(std::string_view text) {
+  std::u16string r(text.size(), u'\0');
+  const std::size_t n = Widen<untilNul>(text, r.data());
+  if (n < r.size()) r.resize(n);
   return r;
 }
 
@@ -87,6 +104,8 @@ std::u16string Widened(std::string_view text) {
 std::u16string Cp1252ToWide(std::string_view text) { return Widened<false>(text); }
 
 std::u16string Cp1252ToWideUntilNul(std::string_view text) { return Widened<true>(text); }
+
+std::size_t Cp1252ToWideUntilNul(std::string_view text, char16_t* out) { return Widen<true>(text, out); }
 
 std::string WideToCp1252(std::u16string_view text) {
   std::string r(text.size(), '?');

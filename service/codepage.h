@@ -33,6 +33,9 @@ constexpr int Cp1252ByteOf(char16_t c) {
 std::u16string Cp1252ToWide(std::string_view text);
 // The same for what stands before the first zero byte of the text.
 std::u16string Cp1252ToWideUntilNul(std::string_view text);
+// The same written to out, which has room for text.size() characters; the
+// number of characters written.
+std::size_t Cp1252ToWideUntilNul(std::string_view text, char16_t* out);
 
 // A character the code page lacks becomes "?" (the code page's default
 // character); so does each half of a surrogate pair.

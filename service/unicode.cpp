@@ -316,14 +316,17 @@ const Row* RowOfLangid(std::int32_t langid) {
   }
 }
 
-// Asked on every call: one table, not a check per row that it is made.
+[[gnu::cold, gnu::noinline]] std::array<const Row*, 256> RowTable() {
+  std::array<const Row*, 256> r{};
+  for (int id = 0; id < 256; ++id) r[id] = RowOfLangid(id);
+  return r;
+}
+
+// Asked on every call: one table, not a check per row that it is made, and
+// small enough to inline.
 const Row* RowOf(std::int32_t langid) {
-  static const auto rows = [] {
-    std::array<const Row*, 256> r{};
-    for (int id = 0; id < 256; ++id) r[id] = RowOfLangid(id);
-    return r;
-  }();
-  return langid >= 0 && langid < 256 ? rows[langid] : nullptr;
+  static const std::array<const Row*, 256> rows = RowTable();
+  return langid >= 0 && langid < 256 ? rows[static_cast<std::size_t>(langid)] : nullptr;
 }
 
 bool Applies(const Single& s, std::string_view t, std::size_t i) {
@@ -523,11 +526,29 @@ std::u16string ConvertUrdu(const Row& row, std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+std::u16string ByRow(const Row& row, std::int32_t langid, std::string_view text) {
+  if (langid == lang::Urdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(row, text);
+  return Convert(row, text);
+}
+
+}  // namespace
+
 std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
   const Row* row = RowOf(langid);
   if (!row) return Cp1252ToWideUntilNul(text);
-  if (langid == lang::Urdu && text.find(kSeriesMarker) != std::string_view::npos) return ConvertUrdu(*row, text);
-  return Convert(*row, text);
+  return ByRow(*row, langid, text);
+}
+
+void ToUnicode(std::int32_t langid, std::string_view text, WideAnswer& out) {
+  if (const Row* row = RowOf(langid)) {
+    const std::u16string wide = ByRow(*row, langid, text);
+    std::copy(wide.begin(), wide.end(), out.Room(wide.size()));
+    return;
+  }
+  const std::size_t n = Cp1252ToWideUntilNul(text, out.Room(text.size()));
+  if (n < text.size()) out.Keep(n);
 }
 
 }  // namespace service

@@ -7,6 +7,7 @@
 // conversion.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,5 +20,21 @@ namespace service {
 // byte. The cells of the Urdu native series (opened by the backslash
 // pair) are font codes and convert byte for byte.
 std::u16string ToUnicode(std::int32_t langid, std::string_view text);
+
+// A string a wide answer is written into, made by whoever hands it on: the COM
+// server writes an answer straight into the string it returns.
+class WideAnswer {
+ public:
+  // Room for n characters, the most the answer takes.
+  virtual char16_t* Room(std::size_t n) = 0;
+  // The answer is the first m of them (m < n).
+  virtual void Keep(std::size_t m) = 0;
+
+ protected:
+  ~WideAnswer() = default;
+};
+
+// The same conversion, written into out.
+void ToUnicode(std::int32_t langid, std::string_view text, WideAnswer& out);
 
 }  // namespace service

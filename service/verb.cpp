@@ -43,19 +43,11 @@ class VerbText {
   explicit VerbText(std::u16string_view s) {
     char* out = small_;
     if (s.size() > sizeof(small_)) {
-      large_.resize(s.size());
-      out = large_.data();
+      large_ = std::make_unique_for_overwrite<char[]>(s.size());
+      out = large_.get();
     }
     text_ = {out, s.size()};
-    // The characters below 0x100 by the table, without a test each: a
-    // character that names no verb leaves its mark in the bits of all.
-    int all = 0;
-    for (const char16_t c : s) {
-      const int b = c < 0x100 ? kVerbTextBytes[c] : Cp1252ByteOf(c);
-      all |= b;
-      *out++ = static_cast<char>(b);
-    }
-    named_ = all >= 0;
+    named_ = NarrowVerbText(s, out);
   }
   VerbText(const VerbText&) = delete;
   VerbText& operator=(const VerbText&) = delete;
@@ -65,7 +57,7 @@ class VerbText {
 
  private:
   char small_[64];
-  std::string large_;
+  std::unique_ptr<char[]> large_;
   std::string_view text_;
   bool named_ = false;
 };
@@ -75,8 +67,8 @@ std::uint16_t Low16(std::int32_t v) { return static_cast<std::uint16_t>(v & 0xFF
 // The forms (or pronouns) of one tense, or one cell of them, as the engine
 // leaves them for the thread (backend::InflectVerbText); "" for a text that
 // names no verb.
-std::string_view Inflect(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
-                         bool pronoun) {
+[[gnu::always_inline]] inline std::string_view Inflect(std::u16string_view verb, std::int32_t langid,
+                                                      std::int32_t tenseid, std::int32_t personid, bool pronoun) {
   const VerbText text(verb);
   if (!text) return {};
   const std::string_view forms =
@@ -148,6 +140,12 @@ std::u16string Tverb::GetInflectionW(std::u16string_view verb, std::int32_t lang
   return ToUnicode(langid, Inflect(verb, langid, tenseid, personid, false));
 }
 
+void Tverb::GetInflectionW(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                           WideAnswer& out) {
+  CallLock lock;
+  ToUnicode(langid, Inflect(verb, langid, tenseid, personid, false), out);
+}
+
 std::u16string Tverb::GetInfinitive(std::u16string_view inflected, std::int32_t langid) {
   CallLock lock;
   const VerbText word(inflected);
@@ -193,6 +191,12 @@ std::u16string Tverb::GetPronoun(std::u16string_view verb, std::int32_t langid, 
                                  std::int32_t personid) {
   CallLock lock;
   return ToUnicode(langid, Inflect(verb, langid, tenseid, personid, true));
+}
+
+void Tverb::GetPronoun(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                       WideAnswer& out) {
+  CallLock lock;
+  ToUnicode(langid, Inflect(verb, langid, tenseid, personid, true), out);
 }
 
 std::u16string Tverb::GetVerbsofsametype(std::int32_t langid, std::int32_t typeid_, std::int32_t count) {

@@ -26,6 +26,7 @@
 namespace service {
 
 class Tmorpho;
+class WideAnswer;
 
 // The folder of the library's data files (verb.db, trans.key, trans.txt): the
 // folder of the DLL, or of the native client's executable. Set it before the
@@ -43,6 +44,9 @@ class Tverb {
   // ("" beyond the last cell), converted by ToUnicode.
   std::u16string GetInflectionW(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
                                 std::int32_t personid);
+  // The same answer written into out (see WideAnswer).
+  void GetInflectionW(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                      WideAnswer& out);
   // The candidate infinitives of an inflected form, each line followed by CR LF;
   // "" without an evaluator.
   std::u16string GetInfinitive(std::u16string_view inflected, std::int32_t langid);
@@ -51,6 +55,8 @@ class Tverb {
   // As GetInflectionW, for the column of personal pronouns.
   std::u16string GetPronoun(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid,
                             std::int32_t personid);
+  void GetPronoun(std::u16string_view verb, std::int32_t langid, std::int32_t tenseid, std::int32_t personid,
+                  WideAnswer& out);
   // The verbs of the language stored with type typeid (sign ignored), separated
   // by ";"; at most count of them when count > 0.
   std::u16string GetVerbsofsametype(std::int32_t langid, std::int32_t typeid_, std::int32_t count);

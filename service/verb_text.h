@@ -20,9 +20,15 @@
 // Header-only: both servers and the native client share it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "service/codepage.h"
 
@@ -62,6 +68,82 @@ inline bool IsVerbText(std::u16string_view text) {
     if (VerbTextByte(c) < 0) return false;
   }
   return true;
+}
+
+namespace verb_text_detail {
+
+// Every byte of a text goes by the table: a character that names no verb
+// leaves its mark in the bits of all.
+inline bool NarrowEach(std::u16string_view text, char* out) {
+  int all = 0;
+  for (const char16_t c : text) {
+    const int b = VerbTextByte(c);
+    all |= b;
+    *out++ = static_cast<char>(b);
+  }
+  return all >= 0;
+}
+
+#if defined(__SSE2__)
+// The characters of a verb that are their own byte and verb text: below 0x100,
+// outside 0x80 to 0x9F, and none of the notation (VerbTextByteOf). A text is
+// narrowed sixteen characters at a time, two runs of eight, where every one of
+// them is such a character; a text holding another goes character by
+// character.
+//
+// The bytes of the characters of a and b (their numbers, saturated), and a bit
+// for each that is such a character.
+inline int OwnBytes(__m128i a, __m128i b, __m128i& bytes) {
+  const __m128i zero = _mm_setzero_si128();
+  bytes = _mm_packus_epi16(a, b);
+  const __m128i highBytes = _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
+  const auto is = [&](char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  const __m128i notation = _mm_or_si128(
+      _mm_or_si128(_mm_or_si128(is('\0'), is('*')), _mm_or_si128(is('+'), is('/'))),
+      _mm_or_si128(_mm_or_si128(_mm_or_si128(is(';'), is('\\')), _mm_or_si128(is('_'), is('{'))),
+                   _mm_or_si128(is('}'), is(static_cast<char>(0xBD)))));
+  const __m128i high = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  return _mm_movemask_epi8(_mm_andnot_si128(_mm_or_si128(notation, high), _mm_cmpeq_epi8(highBytes, zero)));
+}
+
+inline __m128i Load8(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i Load4(const char16_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+#endif
+
+}  // namespace verb_text_detail
+
+// The engine bytes of a verb or form text, written to out (room for
+// text.size() bytes); false when the text names no verb, and then out holds
+// nothing useful.
+inline bool NarrowVerbText(std::u16string_view text, char* out) {
+#if defined(__SSE2__)
+  using namespace verb_text_detail;
+  const char16_t* in = text.data();
+  const std::size_t n = text.size();
+  __m128i bytes;
+  // Runs from the start, the last one ending where the text ends (it may
+  // cover characters a run before it narrowed, to the same bytes).
+  if (n >= 8) {
+    for (std::size_t i = 0;; i = std::min(i + 16, n - 16)) {
+      const std::size_t second = n >= 16 ? i + 8 : n - 8;
+      if (OwnBytes(Load8(in + i), Load8(in + second), bytes) != 0xFFFF) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + second), _mm_unpackhi_epi64(bytes, bytes));
+      if (second == n - 8) return true;
+    }
+  } else if (n >= 4) {
+    // Two runs of four.
+    if ((OwnBytes(_mm_unpacklo_epi64(Load4(in), Load4(in + n - 4)), _mm_setzero_si128(), bytes) & 0xFF) == 0xFF) {
+      const auto first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+      const auto last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_epi64(bytes, 32)));
+      std::memcpy(out, &first, 4);
+      std::memcpy(out + n - 4, &last, 4);
+      return true;
+    }
+  }
+#endif
+  return verb_text_detail::NarrowEach(text, out);
 }
 
 }  // namespace service

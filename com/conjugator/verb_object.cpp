@@ -1,12 +1,15 @@
 #include "com/conjugator/verb_object.h"
 
+#include <cstddef>
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include "com/common/bstr.h"
 #include "com/common/errors.h"
 #include "com/common/module.h"
 #include "com/conjugator/morpho_client.h"
+#include "service/unicode.h"
 
 namespace conjugator {
 namespace {
@@ -28,6 +31,24 @@ bool Clear(T* out) {
 
 VARIANT_BOOL Bool(bool b) { return b ? VARIANT_TRUE : VARIANT_FALSE; }
 
+// A wide answer written straight into the BSTR that is returned.
+class BstrAnswer final : public service::WideAnswer {
+ public:
+  char16_t* Room(std::size_t n) override {
+    text_.reset(SysAllocStringLen(nullptr, static_cast<UINT>(n)));
+    if (!text_) throw std::bad_alloc();
+    return reinterpret_cast<char16_t*>(text_.get());
+  }
+  void Keep(std::size_t m) override {
+    text_.reset(com::NewBstr({reinterpret_cast<const char16_t*>(text_.get()), m}));
+  }
+  // The BSTR, now the caller's.
+  BSTR Release() { return text_.release(); }
+
+ private:
+  com::OwnedBstr text_;
+};
+
 }  // namespace
 
 void SetUpService() {
@@ -40,7 +61,11 @@ void SetUpService() {
 
 HRESULT VerbObject::get_GetInflectionW(BSTR verb, LONG langid, LONG tenseid, LONG personid, BSTR* Value) {
   if (!Clear(Value)) return E_POINTER;
-  return Safe([&] { *Value = com::NewBstr(verb_.GetInflectionW(com::View(verb), langid, tenseid, personid)); });
+  return Safe([&] {
+    BstrAnswer answer;
+    verb_.GetInflectionW(com::View(verb), langid, tenseid, personid, answer);
+    *Value = answer.Release();
+  });
 }
 
 HRESULT VerbObject::get_GetInfinitive(BSTR inflected, LONG langid, BSTR* Value) {
@@ -60,7 +85,11 @@ HRESULT VerbObject::get_GetVerbType(BSTR verb, LONG langid, LONG* Value) {
 
 HRESULT VerbObject::get_GetPronoun(BSTR verb, LONG langid, LONG tenseid, LONG personid, BSTR* Value) {
   if (!Clear(Value)) return E_POINTER;
-  return Safe([&] { *Value = com::NewBstr(verb_.GetPronoun(com::View(verb), langid, tenseid, personid)); });
+  return Safe([&] {
+    BstrAnswer answer;
+    verb_.GetPronoun(com::View(verb), langid, tenseid, personid, answer);
+    *Value = answer.Release();
+  });
 }
 
 HRESULT VerbObject::get_GetVerbsofsametype(LONG langid, LONG typeid_, LONG count, BSTR* Value) {

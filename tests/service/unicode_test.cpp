@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "service/codepage.h"
 
 namespace service {
@@ -89,6 +92,42 @@ TEST(ToUnicode, OtherLanguagesUseCodePage1252AndLatin1RowsDoNot) {
   EXPECT_EQ(ToUnicode(65541, "Sta"), u"Sta");  // the langid is compared whole
   EXPECT_EQ(ToUnicode(1, std::string_view("ab\0cd", 5)), u"ab");
   for (int langid : {0, 1, 5, 9, 14, 50, 65, 96, 99, 110, 255}) EXPECT_EQ(ToUnicode(langid, ""), u"") << langid;
+}
+
+// A string of the caller's, as the COM server makes one: room for the most the
+// answer takes, then cut to the answer.
+struct CallersString final : WideAnswer {
+  std::u16string text;
+  int rooms = 0;
+  char16_t* Room(std::size_t n) override {
+    ++rooms;
+    text.assign(n, u'\uFFFF');  // a character no answer holds
+    return text.data();
+  }
+  void Keep(std::size_t m) override {
+    EXPECT_LT(m, text.size());
+    text.resize(m);
+  }
+};
+
+TEST(ToUnicode, WrittenIntoTheCallersStringAsReturned) {
+  using namespace std::string_view_literals;
+  const std::pair<int, std::string_view> cases[] = {
+      {1, "cantó/cantaste/cantó/cantamos/cantasteis/cantaron/"},
+      {1, "œuvre/\x80/"},
+      {1, "ab\0cd"sv},
+      {1, ""},
+      {5, "Sti/Stii/"},
+      {49, "aaN/\\\\aaN"},
+      {99, "aaa aaaa"},
+      {0, "\0"sv},
+  };
+  for (const auto& [langid, text] : cases) {
+    CallersString out;
+    ToUnicode(langid, text, out);
+    EXPECT_EQ(out.text, ToUnicode(langid, text)) << "langid " << langid << " text " << text;
+    EXPECT_EQ(out.rooms, 1) << "langid " << langid << " text " << text;
+  }
 }
 
 TEST(CodePage1252, WindowsTableBothWays) {
