@@ -74,13 +74,16 @@ std::string TwoDigits(int n);
 // True when s occurs in the vowel list "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï".
 bool IsVowel(std::string_view s);
 inline constexpr std::string_view kVowelList = "@aáàâåäoóòôöuúùûüyÿeéèêëiíìîï";
-// Whether each character is in the vowel list (a table, inline: tested for
-// nearly every letter that a builder adds).
-inline constexpr auto kIsVowelTable = [] {
+// A table of the 256 characters, true for those of chars: a test of
+// membership that costs one load.
+constexpr std::array<bool, 256> ByteSet(std::string_view chars) {
   std::array<bool, 256> table{};
-  for (char c : kVowelList) table[static_cast<unsigned char>(c)] = true;
+  for (char c : chars) table[static_cast<unsigned char>(c)] = true;
   return table;
-}();
+}
+// Whether each character is in the vowel list (inline: tested for nearly
+// every letter that a builder adds).
+inline constexpr auto kIsVowelTable = ByteSet(kVowelList);
 inline bool IsVowel(char c) { return kIsVowelTable[static_cast<unsigned char>(c)]; }
 // The character after c in that vowel list ("a" gives "á"); "ï" gives "", any
 // character outside the list "@".
@@ -109,11 +112,7 @@ inline constexpr std::string_view kArchaicText = "½";
 
 // Whether c is one of the marks "*", "+", "_" and "½" (a table: tested for
 // every character of the forms a composition takes in).
-inline constexpr auto kMarkTable = [] {
-  std::array<bool, 256> table{};
-  for (char c : {'*', '+', '_', kArchaic}) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
+inline constexpr auto kMarkTable = ByteSet("*+_½");
 inline bool IsMark(char c) { return kMarkTable[static_cast<unsigned char>(c)]; }
 
 // s without its marks appended to out (anything with append(string_view)): the

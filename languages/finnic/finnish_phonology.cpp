@@ -84,13 +84,8 @@ constexpr std::array<GradePair, 14> kStrongGrade{{
     {"-", "-k"},
 }};
 
-// The toolkit's vowels, read from a table here: the passes ask for every letter.
-const std::array<bool, 256> kIsVowel = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = engine::IsVowel(static_cast<char>(c));
-  return table;
-}();
-bool Vowel(char c) { return kIsVowel[static_cast<unsigned char>(c)]; }
+// The toolkit's vowels (a table: the passes ask for every letter).
+bool Vowel(char c) { return engine::IsVowel(c); }
 
 // Every from-text holds one "-" (Letters::contains looks for them there).
 constexpr bool OneBreakEach(const std::array<GradePair, 14>& pairs) {

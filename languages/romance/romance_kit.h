@@ -66,11 +66,7 @@ void ApplyRowKeys(PresentRows& rows, std::span<const RowKey> keys, std::string_v
 
 inline constexpr std::string_view kFrontVowels = "eéèêëiíìîï";
 // Whether each character is one of the front vowels: asked at nearly every seam.
-inline constexpr auto kIsFrontVowel = [] {
-  std::array<bool, 256> table{};
-  for (char c : kFrontVowels) table[static_cast<unsigned char>(c)] = true;
-  return table;
-}();
+inline constexpr auto kIsFrontVowel = engine::ByteSet(kFrontVowels);
 inline bool IsFrontVowel(char c) { return kIsFrontVowel[static_cast<unsigned char>(c)]; }
 
 // One respelling of a stem's last letters before an ending: tail becomes
