@@ -6,9 +6,10 @@
 // database lacks, or lists with type 0, takes the type its stem's last vowels
 // call for (TurkishVerbType). A type's rule string holds "0v{>xyz}", the three
 // vowels that the templates write as "1" (the two-way vowel a/e), "2" (the
-// aorist's vowel) and "3" (the four-way vowel), and for git- and et- also
-// "0a{v:t>*d}": the stem's last t becomes *d when the tense's first person
-// begins with a vowel (gi*diyorum, but git+tim). A key of a group number and
+// aorist's vowel) and "3" (the four-way vowel), and for git-, et-, tat- and
+// güt- also "0a{v:t>*d}": the stem's last t becomes *d when the tense's first
+// person begins with a vowel (gi*diyorum, but git+tim); ye- and de- have
+// "0a{v:e>*i}" (y*iy+eceğim, but yemeyeceğim). A key of a group number and
 // "a" ("5a{f>t}") would respell the stem in every tense of that group; the type
 // table holds none today.
 //

@@ -164,7 +164,11 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // went by the ending guess: svømmet, sendet, troe; Danish verbs in -se went
 // as compounds of se (danså) and græde took the noun gråd for its past;
 // Swedish blåsa and äga went as verbs in -ar and rengöra as a weak verb;
-// Nynorsk drikke and bite as verbs in -a (drikka, bita).
+// Nynorsk drikke and bite as verbs in -a (drikka, bita). Turkish yemek and
+// demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
+// unrounded vowels (tutıyorum, kızdırar), dolmak and uymak the -ur aorist of
+// olmak and uyumak, and compounds of etmek and olmak the aorist of a stem of
+// more syllables (emretir, mahvolar).
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -203,6 +207,17 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"växa", 21, 2, 1, u"väx+te"},
       {u"drikke", 77, 2, 1, u"dr*akk"},
       {u"bite", 77, 22, 1, u"bit*e"},
+      {u"yemek", 31, 43, 1, u"y*iy+eceğim"},
+      {u"yemek", 31, 35, 1, u"y+iyorum"},
+      {u"demek", 31, 63, 4, u"d*iy+elim"},
+      {u"demek", 31, 45, 1, u"demeyeceğim"},
+      {u"tatmak", 31, 35, 1, u"ta*dıyorum"},
+      {u"tutmak", 31, 39, 1, u"tut+tum"},
+      {u"kIzdIrmak", 31, 31, 3, u"kızdırır"},
+      {u"dolmak", 31, 31, 3, u"dolar"},
+      {u"uymak", 31, 31, 3, u"uyar"},
+      {u"emretmek", 31, 35, 3, u"emre*diyor"},
+      {u"mahvolmak", 31, 31, 3, u"mahvolur"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
