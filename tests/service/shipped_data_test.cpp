@@ -164,7 +164,8 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // went by the ending guess: svømmet, sendet, troe; Danish verbs in -se went
 // as compounds of se (danså) and græde took the noun gråd for its past;
 // Swedish blåsa and äga went as verbs in -ar and rengöra as a weak verb;
-// Nynorsk drikke and bite as verbs in -a (drikka, bita). Turkish yemek and
+// Nynorsk drikke and bite as verbs in -a (drikka, bita); Swedish klä was no
+// verb, and kläda, tåla and smörja went as verbs in -ar. Turkish yemek and
 // demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
 // unrounded vowels (tutıyorum, kızdırar), dolmak and uymak the -ur aorist of
 // olmak and uyumak, and compounds of etmek and olmak the aorist of a stem of
@@ -205,6 +206,12 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"äga", 21, 0, 3, u"äger"},
       {u"rengöra", 21, 22, 1, u"reng*jort"},
       {u"växa", 21, 2, 1, u"väx+te"},
+      {u"klä", 21, 20, 1, u"klä"},
+      {u"klä", 21, 0, 3, u"klär"},
+      {u"klä", 21, 21, 1, u"klä*dande"},
+      {u"kläda", 21, 2, 1, u"klädde"},
+      {u"tåla", 21, 0, 3, u"tål+"},
+      {u"smörja", 21, 2, 1, u"sm*orde"},
       {u"drikke", 77, 2, 1, u"dr*akk"},
       {u"bite", 77, 22, 1, u"bit*e"},
       {u"yemek", 31, 43, 1, u"y*iy+eceğim"},
