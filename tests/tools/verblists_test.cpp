@@ -54,6 +54,26 @@ TEST(VerblistsTypes, ATypeFitsWhereTheTextsItReplacesOccur) {
   for (const auto& c : cases) EXPECT_EQ(TypeFits(c.rules, c.infinitive), c.fits) << c.rules << " " << c.infinitive;
 }
 
+TEST(VerblistsTypes, ACompoundTakesItsBasesWholeFormsWithItsPrefix) {
+  const std::vector<std::string> whole{"4a"};
+  const struct {
+    const char* rules;
+    const char* prefix;
+    std::vector<std::string> keys;
+    const char* compound;
+  } cases[] = {
+      // Nynorsk leve: the participle levd is written whole, the past changes.
+      {"4a{>levd}", "opp", whole, "4a{>opplevd}"},
+      {"1q{er>}/3a{e>*a}/4a{>v*alt}", "ut", whole, "1q{er>}/3a{e>*a}/4a{>utv*alt}"},
+      // A change of the stem, and a key that gives no whole form, stay.
+      {"3a{e>*a}/4a{e>*o}", "for", whole, "3a{e>*a}/4a{e>*o}"},
+      {"4ab{>x}/4a", "for", whole, "4ab{>x}/4a"},
+      {"4a{>levd}", "opp", {}, "4a{>levd}"},
+      {"", "opp", whole, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrefixWholeForms(c.rules, c.prefix, c.keys), c.compound) << c.rules;
+}
+
 // A trial that passes every key cell, with the share accepted/checked.
 Trial Passing(int accepted, int checked, int distinct = 0) {
   Trial t;

@@ -67,6 +67,9 @@ struct Language {
   // candidate to name it as a verb (English has few: hears, hearing of hear);
   // "evidence" lines.
   int entryEvidence = 3;
+  // The keys of own rules whose text is a whole form (Nynorsk "4a", the
+  // participle): a compound takes it with its prefix; "whole" lines.
+  std::vector<std::string> wholeForms;
 
   // Engine text (code page 1252) in the lexicon's spelling (UTF-8): each
   // letter in its first spelling.
@@ -105,8 +108,8 @@ struct Config {
 };
 
 // Reads sources.tsv; false when it cannot be read or a line of a language
-// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence") comes before the line of
-// the language itself.
+// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence", "whole") comes before
+// the line of the language itself.
 bool ReadConfig(const fs::path& path, Config& config);
 
 struct Paths {

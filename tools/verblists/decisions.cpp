@@ -82,6 +82,23 @@ bool TypeFits(std::string_view rules, std::string_view infinitive) {
   return true;
 }
 
+std::string PrefixWholeForms(std::string_view rules, std::string_view prefix, const std::vector<std::string>& keys) {
+  std::string out;
+  for (const std::string_view entry : Entries(rules)) {
+    if (!out.empty()) out += '/';
+    std::string_view from, to;
+    const bool whole = std::any_of(keys.begin(), keys.end(), [&](const std::string& k) {
+      return entry.rfind(k, 0) == 0 && entry.size() > k.size() && entry[k.size()] == '{';
+    });
+    if (whole && BracedTexts(entry, from, to) && from.empty()) {
+      out += std::string(entry.substr(0, entry.find('{'))) + "{>" + std::string(prefix) + std::string(to) + "}";
+    } else {
+      out += entry;
+    }
+  }
+  return out;
+}
+
 void ExcuseLexiconGaps(std::vector<Trial>& trials, std::size_t guess) {
   const auto formsOf = [](const Trial& t, const CellId& cell) -> const std::string* {
     for (const auto& [c, forms] : t.keyForms)

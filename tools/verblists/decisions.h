@@ -26,6 +26,11 @@ bool IsNoteEntry(std::string_view entry);
 // way.
 bool TypeFits(std::string_view rules, std::string_view infinitive);
 
+// A base's own rules as a compound of prefix takes them: the texts of the
+// entries under keys that give a whole form ("4a{>lese}") begin with the
+// prefix ("4a{>forelese}"); the others are the base's.
+std::string PrefixWholeForms(std::string_view rules, std::string_view prefix, const std::vector<std::string>& keys);
+
 // One way of listing a candidate: a type and own rules (engine text).
 struct Option {
   int type = 0;

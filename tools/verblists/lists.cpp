@@ -735,7 +735,8 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
             c.base = b->first;
             c.baseType = b->second.type;
           }
-          AddOption(c.options, {b->second.type, b->second.rules, b->second.rules.empty() ? kRankPlain : kRankOther, true});
+          AddOption(c.options, {b->second.type, PrefixWholeForms(b->second.rules, prefix, l.wholeForms),
+                                b->second.rules.empty() ? kRankPlain : kRankOther, true});
         }
       }
     };
