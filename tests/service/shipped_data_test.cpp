@@ -164,7 +164,10 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // went by the ending guess: svømmet, sendet, troe; Danish verbs in -se went
 // as compounds of se (danså) and græde took the noun gråd for its past;
 // Swedish blåsa and äga went as verbs in -ar and rengöra as a weak verb;
-// Nynorsk drikke and bite as verbs in -a (drikka, bita); Swedish klä was no
+// Nynorsk drikke and bite as verbs in -a (drikka, bita), and so did the
+// verbs in -e with a present in -er (kjennar, tenkjar), those in -je (leggjar)
+// and kome (komar); the short verbs (tru) were missing, and a compound's
+// participle must keep its prefix (opplevd, not levd). Swedish klä was no
 // verb, and kläda, tåla and smörja went as verbs in -ar. Turkish yemek and
 // demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
 // unrounded vowels (tutıyorum, kızdırar), dolmak and uymak the -ur aorist of
@@ -214,6 +217,12 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"smörja", 21, 2, 1, u"sm*orde"},
       {u"drikke", 77, 2, 1, u"dr*akk"},
       {u"bite", 77, 22, 1, u"bit*e"},
+      {u"kjenne", 77, 2, 1, u"kjen+de"},
+      {u"tenkje", 77, 0, 3, u"tenkjer"},
+      {u"leggje", 77, 2, 1, u"l*a"},
+      {u"kome", 77, 0, 3, u"k*jem"},
+      {u"tru", 77, 0, 3, u"trur"},
+      {u"oppleve", 77, 22, 1, u"opplevd"},
       {u"yemek", 31, 43, 1, u"y*iy+eceğim"},
       {u"yemek", 31, 35, 1, u"y+iyorum"},
       {u"demek", 31, 63, 4, u"d*iy+elim"},
