@@ -33,7 +33,7 @@ constexpr Figures kFigures[] = {
       {13, 6, 6, 90}, {14, 1, 1, 48}, {15, 130, 82, 176}, {16, 10, 4, 108},
       {17, 160, 41, 114}, {18, 188, 123, 240}, {20, 122, 118, 18}, {21, 73, 71, 18},
       {22, 115, 105, 126}, {23, 104, 104, 114}, {24, 129, 112, 60}, {25, 103, 103, 78},
-      {26, 76, 76, 66}, {27, 152, 96, 132}, {28, 162, 159, 144}, {29, 76, 49, 259},
+      {26, 77, 77, 66}, {27, 152, 96, 132}, {28, 162, 159, 144}, {29, 76, 49, 259},
       {30, 42, 20, 196}, {31, 33, 25, 876}, {32, 17, 14, 30}, {33, 1, 1, 30},
       {34, 3, 3, 30}, {35, 3, 2, 30}, {36, 3, 2, 30}, {37, 3, 2, 30},
       {38, 3, 2, 30}, {39, 14, 7, 30}, {40, 1, 1, 30}, {41, 1, 1, 30},
@@ -71,7 +71,7 @@ TEST(TypeRules, EveryLanguageWithAModuleHasItsTableAndNoOtherLangidHasOne) {
     EXPECT_EQ(count, f.typeEntries);
     total += count;
   }
-  EXPECT_EQ(total, 2759);
+  EXPECT_EQ(total, 2760);
   for (int langid = -2; langid <= 300; ++langid) {
     if (InFigures(langid)) continue;
     for (const int type : {0, 1, 2, 3, 10, 106}) EXPECT_EQ(TypeRules(langid, type), "") << langid << " " << type;

@@ -173,7 +173,9 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
 // unrounded vowels (tutıyorum, kızdırar), dolmak and uymak the -ur aorist of
 // olmak and uyumak, and compounds of etmek and olmak the aorist of a stem of
-// more syllables (emretir, mahvolar).
+// more syllables (emretir, mahvolar). A generated verb goes as the verb it ends
+// in only behind a prefix (afpasse as passe, anse as se, avholde as holde);
+// vide and forlade have forms no lexicon can choose.
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -206,6 +208,13 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"danse", 26, 22, 1, u"danset"},
       {u"græde", 26, 2, 1, u"græd"},
       {u"gemme", 26, 2, 1, u"gem+te"},
+      {u"afpasse", 26, 2, 1, u"afpassede"},
+      {u"anse", 26, 2, 1, u"anså*"},
+      {u"vide", 26, 0, 1, u"v*ed"},
+      {u"vide", 26, 2, 1, u"vid*ste"},
+      {u"vide", 26, 22, 1, u"vid*st"},
+      {u"forlade", 26, 22, 1, u"forlad+t"},
+      {u"avholde", 25, 22, 1, u"avhold+t"},
       {u"blåsa", 21, 2, 1, u"blås+te"},
       {u"äga", 21, 0, 3, u"äger"},
       {u"rengöra", 21, 22, 1, u"reng*jort"},

@@ -3,6 +3,7 @@
 // infinitives, which translations through the pivot language hold.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,33 @@ TEST(VerblistsTypes, ACompoundTakesItsBasesWholeFormsWithItsPrefix) {
       {"", "opp", whole, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(PrefixWholeForms(c.rules, c.prefix, c.keys), c.compound) << c.rules;
+}
+
+TEST(VerblistsTypes, ACompoundBeginsWithPrefixesOrAWordBeforeALongerBase) {
+  const std::set<std::string> danish{"af", "for", "bi", "forbi", "gen", "ind", "op", "på"};
+  const std::set<std::string> words{"dej", "bak", "råd", "hus", "fingerkys"};
+  const auto isWord = [&](const std::string& w) { return words.count(w) > 0; };
+  const struct {
+    const char* beginning;
+    const char* base;
+    bool compound;
+  } cases[] = {
+      {"af", "se", true},
+      {"forbi", "se", true},
+      {"genind", "sætte", true},  // two prefixes
+      {"på", "se", true},
+      {"dej", "se", false},  // a word before a base of two letters: dejse is weak
+      {"bak", "se", false},
+      {"råd", "slå", true},  // before one of three
+      {"hus", "holde", true},
+      {"st", "række", false},  // neither
+      {"afx", "se", false},
+      {"", "se", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsCompound(c.beginning, c.base, danish, isWord), c.compound) << c.beginning << "+" << c.base;
+  // A language that names no prefixes takes any beginning.
+  EXPECT_TRUE(IsCompound("ahornb", "lade", {}, isWord));
 }
 
 // A trial that passes every key cell, with the share accepted/checked.

@@ -56,8 +56,9 @@ struct Language {
   // Prefixes beside the lookup's prefix list (or going otherwise than it
   // says), with how they go: 'S' separable, 'I' inseparable, 'B' either;
   // "prefix" lines. A compound of a listed verb is tried with these and the
-  // list's own (a language without a prefix list takes any beginning of two
-  // letters or more).
+  // list's own; a language whose module has no prefix list (Danish) takes
+  // only these beginnings, one or several, and one without "prefix" lines any
+  // beginning of two letters or more.
   std::map<std::string, char> prefixes;
   // Whether the candidates of the hunspell dictionaries include the words
   // their prefix rules make (German ver-: verbieten of bieten); "prefix-rules"

@@ -99,6 +99,23 @@ std::string PrefixWholeForms(std::string_view rules, std::string_view prefix, co
   return out;
 }
 
+bool IsCompound(std::string_view beginning, std::string_view base, const std::set<std::string>& prefixes,
+                const std::function<bool(const std::string&)>& isWord) {
+  if (prefixes.empty()) return true;
+  if (beginning.empty()) return false;
+  // ends[i]: beginning[0, i) is prefixes one after the other.
+  std::vector<bool> ends(beginning.size() + 1, false);
+  ends[0] = true;
+  for (std::size_t i = 0; i < beginning.size(); ++i) {
+    if (!ends[i]) continue;
+    for (const std::string& p : prefixes)
+      if (!p.empty() && beginning.substr(i, p.size()) == p) ends[i + p.size()] = true;
+  }
+  if (ends[beginning.size()]) return true;
+  const auto letters = std::count_if(base.begin(), base.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return letters >= 3 && isWord(std::string(beginning));
+}
+
 void ExcuseLexiconGaps(std::vector<Trial>& trials, std::size_t guess) {
   const auto formsOf = [](const Trial& t, const CellId& cell) -> const std::string* {
     for (const auto& [c, forms] : t.keyForms)

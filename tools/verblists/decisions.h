@@ -31,6 +31,16 @@ bool TypeFits(std::string_view rules, std::string_view infinitive);
 // prefix ("4a{>forelese}"); the others are the base's.
 std::string PrefixWholeForms(std::string_view rules, std::string_view prefix, const std::vector<std::string>& keys);
 
+// Whether a candidate made of beginning and a listed verb, base (UTF-8), is a
+// compound of it, where prefixes are the beginnings a compound may have (none:
+// any beginning): one of them or several one after the other (Danish afse,
+// genindsætte), or a word (isWord) before a base of three letters or more
+// (rådslå, husholde). A base of two letters ends too many words that are no
+// compounds of it to tell them by their beginning: bakse, dejse are weak
+// verbs, not compounds of se.
+bool IsCompound(std::string_view beginning, std::string_view base, const std::set<std::string>& prefixes,
+                const std::function<bool(const std::string&)>& isWord);
+
 // One way of listing a candidate: a type and own rules (engine text).
 struct Option {
   int type = 0;

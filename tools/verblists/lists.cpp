@@ -515,12 +515,30 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
       }
       return it->second;
     };
+    // The compounds that the module conjugates as their base with the
+    // beginning written before every form (afse: afså, afset): after the
+    // language's prefixes, or a word before a base of three letters or more;
+    // after any beginning where the language names no prefixes. German and
+    // Dutch go by their prefix codes below. Another beginning makes no
+    // compound, though the lexicon's compounding accepts the base's forms
+    // behind it: dejse is no compound of se (dejså).
+    std::set<std::string> solidPrefixes;
+    if (l.langid != 22 && l.langid != 24)
+      for (const auto& [p, kind] : l.prefixes) solidPrefixes.insert(p);
+    // A word makes a compound of a hand-made verb only: the generated ones hold
+    // words that are mostly other parts of speech (bare), so a word before them
+    // is often no compound (åpenbare).
+    const auto isCompound = [&](const std::string& beginning, const std::string& base, bool handMadeBase) {
+      return IsCompound(l.ToLexicon(beginning), l.ToLexicon(base), solidPrefixes,
+                        [&](const std::string& w) { return handMadeBase && lexicon.Accepts(w); });
+    };
     // The hand-made verb with a type of its own that e is a compound of (its
-    // longest ending that is one, after a prefix of two letters or more), ""
-    // when none.
+    // longest ending that is one, after a beginning of two letters or more),
+    // "" when none.
     const auto handBaseOf = [&](const std::string& e) -> std::string {
       for (std::size_t cut = 2; cut + 2 <= e.size(); ++cut) {
         const auto base = hand.find(e.substr(cut));
+        if (base != hand.end() && !isCompound(e.substr(0, cut), base->first, true)) continue;
         if (base != hand.end() && base->second->type != 0) return base->first;
       }
       return {};
@@ -703,7 +721,8 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
       int type;
       std::string rules;
     };
-    const auto addBaseOptions = [&](const std::string& e, Candidate& c, const std::map<std::string, Base>& bases) {
+    const auto addBaseOptions = [&](const std::string& e, Candidate& c, const std::map<std::string, Base>& bases,
+                                    bool handMade) {
       for (std::size_t cut = 2; cut + 2 <= e.size(); ++cut) {
         const auto b = bases.find(e.substr(cut));
         if (b == bases.end() || b->second.type == 0) continue;
@@ -731,12 +750,17 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
           if (kind != 'S') AddOption(c.options, {b->second.type, "0d{>" + prefix + "}" + tail, kRankOther + 1, true});
           AddOption(c.options, {b->second.type, rest, rest.empty() ? kRankPlain : kRankOther, true});
         } else {
+          if (!isCompound(prefix, b->first, handMade)) continue;
+          // Where the beginnings are known, the longest base is the one
+          // (belegge of legge, not bel+egge).
+          if (!solidPrefixes.empty() && c.base.size() > b->first.size()) return;
           if (c.base.empty()) {
             c.base = b->first;
             c.baseType = b->second.type;
           }
           AddOption(c.options, {b->second.type, PrefixWholeForms(b->second.rules, prefix, l.wholeForms),
                                 b->second.rules.empty() ? kRankPlain : kRankOther, true});
+          if (!solidPrefixes.empty()) return;
         }
       }
     };
@@ -770,12 +794,14 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
         for (std::size_t at; (at = rule.find('~')) != std::string::npos;) rule.replace(at, 1, word.substr(0, word.size() - longest));
         if (tools_text::Utf8ToCp1252(rule, engineRule).empty()) AddOption(c.options, {c.guess, engineRule, rank++, false});
       }
-      addBaseOptions(e, c, handBases);
+      addBaseOptions(e, c, handBases, true);
     }
 
     // Each candidate under each of its options; the one the lexicon accepts
-    // best is listed. Then the compounds of the verbs so listed, for the
-    // candidates that found no option.
+    // best is listed. Then the compounds of the verbs so listed: for the
+    // candidates that found no option, and where the language names the
+    // beginnings of its compounds, for every candidate (gentage as tage:
+    // gentog, though the lexicon has the weak gentagede too).
     TryOptions(l, unasked, lexicon, handMade, candidates);
     const auto choose = [&](Candidate& c) {
       const auto base = std::find_if(c.options.begin(), c.options.end(), [](const Option& o) { return o.fromBase; });
@@ -788,17 +814,20 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
       std::map<std::string, Base> generatedBases;
       for (const auto& [e, c] : candidates)
         if (c.chosen >= 0) generatedBases[e] = {c.options[c.chosen].type, c.options[c.chosen].rules};
-      bool more = false;
+      const auto fromBase = [](const Candidate& c) {
+        return std::count_if(c.options.begin(), c.options.end(), [](const Option& o) { return o.fromBase; });
+      };
+      std::set<std::string> again;
       for (auto& [e, c] : candidates) {
-        if (c.chosen >= 0) continue;
+        if (c.chosen >= 0 && solidPrefixes.empty()) continue;
         const std::size_t had = c.options.size();
-        addBaseOptions(e, c, generatedBases);
-        more = more || c.options.size() > had;
+        const auto hadFromBase = fromBase(c);
+        addBaseOptions(e, c, generatedBases, false);
+        if (c.options.size() > had || fromBase(c) > hadFromBase) again.insert(e);
       }
-      if (more) {
+      if (!again.empty()) {
         TryOptions(l, unasked, lexicon, handMade, candidates);
-        for (auto& [e, c] : candidates)
-          if (c.chosen < 0) choose(c);
+        for (const std::string& e : again) choose(candidates.at(e));
       }
       db0.Open();
     }
