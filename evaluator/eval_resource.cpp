@@ -1,7 +1,9 @@
 #include "evaluator/eval_resource.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "engine/listkit.h"
 
@@ -31,6 +33,29 @@ class Percentage {
   std::int64_t divisor_;
   double reciprocal_;  // 0 where a score is negative: the quotient is divided out
 };
+
+// A percentage below 100 and the "/" after it, "0/" to "99/", in four bytes
+// (the fourth spare), so that each is written with one move.
+struct PercentText {
+  char text[4];
+};
+constexpr std::array<PercentText, 100> kPercentTexts = [] {
+  std::array<PercentText, 100> texts{};
+  for (std::size_t p = 0; p < texts.size(); ++p) {
+    char* t = texts[p].text;
+    if (p >= 10) *t++ = static_cast<char>('0' + p / 10);
+    *t++ = static_cast<char>('0' + p % 10);
+    *t = '/';
+  }
+  return texts;
+}();
+
+// Copies n bytes a block at a time, which costs less than a call or a loop
+// over the letters; reads and writes up to kCopyBlock - 1 bytes past n.
+char* CopyBlocks(char* to, const char* from, std::size_t n) {
+  for (std::size_t i = 0; i < n; i += kCopyBlock) std::memcpy(to + i, from + i, kCopyBlock);
+  return to + n;
+}
 
 }  // namespace
 
@@ -92,9 +117,16 @@ std::string TEvalResource::RulesForWord(int i, std::string_view word) const {
 // answer needs, the second to write it; walking them costs less than keeping
 // them.
 std::string TEvalResource::Evaluate(int index, std::string_view word) const {
-  if (word.empty()) return {};
+  std::string answer;
+  Evaluate(index, word, answer);
+  return answer;
+}
+
+void TEvalResource::Evaluate(int index, std::string_view word, std::string& answer) const {
+  answer.clear();
+  if (word.empty()) return;
   const LanguageRules* language = rules_.Language(index);
-  if (!language) return {};
+  if (!language) return;
   // The rules as RulesForWord lists them, but the empty entries. In a
   // well-formed entry ENDING is the key, the suffix the rule was found by, so
   // the candidate is the word without it and REPLACEMENT; any other is the
@@ -115,39 +147,43 @@ std::string TEvalResource::Evaluate(int index, std::string_view word) const {
     ++items;
   });
   // Every rule scored 0: no percentage can be formed, so there is no candidate.
-  if (total == 0) return {};
+  if (total == 0) return;
   const Percentage percentage(total, negative);
+  // The candidates of the rules found by their key are the word's beginnings
+  // followed by a tail: the beginnings are copied from here, where they can be
+  // read a block at a time.
+  char stems[kItemCap + kCopyBlock] = {};
+  std::memcpy(stems, word.data(), std::min(word.size(), kItemCap));
   // A percentage of scores that are none of them negative has at most two
-  // digits; any other at most nineteen and a sign.
-  std::string answer(room + items * (negative ? 21 : 3), '\0');
+  // digits; any other at most nineteen and a sign. The last block written may
+  // pass the end by less than a block.
+  answer.resize(room + items * (negative ? 21 : 3) + kCopyBlock);
   char* out = answer.data();
-  const auto put = [&out](std::string_view text) {
-    for (const char c : text) *out++ = c;  // a few letters: a call or a block move costs more
-  };
   forEachRule([&](const LanguageRules::Rule& rule, bool isKey) {
     const std::int64_t percent = percentage.Of(rule.score);
     if (percent < 0) return;
     // A candidate of a word of about a hundred letters loses the end of its
     // code to the cut, or all of it.
     if (isKey) {
-      const std::string_view stem = word.substr(0, std::min(word.size() - rule.endingLength, kItemCap));
-      put(stem);
-      put(language->Tail(rule).substr(0, kItemCap - stem.size()));
+      const std::size_t stem = std::min(word.size() - rule.endingLength, kItemCap);
+      out = CopyBlocks(out, stems, stem);
+      out = CopyBlocks(out, language->Tail(rule).data(), std::min<std::size_t>(rule.tailLength, kItemCap - stem));
     } else {
       std::string candidate = engine::ReplaceLast(word, language->Ending(rule), language->Replacement(rule));
       candidate += language->Code(rule);
-      put(std::string_view(candidate).substr(0, kItemCap));
+      const std::size_t cut = std::min(candidate.size(), kItemCap);
+      std::memcpy(out, candidate.data(), cut);
+      out += cut;
     }
     if (percent < 100) {
-      if (percent >= 10) *out++ = static_cast<char>('0' + percent / 10);
-      *out++ = static_cast<char>('0' + percent % 10);
+      std::memcpy(out, kPercentTexts[static_cast<std::size_t>(percent)].text, sizeof(PercentText));
+      out += percent < 10 ? 2 : 3;
     } else {
       out = std::to_chars(out, out + 20, percent).ptr;
+      *out++ = '/';
     }
-    *out++ = '/';
   });
   answer.resize(static_cast<std::size_t>(out - answer.data()));
-  return answer;
 }
 
 }  // namespace evaluator

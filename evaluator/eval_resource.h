@@ -64,6 +64,9 @@ class TEvalResource {
   // "{TENSE.PERSON}" (together cut to 115 characters), the rule's percentage of
   // the total score and "/". See the .cpp for the scoring.
   std::string Evaluate(int index, std::string_view word) const;
+  // The same written to answer (which word must not lie in), whose storage
+  // serves again.
+  void Evaluate(int index, std::string_view word, std::string& answer) const;
 
  private:
   std::unique_ptr<const RuleTable> own_;

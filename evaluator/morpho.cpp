@@ -5,9 +5,16 @@
 namespace evaluator {
 
 std::string Morpho::GetInfinitiveRaw() const {
-  if (form_.empty()) return {};
+  std::string answer;
+  GetInfinitiveRaw(answer);
+  return answer;
+}
+
+void Morpho::GetInfinitiveRaw(std::string& answer) const {
+  answer.clear();
+  if (form_.empty()) return;
   TEvalResource resource(*rules_);
-  return resource.Evaluate(language_, form_);
+  resource.Evaluate(language_, form_, answer);
 }
 
 }  // namespace evaluator

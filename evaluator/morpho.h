@@ -29,6 +29,8 @@ class Morpho {
   // rules). Throws EvalError, whose what() is the message, when the rule
   // database cannot be read.
   std::string GetInfinitiveRaw() const;
+  // The same written to answer, whose storage serves again.
+  void GetInfinitiveRaw(std::string& answer) const;
 
  private:
   std::shared_ptr<const RuleTable> own_;

@@ -95,11 +95,12 @@ LanguageRules::LanguageRules(const StringStore& store, std::int32_t first, std::
       n = 10 * number + 1;
     }
   };
-  std::size_t room = 0;
+  std::size_t room = kCopyBlock;
   forEachEntry([&](std::string_view entry) { room += 2 * entry.size(); });
   buffer_.reserve(room);
   if (held_ <= last_) rules_.reserve(static_cast<std::size_t>(last_ - held_) + 1);
   forEachEntry([this](std::string_view entry) { Add(entry); });
+  buffer_.append(kCopyBlock, '\0');
   buffer_.shrink_to_fit();
 
   // Each key once, with the entries that carry it as a search over the range

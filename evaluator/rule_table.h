@@ -28,6 +28,10 @@ namespace evaluator {
 // and a rule is read from at most this much of its entry.
 inline constexpr std::size_t kItemCap = 115;
 
+// The answer is written sixteen bytes at a time: a language's texts are
+// followed by this many spare bytes, so that the last of them can be read so.
+inline constexpr std::size_t kCopyBlock = 16;
+
 // The key of an entry: the text before its first "{", else before its first
 // ">", else "".
 std::string_view KeyOf(std::string_view entry);
@@ -146,7 +150,7 @@ class LanguageRules {
   std::int32_t first_, last_;
   std::int32_t held_;            // the first entry held; those before it are empty
   std::vector<Rule> rules_;      // entries held_ to last_
-  std::string buffer_;           // the entries' texts and their tails
+  std::string buffer_;           // the entries' texts and their tails, then kCopyBlock spare bytes
   std::vector<Key> keys_;        // each key once, in byte order of the reversed keys
   std::string reversedKeys_;
 };

@@ -260,6 +260,15 @@ TEST(Morpho, AnswersAQueryOfTheStoredFormAndLanguage) {
   EXPECT_EQ(morpho.GetInfinitiveRaw(), "comamo{0.3}99/");
   morpho.SetInflectedForm("");
   EXPECT_EQ(morpho.GetInfinitiveRaw(), "");
+  // An answer written where a longer one stood, and nothing written there.
+  std::string answer(500, 'x');
+  morpho.SetLanguage(1);
+  morpho.SetInflectedForm("comamos");
+  morpho.GetInfinitiveRaw(answer);
+  EXPECT_EQ(answer, "comamosr{0.3}84/comer{1.4}15/");
+  morpho.SetLanguage(19);
+  morpho.GetInfinitiveRaw(answer);
+  EXPECT_EQ(answer, "");
 }
 
 TEST(Morpho, ReportsADamagedIndexAndStaysUsable) {
