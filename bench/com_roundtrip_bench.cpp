@@ -2,20 +2,27 @@
 // it for GetInfinitive: language through the method table, inflectedform by
 // name through IDispatch (GetIDsOfNames and Invoke), getinfinitiveraw through
 // the method table; and the same query wholly late-bound, as a script client
-// makes it. Windows build; run it under Wine from the folder of radicor.dll:
+// makes it. Spanish forms in turn, whose answers hold about twenty candidates,
+// and "thought" (English) and "finissions" (French), whose answers hold about a
+// hundred: there the answer's conversion and its string weigh. Windows build;
+// run it under Wine from the folder of radicor.dll:
 //
 //   wine com_roundtrip_bench.exe [queries]
 //
-// The class is taken from radicor.dll's own class factory, so nothing needs to
-// be registered.
+// Each line is the best and the median of five runs of `queries` queries
+// (default 20,000), in microseconds per query. The class is taken from
+// radicor.dll's own class factory, so nothing needs to be registered.
 #include <windows.h>
 #include <oaidl.h>
 #include <oleauto.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "com/radicor/imorpho.h"
 
@@ -45,15 +52,20 @@ HRESULT GetByName(IDispatch* d, const wchar_t* name, VARIANT* result) {
 
 template <typename Query>
 void Measure(const char* label, int queries, Query&& query) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < queries; ++i) {
-    if (FAILED(query(kForms[i % std::size(kForms)]))) {
-      std::printf("%s: a query failed\n", label);
-      std::exit(1);
+  std::vector<double> runs;
+  for (int r = 0; r < 5; ++r) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < queries; ++i) {
+      if (FAILED(query(1, kForms[i % std::size(kForms)]))) {
+        std::printf("%s: a query failed\n", label);
+        std::exit(1);
+      }
     }
+    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    runs.push_back(spent.count() / queries);
   }
-  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  std::printf("%-40s %8.2f us per query (%d queries)\n", label, spent.count() / queries, queries);
+  std::sort(runs.begin(), runs.end());
+  std::printf("%-48s %8.2f us per query (median %.2f, %d queries x 5)\n", label, runs[0], runs[2], queries);
 }
 
 }  // namespace
@@ -74,8 +86,8 @@ int main(int argc, char** argv) {
 
   // The query as the conjugation library makes it: language and answer through
   // the method table, the form by name; and through the method table alone.
-  const auto formByName = [&](const wchar_t* form) {
-    HRESULT hr = morpho->put_language(1);
+  const auto formByName = [&](LONG langid, const wchar_t* form) {
+    HRESULT hr = morpho->put_language(langid);
     VARIANT value;
     V_VT(&value) = VT_BSTR;
     V_BSTR(&value) = SysAllocString(form);
@@ -86,8 +98,8 @@ int main(int argc, char** argv) {
     SysFreeString(answer);
     return hr;
   };
-  const auto formByMethod = [&](const wchar_t* form) {
-    HRESULT hr = morpho->put_language(1);
+  const auto formByMethod = [&](LONG langid, const wchar_t* form) {
+    HRESULT hr = morpho->put_language(langid);
     BSTR value = SysAllocString(form);
     if (SUCCEEDED(hr)) hr = morpho->put_inflectedform(value);
     SysFreeString(value);
@@ -100,10 +112,20 @@ int main(int argc, char** argv) {
   Measure("method table, inflectedform by name", queries, formByName);
   Measure("method table only", queries, formByMethod);
 
-  Measure("late-bound by name", queries, [&](const wchar_t* form) {
+  // A hundred candidates.
+  for (const auto& [label, byName, langid, form] :
+       {std::tuple{"method table, inflectedform by name: thought", true, 20, L"thought"},
+        std::tuple{"method table only: thought", false, 20, L"thought"},
+        std::tuple{"method table, inflectedform by name: finissions", true, 3, L"finissions"}}) {
+    Measure(label, queries, [&, byName = byName, langid = langid, form = form](LONG, const wchar_t*) {
+      return byName ? formByName(langid, form) : formByMethod(langid, form);
+    });
+  }
+
+  Measure("late-bound by name", queries, [&](LONG language, const wchar_t* form) {
     VARIANT langid;
     V_VT(&langid) = VT_I4;
-    V_I4(&langid) = 1;
+    V_I4(&langid) = language;
     HRESULT hr = PutByName(morpho, L"language", langid);
     VARIANT value;
     V_VT(&value) = VT_BSTR;
@@ -118,8 +140,8 @@ int main(int argc, char** argv) {
   });
 
   // The boundary alone: an empty form answers without reading the database.
-  Measure("method table, empty form (no lookup)", queries, [&](const wchar_t*) { return formByMethod(L""); });
-  Measure("inflectedform by name, empty form", queries, [&](const wchar_t*) { return formByName(L""); });
+  Measure("method table, empty form (no lookup)", queries, [&](LONG, const wchar_t*) { return formByMethod(1, L""); });
+  Measure("inflectedform by name, empty form", queries, [&](LONG, const wchar_t*) { return formByName(1, L""); });
 
   morpho->Release();
   factory->Release();

@@ -103,16 +103,42 @@ std::u16string Widened(std::string_view text) {
 
 std::u16string Cp1252ToWide(std::string_view text) { return Widened<false>(text); }
 
+void Cp1252ToWide(std::string_view text, char16_t* out) { Widen<false>(text, out); }
+
 std::u16string Cp1252ToWideUntilNul(std::string_view text) { return Widened<true>(text); }
 
 std::size_t Cp1252ToWideUntilNul(std::string_view text, char16_t* out) { return Widen<true>(text, out); }
 
 std::string WideToCp1252(std::u16string_view text) {
   std::string r(text.size(), '?');
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const int b = Cp1252ByteOf(text[i]);
-    if (b >= 0) r[i] = static_cast<char>(b);
+  const std::size_t n = text.size();
+  const auto each = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const int b = Cp1252ByteOf(text[i]);
+      if (b >= 0) r[i] = static_cast<char>(b);
+    }
+  };
+#if defined(__SSE2__)
+  // A character of 0x00 to 0x7F or 0xA0 to 0xFF is the byte of its own number:
+  // eight characters at a time are narrowed as numbers where all of them are
+  // such, the others go one by one. The last block ends where the text ends,
+  // over characters a block before it narrowed to the same bytes. An answer of
+  // the evaluator runs to kilobytes, nearly all of it such characters.
+  const auto eight = [&](std::size_t i) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i byte = _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(static_cast<short>(0xFF00))), _mm_setzero_si128());
+    const __m128i special = _mm_cmpeq_epi16(_mm_and_si128(chars, _mm_set1_epi16(static_cast<short>(0xFFE0))), _mm_set1_epi16(0x80));
+    if (_mm_movemask_epi8(_mm_andnot_si128(special, byte)) != 0xFFFF) return each(i, i + 8);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(r.data() + i), _mm_packus_epi16(chars, chars));
+  };
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) eight(i);
+    if (i < n) eight(n - 8);
+    return r;
   }
+#endif
+  each(0, n);
   return r;
 }
 

@@ -31,6 +31,8 @@ constexpr int Cp1252ByteOf(char16_t c) {
 
 // Every byte has a character.
 std::u16string Cp1252ToWide(std::string_view text);
+// The same written to out, which has room for text.size() characters.
+void Cp1252ToWide(std::string_view text, char16_t* out);
 // The same for what stands before the first zero byte of the text.
 std::u16string Cp1252ToWideUntilNul(std::string_view text);
 // The same written to out, which has room for text.size() characters; the

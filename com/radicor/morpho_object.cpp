@@ -1,5 +1,6 @@
 #include "com/radicor/morpho_object.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "com/common/errors.h"
 #include "evaluator/eval_resource.h"
 #include "evaluator/morpho.h"
+#include "service/codepage.h"
 #include "service/verb_text.h"
 
 namespace radicor {
@@ -26,9 +28,31 @@ std::string ToAnsi(std::u16string_view text) {
   return out;
 }
 
+// Whether the system's ANSI code page widens every byte as code page 1252 does,
+// as it nearly always does: then a text is widened by this library's own
+// conversion, sixteen bytes at a time where none of them is one of the few
+// whose character has another number. Asked once.
+bool AnsiWidensAsCp1252() {
+  static const bool same = [] {
+    char bytes[256];
+    for (int b = 0; b < 256; ++b) bytes[b] = static_cast<char>(b);
+    wchar_t wide[256];
+    if (MultiByteToWideChar(CP_ACP, 0, bytes, 256, wide, 256) != 256) return false;
+    const std::u16string cp1252 = service::Cp1252ToWide(std::string_view(bytes, 256));
+    return std::equal(cp1252.begin(), cp1252.end(), wide, [](char16_t c, wchar_t w) { return c == w; });
+  }();
+  return same;
+}
+
 // Widened from the system's ANSI code page straight into a new BSTR the caller
 // owns: a candidate list runs to kilobytes, and is copied no more than that.
 BSTR FromAnsi(std::string_view text) {
+  if (AnsiWidensAsCp1252()) {
+    BSTR out = SysAllocStringLen(nullptr, static_cast<UINT>(text.size()));
+    if (!out) throw std::bad_alloc();
+    service::Cp1252ToWide(text, reinterpret_cast<char16_t*>(out));
+    return out;
+  }
   const int length = static_cast<int>(text.size());
   const int n = text.empty() ? 0 : MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
   BSTR out = SysAllocStringLen(nullptr, static_cast<UINT>(n));
@@ -60,15 +84,14 @@ HRESULT MorphoObject::get_getinfinitiveraw(BSTR* Value) {
     evaluator::Morpho morpho;
     morpho.SetLanguage(language_);
     morpho.SetInflectedForm(ToAnsi(form_));
-    std::string answer;
     try {
-      answer = morpho.GetInfinitiveRaw();
+      morpho.GetInfinitiveRaw(answer_);
     } catch (const evaluator::EvalError& e) {
       // The message quotes the database's own (ANSI) text.
       const com::OwnedBstr message(FromAnsi(e.what()));
       throw service::Error(std::u16string(com::View(message.get())));
     }
-    *Value = FromAnsi(answer);
+    *Value = FromAnsi(answer_);
   });
 }
 

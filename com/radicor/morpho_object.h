@@ -26,6 +26,7 @@ class MorphoObject final : public com::AutomationObject<Imorpho, &IID_Imorpho> {
  private:
   LONG language_ = 0;
   std::u16string form_;
+  std::string answer_;  // the last answer in 8-bit text: its storage serves every read
 };
 
 }  // namespace radicor

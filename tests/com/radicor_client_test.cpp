@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "com/radicor/imorpho.h"
@@ -59,6 +60,16 @@ TEST(RadicorClient, EarlyAndLateBoundCallsGiveTheEvaluatorsAnswer) {
   ASSERT_EQ(early->put_inflectedform(Bstr(L"cantamos").get()), S_OK);
   EXPECT_EQ(Read(early.Get()), want);
   EXPECT_EQ(Read(early.Get()), want);  // a read uses nothing up
+  // Answers of a hundred candidates, shorter ones after them, and letters whose
+  // character has another number than their byte (œ).
+  for (const auto& [langid, form, wide] : {std::tuple{20, "thought", L"thought"}, std::tuple{1, "cantásemos", L"cantásemos"},
+                                           std::tuple{3, "manœuvrons", L"manœuvrons"}}) {
+    ASSERT_EQ(early->put_language(langid), S_OK);
+    ASSERT_EQ(early->put_inflectedform(Bstr(wide).get()), S_OK);
+    EXPECT_EQ(Read(early.Get()), Expected(langid, form)) << form;
+  }
+  EXPECT_GT(Expected(20, "thought").size(), 1000u);
+  EXPECT_NE(Expected(3, "manœuvrons").find(L"manœuvrer{"), std::wstring::npos);
 
   // language through the method table, inflectedform by name, as the
   // conjugation library does it; then everything by name.

@@ -156,6 +156,25 @@ TEST(CodePage1252, TextsOfAnyLengthWidenAsTheirBytesOneByOne) {
   }
 }
 
+TEST(CodePage1252, TextsOfAnyLengthNarrowAsTheirCharactersOneByOne) {
+  // Runs of characters are narrowed together: at every place of texts of every
+  // length up to three runs, a character whose byte has another number, one the
+  // code page lacks (among them the edges of 0x80 to 0x9F), half of a surrogate
+  // pair, and one just past the bytes.
+  const std::u16string letters = u"ab\u00E9\u007F\u00A0\u00FF0 /";
+  for (const char16_t special : {u'\u0153', u'\u0080', u'\u009F', u'\u015F', u'\xD83D', u'\u0100'}) {
+    for (std::size_t length = 0; length <= 26; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        std::u16string text;
+        for (std::size_t i = 0; i < length; ++i) text += i == at ? special : letters[i % letters.size()];
+        std::string want;
+        for (const char16_t c : text) want += WideToCp1252(std::u16string_view(&c, 1));
+        EXPECT_EQ(WideToCp1252(text), want) << "length " << length << ", " << int{special} << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(CodePage1252, TextsEndAtTheirFirstZeroByte) {
   // A zero byte at every place of texts of every length up to three runs, with
   // a byte of 0x80 to 0x9F before or after it.
