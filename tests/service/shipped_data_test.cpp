@@ -167,7 +167,7 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // Nynorsk drikke and bite as verbs in -a (drikka, bita), and so did the
 // verbs in -e with a present in -er (kjennar, tenkjar), those in -je (leggjar)
 // or written without the j (planleggar), kome (komar) and vite (vitar); the
-// short verbs (tru) were missing, and a compound's participle must keep its
+// short verbs (tru) and those in -ere (studera) were missing, and a compound's participle must keep its
 // prefix (opplevd, not levd). Swedish klä was no
 // verb, and kläda, tåla and smörja went as verbs in -ar. Turkish yemek and
 // demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
@@ -235,6 +235,7 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"oppleve", 77, 22, 1, u"opplevd"},
       {u"vite", 77, 0, 3, u"v*eit"},
       {u"planlegge", 77, 2, 1, u"planl*a"},
+      {u"studere", 77, 2, 1, u"studerte"},
       {u"yemek", 31, 43, 1, u"y*iy+eceğim"},
       {u"yemek", 31, 35, 1, u"y+iyorum"},
       {u"demek", 31, 63, 4, u"d*iy+elim"},

@@ -66,7 +66,7 @@ bool ReadConfig(const fs::path& path, Config& config) {
       }
       config.languages.push_back(std::move(l));
     } else if ((f[0] == "key" || f[0] == "variant" || f[0] == "fit" || f[0] == "prefix" || f[0] == "prefix-rules" ||
-                f[0] == "evidence" || f[0] == "whole") &&
+                f[0] == "evidence" || f[0] == "whole" || f[0] == "evidence-type") &&
                f.size() >= 2) {
       const int langid = std::stoi(f[1]);
       const auto l = std::find_if(config.languages.begin(), config.languages.end(),
@@ -78,6 +78,7 @@ bool ReadConfig(const fs::path& path, Config& config) {
       if (f[0] == "fit" && f.size() >= 4) l->typeEndings[std::stoi(f[2])] = Blanks(f[3]);
       if (f[0] == "evidence") l->entryEvidence = std::stoi(f[2]);
       if (f[0] == "whole") l->wholeForms = Blanks(f[2]);
+      if (f[0] == "evidence-type" && f.size() >= 4) l->evidenceTypes.push_back({std::stoi(f[2]), Blanks(f[3])});
       if (f[0] == "prefix" && f.size() >= 4)
         for (const std::string& p : Blanks(f[3])) l->prefixes[p] = f[2][0];
       if (f[0] == "key") {

@@ -71,6 +71,15 @@ struct Language {
   // The keys of own rules whose text is a whole form (Nynorsk "4a", the
   // participle): a compound takes it with its prefix; "whole" lines.
   std::vector<std::string> wholeForms;
+  // Types whose forms also name a candidate with one of the endings as a verb,
+  // beside the guess's, and which stand as its guess (Nynorsk studere:
+  // studerer, studerte, studert, where the module writes studerar);
+  // "evidence-type" lines.
+  struct EvidenceType {
+    int type;
+    std::vector<std::string> endings;  // UTF-8
+  };
+  std::vector<EvidenceType> evidenceTypes;
 
   // Engine text (code page 1252) in the lexicon's spelling (UTF-8): each
   // letter in its first spelling.
@@ -109,7 +118,7 @@ struct Config {
 };
 
 // Reads sources.tsv; false when it cannot be read or a line of a language
-// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence", "whole") comes before
+// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence", "whole", "evidence-type") comes before
 // the line of the language itself.
 bool ReadConfig(const fs::path& path, Config& config);
 

@@ -373,6 +373,15 @@ std::vector<std::pair<int, int>> DefaultKeyCells(int langid) {
   return cells;
 }
 
+// The type of the evidence-type line whose endings the word (UTF-8) has, 0 when
+// none.
+int EvidenceType(const Language& l, const std::string& word) {
+  for (const Language::EvidenceType& t : l.evidenceTypes)
+    for (const std::string& end : t.endings)
+      if (EndsWith(word, end) && word.size() > end.size()) return t.type;
+  return 0;
+}
+
 // The verb's prefix codes as the lookup would append them ("" for a language
 // without prefixes).
 std::string PrefixCodes(int langid, const std::string& verb) {
@@ -584,6 +593,33 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
           continue;
         }
         lexicon.AddSpeller(base);
+        // The forms of the entries with an ending of an evidence-type line
+        // under that type, each listed so beside the hand-made verbs.
+        std::map<std::string, std::set<std::string>> formsAsType;
+        if (!l.evidenceTypes.empty()) {
+          verbdb::Source typed = handMade;
+          std::set<std::string> names;
+          for (const DictionaryEntry& entry : dic.entries()) {
+            std::string e;
+            const int type = EvidenceType(l, entry.word);
+            if (type == 0 || !IsWordOfLetters(entry.word) || !l.FromLexicon(entry.word, e) || listed.count(e) ||
+                !names.insert(e).second)
+              continue;
+            typed.verbs.push_back({l.langid, e, type, "", "trial"});
+          }
+          TempDatabase db(typed);
+          db.Open();
+          for (const std::string& e : names) {
+            std::set<std::string> forms = CheckedForms(l, e);
+            for (const std::string& w : everyVerbs) forms.erase(w);
+            formsAsType.emplace(e, std::move(forms));
+          }
+          db0.Open();
+        }
+        const auto typedForms = [&](const std::string& e) {
+          const auto it = formsAsType.find(e);
+          return it == formsAsType.end() ? std::set<std::string>{} : it->second;
+        };
         const auto mayEnd = [&](const std::string& w) {
           return l.endings.empty() ||
                  std::any_of(l.endings.begin(), l.endings.end(), [&](const std::string& e) { return EndsWith(w, e); });
@@ -615,7 +651,7 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
             // An entry that the dictionary tags as another part of speech (a
             // noun, an adjective) says nothing of a verb, whatever its forms.
             if (byField && !verb && entry.fields.find(posKey) != std::string::npos) continue;
-            for (const std::set<std::string>& engineForms : {formsOf(e), formsAsBase(e)}) {
+            for (const std::set<std::string>& engineForms : {formsOf(e), formsAsBase(e), typedForms(e)}) {
               int shared = 0;
               for (const std::string& w : engineForms)
                 if (w != f && forms.count(w)) ++shared;
@@ -701,6 +737,8 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
     for (const auto& [e, v] : hand) ++commonness[v->type < 0 ? -v->type : v->type];
     for (auto& [e, c] : candidates) {
       c.guess = engine::VerbTypeOf(id, e);
+      // The type whose forms name the verbs of an ending is their guess too.
+      if (const int type = EvidenceType(l, ToUtf8(e)); type != 0) c.guess = type;
       ++commonness[c.guess];
     }
     // The types of the language's table, without its notes.
