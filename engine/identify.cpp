@@ -71,6 +71,15 @@ const Identification* Kept(Memo<Identification, N>& memo, std::uint64_t hash, st
   });
 }
 
+// Whether e is the identification of a fresh record (fields and no own rules)
+// of verb under these options and verb database: Kept's test, written out for
+// the entry a request for the verb asked for before finds first.
+bool KeepsFresh(const Identification& e, std::uint64_t fields, std::string_view verb, std::uint32_t generation,
+                const Options& options) {
+  return e.kept && e.fields == fields && e.generation == generation && e.ownRules.empty() && e.verb == verb &&
+         SameOptions(e.options, options);
+}
+
 // What the thread's engine state holds after the kept identification.
 int TakeKept(const Identification& e, EngineState& s) {
   s.CurrentLangId = e.currentLangId;
@@ -153,24 +162,34 @@ int IdentifyVerb(std::string_view verb, VerbRecord& r) {
 
 int IdentifyVerbOnce(std::string_view verb, VerbRecord& r) { return IdentifyThrough(LastVerbs(), verb, r); }
 
-int IdentifyFreshRecord(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+const VerbRecord& IdentifyFresh(std::uint8_t langid, std::string_view verb, VerbRecord& r, int& result) {
   // A fresh record holds nothing but the verb and the langid: a kept
   // identification of it is found before the record is made.
   verb = verb.substr(0, kStemCap);
   if (!verb.empty() && ServedByItsOwnModule(langid)) {
     EngineState& s = State();
-    VerbRecord none;
-    none.LangId = langid;
-    const std::uint64_t fields = ByteFieldsOf(none);
-    if (const Identification* e =
-            Kept(LastVerbs(), HashOf(fields, verb, {}), verb, fields, {}, DbGeneration(), s.Opt)) {
-      r = e->record;
-      return TakeKept(*e, s);
+    const std::uint64_t fields = FreshByteFields(langid);
+    const std::uint64_t hash = HashOf(fields, verb, {});
+    const std::uint32_t generation = DbGeneration();
+    const Identification* e = &LastVerbs().Recent(hash);
+    if (!KeepsFresh(*e, fields, verb, generation, s.Opt))
+      e = Kept(LastVerbs(), hash, verb, fields, {}, generation, s.Opt);
+    if (e != nullptr) {
+      result = TakeKept(*e, s);
+      return e->record;
     }
   }
   r = FreshRecord(langid, verb);
   const SStr<kStemCap> stem = r.Stem;  // the analysis rewrites r.Stem
-  return IdentifyVerbOnce(stem, r);
+  result = IdentifyVerbOnce(stem, r);
+  return r;
+}
+
+int IdentifyFreshRecord(std::uint8_t langid, std::string_view verb, VerbRecord& r) {
+  int result = 0;
+  const VerbRecord& identified = IdentifyFresh(langid, verb, r, result);
+  if (&identified != &r) r = identified;
+  return result;
 }
 
 void LoadAuxiliary(VerbRecord& r) {

@@ -28,16 +28,21 @@ class Memo {
   static_assert(N >= 2 && (N & (N - 1)) == 0, "a power of two");
 
  public:
+  // The entry used last is looked at first: the same key is mostly asked for
+  // again and again.
   template <class Same>
   Entry* Find(std::uint64_t hash, Same&& same) {
     Set& set = sets_[SetOf(hash)];
-    for (int way = 0; way < 2; ++way) {
-      if (same(set.entries[way])) {
-        set.recent = way;
-        return &set.entries[way];
-      }
-    }
-    return nullptr;
+    if (same(set.entries[set.recent])) return &set.entries[set.recent];
+    const int other = set.recent ^ 1;
+    if (!same(set.entries[other])) return nullptr;
+    set.recent = other;
+    return &set.entries[other];
+  }
+  // The entry of a key's set that was used last (to be checked by the caller).
+  const Entry& Recent(std::uint64_t hash) const {
+    const Set& set = sets_[SetOf(hash)];
+    return set.entries[set.recent];
   }
   Entry& Place(std::uint64_t hash) {
     Set& set = sets_[SetOf(hash)];
@@ -64,6 +69,13 @@ class Memo {
 inline std::uint64_t ByteFieldsOf(const VerbRecord& r) {
   const std::uint8_t bytes[8] = {r.LangId,         r.ConjClass, r.ClassFlag, r.Reflexive,
                                  r.FutureSelector, r.Compound,  r.AuxChoice, r.Mood};
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+// The same for a fresh record of the langid, whose other byte fields are 0.
+inline std::uint64_t FreshByteFields(std::uint8_t langid) {
+  const std::uint8_t bytes[8] = {langid};
   std::uint64_t word;
   std::memcpy(&word, bytes, sizeof word);
   return word;

@@ -11,11 +11,13 @@ namespace {
 // Inline: both entry points are a request scope around it.
 [[gnu::always_inline]] inline std::string InflectCore(std::uint8_t langid, std::uint16_t tenseid, std::string_view verb,
                                                       bool pronoun) {
-  VerbRecord r;
-  IdentifyFreshRecord(langid, verb, r);
+  VerbRecord fresh;
+  int footnote;
+  const VerbRecord& r = IdentifyFresh(langid, verb, fresh, footnote);
   if (r.VerbType == 0) return {};
+  if (!pronoun) return ConjugateTense(r, tenseid);
+  // The conjugation identifies auxiliaries only, not fresh records: r stays.
   std::string forms = ConjugateTense(r, tenseid);
-  if (!pronoun) return forms;
   return BuildPronouns(r, tenseid, forms);
 }
 

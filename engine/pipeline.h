@@ -57,6 +57,10 @@ int IdentifyVerbOnce(std::string_view verb, VerbRecord& r);
 
 // A fresh record of the verb (FreshRecord), identified (IdentifyVerbOnce).
 int IdentifyFreshRecord(std::uint8_t langid, std::string_view verb, VerbRecord& r);
+// The same, without the copy of a kept record: the identified record is either
+// the one the thread kept, valid until its next identification of a fresh
+// record, or r. result receives what IdentifyFreshRecord returns.
+const VerbRecord& IdentifyFresh(std::uint8_t langid, std::string_view verb, VerbRecord& r, int& result);
 
 // Turns a dispatcher's copy of a record into the record of the language's
 // auxiliary verb (the verb's Reflexive, Mood, FutureSelector, Compound and LangId
@@ -66,7 +70,7 @@ int IdentifyFreshRecord(std::uint8_t langid, std::string_view verb, VerbRecord& 
 void LoadAuxiliary(VerbRecord& r);
 
 // The form list of one tense of an identified verb.
-std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid);
+std::string ConjugateTense(const VerbRecord& r, std::uint16_t tenseid);
 
 // The pronoun column for the form list `forms` of tense `tenseid` of the verb.
 std::string BuildPronouns(VerbRecord r, std::uint16_t tenseid, std::string_view forms);

@@ -498,7 +498,8 @@ std::string FilterArchaic(std::string_view list) {
 
 void FilterArchaicIn(std::string& list) {
   if (Opt().OptLAll_archaism || !HasArchaic(list)) {
-    list.resize(ClosedCells(list).size());
+    // A list that ends with its last cell's "/" (every builder's) is kept whole.
+    if (list.empty() || list.back() != '/') list.resize(ClosedCells(list).size());
     return;
   }
   list = Dearchaise(list);

@@ -158,12 +158,14 @@ std::string NominalCell(VerbRecord r, int cell) {
 
 }  // namespace
 
-std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid) {
+std::string ConjugateTense(const VerbRecord& r, std::uint16_t tenseid) {
   const std::uint8_t langid = r.LangId;
-  const auto set = [&r](int mood, int compound) -> const VerbRecord& {
-    r.Mood = static_cast<std::uint8_t>(mood);
-    r.Compound = static_cast<std::uint8_t>(compound);
-    return r;
+  // The dispatcher's own copy of the record, made where it is handed over.
+  const auto set = [&r](int mood, int compound) {
+    VerbRecord copy = r;
+    copy.Mood = static_cast<std::uint8_t>(mood);
+    copy.Compound = static_cast<std::uint8_t>(compound);
+    return copy;
   };
 
   switch (tenseid) {
@@ -207,10 +209,8 @@ std::string ConjugateTense(VerbRecord r, std::uint16_t tenseid) {
       if (langid == lang::Finnish) {
         std::string out;
         out.reserve(96);  // six participles
-        for (int mood : {0, 1}) {
-          r.Mood = static_cast<std::uint8_t>(mood);
-          for (int kind : {1, 2, 3}) out += ConjugateParticiple(r, kind);
-        }
+        for (int mood : {0, 1})
+          for (int kind : {1, 2, 3}) out += ConjugateParticiple(set(mood, r.Compound), kind);
         return out;
       }
       return ConjugateParticiple(set(0, 0), 0);
