@@ -16,6 +16,7 @@
 // "*" or "+" inside the substituted text of the type rules.
 #include "languages/romance/french.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/toolkit.h"
@@ -456,8 +457,7 @@ std::string BuildImperative(VerbRecord r) {
 
 namespace {
 
-// The imperfect's cells of the persons asked for (the present participle takes
-// the third plural only).
+// The imperfect's cells of the persons asked for.
 void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
   const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
@@ -491,23 +491,42 @@ void PastCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
   }
 }
 
-}  // namespace
-
-std::string BuildPast(VerbRecord r) {
-  Cells cells;
-  PastCells(r, cells, "123456");
-  return rule_ops::JoinCells(cells);
+// The imperfect's cells of r, made of its stem and type alone. The present
+// participle, read off the third plural, is asked for before the imperfect: the
+// thread keeps the six cells it made last, with the stem and type they were
+// made of, until the next verb's.
+const Cells& PastCellsOf(const VerbRecord& r) {
+  struct Kept {
+    bool kept = false;
+    SStr<engine::kStemCap> stem;
+    std::uint8_t type = 0;
+    Cells cells;
+  };
+  static thread_local Kept last;
+  if (last.kept && last.type == r.VerbType && last.stem == r.Stem) return last.cells;
+  last.kept = false;
+  last.cells.clear();
+  PastCells(r, last.cells, "123456");
+  last.stem = r.Stem;
+  last.type = r.VerbType;
+  last.kept = true;
+  return last.cells;
 }
 
-std::string BuildPreterite(VerbRecord r) {
+}  // namespace
+
+std::string BuildPast(VerbRecord r) { return rule_ops::JoinCells(PastCellsOf(r)); }
+
+namespace {
+
+// The passé simple's cells of the persons asked for, before the forms of single
+// verbs that the passé simple alone adds; made of the record's stem and type.
+void PreteriteCells(const VerbRecord& r, Cells& cells, std::string_view persons) {
   const std::string_view tr = kTables.TypeRules(r.VerbType);
   const int type = r.VerbType;
   const SStr<engine::kStemCap> shortStem = ShortStem(r);
   const std::string_view h = shortStem;
-  // The imperfect subjunctive is built from the third plural alone.
-  const std::string_view persons = r.Mood == 1 ? "6" : "123456";
   // Every person starts from the stem respelled by "2a", made once.
-  Cells cells;
   if (const auto rule = FindRule("2a", tr))
     rule_ops::FillCells(cells, Cat({"*", rule.ApplyTo(h)}));
   else
@@ -531,36 +550,77 @@ std::string BuildPreterite(VerbRecord r) {
   if (type == 49)
     for (int p = 1; p <= 6; ++p)
       rule_ops::SetCell(cells[p], {"*", rule_ops::ListItem("jui/jeüs/jut/jeümes/jeüstes/jurent/", p)});
+}
 
+// The third plural of the passé simple, on which the imperfect subjunctive is
+// built. The passé simple is asked for before it: the thread keeps the third
+// plural it made last, with the stem and type it was made of.
+struct KeptThird {
+  bool kept = false;
+  SStr<engine::kStemCap> stem;
+  std::uint8_t type = 0;
+  SStr<engine::kCellCap> third;
+};
+
+KeptThird& LastThird() {
+  static thread_local KeptThird last;
+  return last;
+}
+
+void KeepThird(const VerbRecord& r, std::string_view third) {
+  KeptThird& last = LastThird();
+  last.stem = r.Stem;
+  last.type = r.VerbType;
+  last.third = third;
+  last.kept = true;
+}
+
+SStr<engine::kCellCap> PreteriteThird(const VerbRecord& r) {
+  const KeptThird& last = LastThird();
+  if (last.kept && last.type == r.VerbType && last.stem == r.Stem) return last.third;
+  Cells cells;
+  PreteriteCells(r, cells, "6");
+  return cells[6];
+}
+
+}  // namespace
+
+std::string BuildPreterite(VerbRecord r) {
+  const int type = r.VerbType;
+  Cells cells;
   if (r.Mood == 1) {
     // The imperfect subjunctive, from the third plural: parlèrent gives the
     // thematic vowel a and the stem parl.
     // A third plural shorter than five letters has no vowel there.
-    const std::string_view third = cells[6];
+    const SStr<engine::kCellCap> third = PreteriteThird(r);
     char v = engine::At(third, engine::Len(third) - 4);
     if (v == 'è') v = 'a';
     const char accent = v ? conj_Fra::AddCircumflex(v) : '\0';
     const std::string_view vowel = v ? std::string_view(&v, 1) : std::string_view();
     const std::string_view accented = v ? std::string_view(&accent, 1) : std::string_view();
-    const SStr<engine::kCellCap> s(engine::DropLast(third, 5));  // a copy: the cells are rewritten below
-    const std::string former3 = AddEnding(s, Cat({accented, kTables.SuffixItem(63)}));
+    const std::string_view s = third.view().substr(0, static_cast<std::size_t>(std::max(third.size() - 5, 0)));
     for (int p = 1; p <= 6; ++p) {
-      if (p == 3) {
-        cells[p] = former3;
-      } else if (v) {  // the seam looks at the vowel alone: the ending goes on behind it
-        SetWithEnding(cells[p], s, vowel);
-        cells[p] += kTables.SuffixItem(60 + p);
+      // The seam looks at the vowel alone: the ending goes on behind it.
+      const std::string_view before = p == 3 ? accented : vowel;
+      const std::string_view ending = kTables.SuffixItem(p == 3 ? 63 : 60 + p);
+      if (v) {
+        SetWithEnding(cells[p], s, before);
+        cells[p] += ending;
       } else {
-        SetWithEnding(cells[p], s, kTables.SuffixItem(60 + p));
+        SetWithEnding(cells[p], s, ending);
       }
     }
     if (type == 40) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "i", "î"), "+"});
-    if (type == 44) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "î", "i"), "+;", former3});
+    if (type == 44) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "î", "i"), "+;", cells[3]});
     if (type == 93)
       AddAlternativeBy(cells, "12456", "*", [](int, std::string_view cell) {
         return engine::ReplaceLast(engine::StripMarks(cell), "û", "u");
       });
   } else {
+    PreteriteCells(r, cells, "123456");
+    KeepThird(r, cells[6]);
+    const SStr<engine::kStemCap> shortStem = ShortStem(r);
+    const std::string_view h = shortStem;
     if (type == 97 && (h == "lui" || h == "relui" || h == "entre-lui"))
       AddAlternativeBy(cells, "123456", "",
                        [](int, std::string_view cell) { return engine::ReplaceLast(cell, "is", "*"); });
@@ -601,10 +661,8 @@ std::string BuildFuture(VerbRecord r) {
 
 std::string BuildPresentParticiple(VerbRecord r) {
   const int type = r.VerbType;
-  Cells past;
-  PastCells(r, past, "6");
   std::string form =
-      engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(past[6], 1), 30), "aient", "ant");
+      engine::ReplaceLast(engine::Left(rule_ops::AlternativeOf(PastCellsOf(r)[6], 1), 30), "aient", "ant");
   switch (type) {
     case 1:
       form = Cat({"*", engine::ReplaceLast(form, "v", "y")});

@@ -971,15 +971,15 @@ std::string BuildPast(VerbRecord r) {
   return rule_ops::JoinCells(c);
 }
 
-std::string BuildPreterite(VerbRecord r) {
+namespace {
+
+// The preterite's cells from person firstPerson to the 3rd plural, before the
+// forms of single verbs that the preterite alone adds; made of the record's
+// stem, type and class.
+void PreteriteCells(const VerbRecord& r, Cells& c, int firstPerson) {
   const RuleKeys tr(kTables.TypeRules(r.VerbType));
   const int cls = BuilderClass(r);
   const std::string stem(r.Stem.view());
-  // The subjunctives (Mood 1) are built on the 3rd plural alone: the other
-  // persons of the preterite are left without their endings then, and every
-  // cell is made anew from that person below.
-  const int firstPerson = r.Mood == 1 ? 6 : 1;
-  Cells c;
   rule_ops::FillCells(c, stem, firstPerson);
 
   // sintió, pidió, durmió
@@ -1035,6 +1035,54 @@ std::string BuildPreterite(VerbRecord r) {
       break;
     default:
       break;
+  }
+}
+
+// The 3rd plural of the preterite, on which the subjunctives are built. The
+// preterite is asked for before them: the thread keeps the 3rd plural it made
+// last, with the stem, type and class it was made of.
+struct KeptThird {
+  bool kept = false;
+  SStr<engine::kStemCap> stem;
+  std::uint8_t type = 0;
+  std::uint8_t cls = 0;
+  Cell third;
+};
+
+KeptThird& LastThird() {
+  static thread_local KeptThird last;
+  return last;
+}
+
+void KeepThird(const VerbRecord& r, const Cell& third) {
+  KeptThird& last = LastThird();
+  last.stem = r.Stem;
+  last.type = r.VerbType;
+  last.cls = r.ConjClass;
+  last.third = third;
+  last.kept = true;
+}
+
+void PreteriteThird(const VerbRecord& r, Cells& c) {
+  const KeptThird& last = LastThird();
+  if (last.kept && last.type == r.VerbType && last.cls == r.ConjClass && last.stem == r.Stem)
+    c[6] = last.third;
+  else
+    PreteriteCells(r, c, 6);
+}
+
+}  // namespace
+
+std::string BuildPreterite(VerbRecord r) {
+  const int cls = BuilderClass(r);
+  // The subjunctives (Mood 1) are built on the 3rd plural alone: every cell is
+  // made anew from that person below.
+  Cells c;
+  if (r.Mood == 1) {
+    PreteriteThird(r, c);
+  } else {
+    PreteriteCells(r, c, 1);
+    KeepThird(r, c[6]);
   }
 
   const int variant = engine::Opt().EspPastSubjunctiveVariant;

@@ -137,6 +137,16 @@ TEST(IdentifyOnce, TensesAnswerAsIfAskedAlone) {
       // the rows of both moods, asked in every order
       {{1, "conocer", 1}, {1, "conocer", 0}, {1, "conocer", 8}},
       {{3, "s'asseoir", 8}, {3, "s'asseoir", 1}, {3, "s'asseoir", 0}, {3, "vouloir", 8}, {3, "vouloir", 1}},
+      // the imperfect subjunctive is built on the passé simple's or preterite's
+      // 3rd plural, the French imperfect shares its cells with the present
+      // participle: in the order of a conjugation table, and across verbs
+      {{3, "venir", 23}, {3, "venir", 2}, {3, "venir", 4}, {3, "venir", 3}, {3, "haïr", 23}, {3, "haïr", 4},
+       {3, "haïr", 2}, {3, "haïr", 3}, {3, "croître", 4}, {3, "croître", 3}, {3, "luire", 4}, {3, "luire", 3},
+       {3, "faillir", 23}, {3, "faillir", 2}, {3, "s'asseoir", 23}, {3, "s'asseoir", 2}, {3, "aimer", 4},
+       {3, "finir", 3}, {3, "finir", 2}, {3, "aimer", 23}},
+      {{1, "cantar", 4}, {1, "cantar", 3}, {1, "cantar", 6}, {1, "pedir", 4}, {1, "pedir", 6}, {1, "pedir", 3},
+       {1, "ir", 4}, {1, "ser", 3}, {1, "decir", 4}, {1, "decir", 3}, {1, "leer", 4}, {1, "leer", 6},
+       {1, "estar", 4}, {1, "cantar", 3}},
   };
   ASSERT_EQ(OpenVerbDatabase((testing::ProgramFolder() / "verb.db").string()), 0);
   for (const auto& run : runs) {
