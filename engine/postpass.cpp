@@ -1,11 +1,13 @@
 #include "engine/postpass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/langids.h"
 #include "engine/memo.h"
 #include "engine/state.h"
+#include "engine/table_data.h"
 #include "engine/toolkit.h"
 
 namespace engine {
@@ -312,7 +314,7 @@ bool IsPlainStyle(std::uint8_t style) {
 // Which persons an impersonal verb keeps: U cells 3 and 6, I cell 3 only.
 enum class Impersonal { None, U, I };
 
-Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
+Impersonal ImpersonalKindOf(std::string_view typeRules, std::string_view ownRules) {
   // A type's rules from the tables are looked up in their index; other texts
   // are searched only when they hold the letters at all.
   const auto has = [](std::string_view key, std::string_view rules, const RuleIndex* index) {
@@ -323,6 +325,28 @@ Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules)
   if (has("U", typeRules, type) || has("U", ownRules, nullptr)) return Impersonal::U;
   if (has("I", typeRules, type) || has("I", ownRules, nullptr)) return Impersonal::I;
   return Impersonal::None;
+}
+
+// The tenses of a verb are asked for one after the other, each with the same
+// rules: the thread keeps the kind it found last for type rules of the tables
+// (a constant text, known by where it lies) and no own rules.
+Impersonal ImpersonalKind(std::string_view typeRules, std::string_view ownRules) {
+  struct Kept {
+    const char* rules = nullptr;
+    std::size_t size = 0;
+    Impersonal kind = Impersonal::None;
+  };
+  static thread_local Kept last;
+  const auto at = reinterpret_cast<std::uintptr_t>(typeRules.data());
+  const auto pool = reinterpret_cast<std::uintptr_t>(table_data::kTypeRulePool);
+  const bool constant = at - pool < table_data::kTypeRulePoolSize;  // below the pool wraps round
+  if (!ownRules.empty() || !constant) return ImpersonalKindOf(typeRules, ownRules);
+  if (last.rules != typeRules.data() || last.size != typeRules.size()) {
+    last.kind = ImpersonalKindOf(typeRules, {});
+    last.rules = typeRules.data();
+    last.size = typeRules.size();
+  }
+  return last.kind;
 }
 
 // Lists of eight cells (Gothic and Osc) hold the dual in cells 4 and 5:

@@ -23,7 +23,10 @@ std::string JoinCells(const Cells& cells, int n) {
     *out++ = '/';
   }
   std::string& r = engine::State().ResultText;
-  r.assign(buffer, static_cast<std::size_t>(out - buffer));
+  // Appended to the emptied text: its storage mostly holds the list already,
+  // and an append skips what assign does for a source inside the string.
+  r.clear();
+  r.append(buffer, static_cast<std::size_t>(out - buffer));
   if (n > 8) r.append(static_cast<std::size_t>(n - 8), '/');
   return engine::AnswerText(r);
 }

@@ -147,6 +147,10 @@ TEST(IdentifyOnce, TensesAnswerAsIfAskedAlone) {
       {{1, "cantar", 4}, {1, "cantar", 3}, {1, "cantar", 6}, {1, "pedir", 4}, {1, "pedir", 6}, {1, "pedir", 3},
        {1, "ir", 4}, {1, "ser", 3}, {1, "decir", 4}, {1, "decir", 3}, {1, "leer", 4}, {1, "leer", 6},
        {1, "estar", 4}, {1, "cantar", 3}},
+      // the persons an impersonal verb lacks, as its type's rules say, after
+      // and before verbs of other types
+      {{22, "erlöschen", 0}, {22, "machen", 0}, {22, "dünken", 0}, {22, "dünken", 2}, {22, "erlöschen", 2},
+       {22, "schallen", 0}, {22, "machen", 2}, {3, "pleuvoir", 0}, {3, "aimer", 0}},
   };
   ASSERT_EQ(OpenVerbDatabase((testing::ProgramFolder() / "verb.db").string()), 0);
   for (const auto& run : runs) {
