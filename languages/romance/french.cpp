@@ -599,16 +599,18 @@ std::string BuildPreterite(VerbRecord r) {
     const std::string_view vowel = v ? std::string_view(&v, 1) : std::string_view();
     const std::string_view accented = v ? std::string_view(&accent, 1) : std::string_view();
     const std::string_view s = third.view().substr(0, static_cast<std::size_t>(std::max(third.size() - 5, 0)));
-    for (int p = 1; p <= 6; ++p) {
-      // The seam looks at the vowel alone: the ending goes on behind it.
-      const std::string_view before = p == 3 ? accented : vowel;
-      const std::string_view ending = kTables.SuffixItem(p == 3 ? 63 : 60 + p);
-      if (v) {
-        SetWithEnding(cells[p], s, before);
-        cells[p] += ending;
-      } else {
-        SetWithEnding(cells[p], s, ending);
+    if (v) {
+      // The seam looks at the vowel alone: the stem meets it once for every
+      // person, and each ending goes on behind it.
+      SStr<engine::kCellCap> withVowel, withAccent;
+      SetWithEnding(withVowel, s, vowel);
+      SetWithEnding(withAccent, s, accented);
+      for (int p = 1; p <= 6; ++p) {
+        cells[p] = p == 3 ? withAccent : withVowel;
+        cells[p] += kTables.SuffixItem(p == 3 ? 63 : 60 + p);
       }
+    } else {
+      for (int p = 1; p <= 6; ++p) SetWithEnding(cells[p], s, kTables.SuffixItem(p == 3 ? 63 : 60 + p));
     }
     if (type == 40) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "i", "î"), "+"});
     if (type == 44) rule_ops::SetCell(cells[3], {engine::ReplaceLast(cells[3], "î", "i"), "+;", cells[3]});

@@ -584,7 +584,9 @@ const Present& PresentOf(const VerbRecord& r) {
       k.Compound == r.Compound && k.Stem == r.Stem && k.OwnRules == r.OwnRules)
     return last.present;
   last.kept = false;
-  last.present = Present();
+  last.present.ind.clear();
+  last.present.subj.clear();
+  last.present.cls = 0;
   MakePresent(r, last.present);
   last.record = r;
   last.kept = true;
@@ -811,18 +813,25 @@ std::string BuildImperative(VerbRecord r) {
     AddVoseo(voseo, present.cls);
     indicative = &voseo;
   }
-  const auto listItem = [](const Cells& row, int k) {
-    for (int p = 1; p <= k; ++p)
-      if (row[p].view().find('/') != std::string_view::npos) return engine::SlashItem(rule_ops::JoinCells(row), k);
-    return std::string(row[k].view());
+  const auto slashIn = [](const Cells& row, int last) {
+    for (int p = 1; p <= last; ++p)
+      if (row[p].view().find('/') != std::string_view::npos) return p;
+    return 0;
   };
-  c[3] = listItem(present.subj, 3);  // usted, nosotros, ustedes
-  c[4] = listItem(present.subj, 4);
-  c[6] = listItem(present.subj, 6);
+  const int subjSlash = slashIn(present.subj, 6);
+  const auto subjItem = [&](int k) {
+    if (subjSlash == 0 || subjSlash > k) return present.subj[k];
+    return Cell(engine::SlashItem(rule_ops::JoinCells(present.subj), k));
+  };
+  c[3] = subjItem(3);  // usted, nosotros, ustedes
+  c[4] = subjItem(4);
+  c[6] = subjItem(6);
   // The record's own class, also for type 103: cantad, comed, vivid, reíd.
   c[5] = Cat({stem, engine::Left(conj_esp::InfinitiveEnding(r.ConjClass, r.ClassFlag), 1), "d"});
   c[1] = "";
-  const std::string indicative3 = listItem(*indicative, 3);
+  const std::string indicative3 = slashIn(*indicative, 3) == 0
+                                      ? std::string((*indicative)[3].view())
+                                      : engine::SlashItem(rule_ops::JoinCells(*indicative), 3);
   c[2] = indicative3;
 
   if (reflexive) {  // cánta-te: the stress mark goes on before the enclitic
