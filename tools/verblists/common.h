@@ -57,8 +57,9 @@ struct Language {
   // says), with how they go: 'S' separable, 'I' inseparable, 'B' either;
   // "prefix" lines. A compound of a listed verb is tried with these and the
   // list's own; a language whose module has no prefix list (Danish) takes
-  // only these beginnings, one or several, and one without "prefix" lines any
-  // beginning of two letters or more.
+  // these beginnings, one or several, or a word before a hand-made verb of
+  // three letters or more, and one without "prefix" lines any beginning of
+  // two letters or more.
   std::map<std::string, char> prefixes;
   // Whether the candidates of the hunspell dictionaries include the words
   // their prefix rules make (German ver-: verbieten of bieten); "prefix-rules"
