@@ -151,7 +151,10 @@ std::string AnswerText(std::string_view text) {
   if (!s.AnswerRead || text.size() <= kInPlace || s.Answer.capacity() < text.size()) return std::string(text);
   s.AnswerRead = false;
   std::string answer = std::move(s.Answer);
-  answer.assign(text);
+  // The text never lies in that storage: nothing in the engine reads the
+  // answer its caller was handed.
+  answer.clear();
+  answer.append(text);
   return answer;
 }
 

@@ -1,6 +1,9 @@
 #include "service/codepage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,22 +19,11 @@ constexpr auto kCharOf = [] {
   return table;
 }();
 
-#if defined(__SSE2__)
-// A bit for each of the bytes that lies in 0x80 to 0x9F.
-int SpecialBytes(__m128i bytes) {
-  const __m128i high3 = _mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xE0)));
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(high3, _mm_set1_epi8(static_cast<char>(0x80))));
-}
-#endif
-
-}  // namespace
-
-namespace {
-
 // The text widened into out (room for text.size() characters); with untilNul,
 // only what stands before its first zero byte. The number of characters written.
+// Inline: every answer of GetInflectionW passes here.
 template <bool untilNul>
-std::size_t Widen(std::string_view text, char16_t* out) {
+[[gnu::always_inline]] inline std::size_t Widen(std::string_view text, char16_t* out) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   std::size_t n = text.size();
   // A byte of 0x80 to 0x9F goes by the table; a zero byte ends the text.
@@ -51,39 +43,64 @@ std::size_t Widen(std::string_view text, char16_t* out) {
   };
 #if defined(__SSE2__)
   // Every byte but those of 0x80 to 0x9F is the character of its own number:
-  // sixteen bytes at a time (eight in a shorter text) are widened as numbers
-  // where none of them is one of those (nor zero, when a zero ends the text);
-  // the others go one by one. The last block ends where the text ends, over
-  // bytes a block before it widened to the same characters.
+  // two blocks of sixteen bytes at a time (of eight or four in a shorter text)
+  // are widened as numbers where none of them is one of those (nor zero, when
+  // a zero ends the text); the others go one by one. The last block ends where
+  // the text ends, over bytes a block before it widened to the same characters.
   const __m128i zero = _mm_setzero_si128();
+  // The bytes that go by the table (as signed numbers, 0x80 to 0x9F are those
+  // below -96, 0xA0), and zero bytes when a zero ends the text.
   const auto flagged = [&](__m128i bytes) {
-    int mask = SpecialBytes(bytes);
-    if (untilNul) mask |= _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, zero));
-    return mask;
+    const __m128i special = _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(0xA0)));
+    return untilNul ? _mm_or_si128(special, _mm_cmpeq_epi8(bytes, zero)) : special;
   };
-  const auto sixteen = [&](std::size_t i) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-    if (flagged(bytes) != 0) return each(i, i + 16);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
-    return true;
-  };
-  const auto eight = [&](std::size_t i) {
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + i));
-    if ((flagged(bytes) & 0xFF) != 0) return each(i, i + 8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
+  // The blocks at i and at j (i <= j), flagged together.
+  const auto two = [&](std::size_t i, std::size_t j) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + j));
+    if (_mm_movemask_epi8(_mm_or_si128(flagged(a), flagged(b))) != 0) return each(i, j + 16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(a, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(a, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j), _mm_unpacklo_epi8(b, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + j + 8), _mm_unpackhi_epi8(b, zero));
     return true;
   };
   if (n >= 16) {
     std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-      if (!sixteen(i)) return n;
+    for (; i + 32 <= n; i += 32) {
+      if (!two(i, i + 16)) return n;
     }
-    if (i < n) sixteen(n - 16);
+    if (i < n) two(std::min(i, n - 16), n - 16);
     return n;
   }
-  if (n >= 8) {
-    if (eight(0)) eight(n - 8);
+  if (n >= 4) {
+    // Two blocks, the first and last eight (or four) bytes, in one register.
+    const bool wide = n >= 8;
+    const std::size_t half = wide ? 8 : 4, last = n - half;
+    __m128i bytes;
+    if (wide) {
+      bytes = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(in)),
+                                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + last)));
+    } else {
+      std::uint32_t first4, last4;
+      std::memcpy(&first4, in, 4);
+      std::memcpy(&last4, in + last, 4);
+      bytes =
+          _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(first4)), _mm_cvtsi32_si128(static_cast<int>(last4)));
+    }
+    const int mask = wide ? 0xFFFF : 0xFF;
+    if ((_mm_movemask_epi8(flagged(bytes)) & mask) != 0) {
+      each(0, n);
+      return n;
+    }
+    const __m128i lo = _mm_unpacklo_epi8(bytes, zero);
+    if (wide) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + last), _mm_unpackhi_epi8(bytes, zero));
+    } else {
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out), lo);
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + last), _mm_unpackhi_epi64(lo, lo));
+    }
     return n;
   }
 #endif

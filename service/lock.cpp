@@ -4,9 +4,8 @@
 #include <objbase.h>
 #include <windows.h>
 
-#include <atomic>
+#include <type_traits>
 #else
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #endif
@@ -15,14 +14,13 @@ namespace service {
 
 #ifdef _WIN32
 
-namespace {
+static_assert(std::is_same_v<lock_detail::Holder, DWORD>);
 
-// The holder's thread id (0: free), how often it has entered, and how many
-// threads wait. Only the holder touches the depth. A kernel mutex would cost a
-// round trip to the system (under Wine, to its server) on every call.
-std::atomic<DWORD> g_owner{0};
-unsigned g_depth = 0;
-std::atomic<long> g_waiters{0};
+namespace lock_detail {
+
+Holder Me() { return GetCurrentThreadId(); }
+
+namespace {
 
 // Set when the holder lets go while threads wait; wakes one of them.
 HANDLE Released() {
@@ -36,28 +34,25 @@ bool InSingleThreadedApartment() {
   return SUCCEEDED(CoGetApartmentType(&type, &qualifier)) && (type == APTTYPE_STA || type == APTTYPE_MAINSTA);
 }
 
-bool TryTake(DWORD from, DWORD me) {
-  if (!g_owner.compare_exchange_strong(from, me, std::memory_order_acquire)) return false;
-  g_depth = 1;
-  return true;
-}
+}  // namespace
 
-// Waits until the lock is released or its holder's thread has ended, and takes
-// it. A thread of a single-threaded apartment serves incoming calls meanwhile.
-void Wait(DWORD me) {
+// A thread of a single-threaded apartment serves incoming calls meanwhile. A
+// kernel mutex would cost a round trip to the system (under Wine, to its
+// server) on every call; only a waiting thread pays one.
+void Wait(Holder me) {
   const bool pump = InSingleThreadedApartment();
   const HANDLE released = Released();
   g_waiters.fetch_add(1);
   for (;;) {
     const DWORD holder = g_owner.load();
     if (holder == 0) {
-      if (TryTake(0, me)) break;
+      if (TryTake(me)) break;
       continue;
     }
     const HANDLE holderThread = OpenThread(SYNCHRONIZE, FALSE, holder);
     if (!holderThread && GetLastError() == ERROR_INVALID_PARAMETER) {
       // No thread has that id any more: it let go since, or ended holding the lock.
-      if (TryTake(holder, me)) break;
+      if (TryTake(me, holder)) break;
       continue;
     }
     // Without a handle of the holder (the system short of handles) only its
@@ -69,79 +64,41 @@ void Wait(DWORD me) {
       index = WaitForMultipleObjects(count, handles, FALSE, INFINITE) - WAIT_OBJECT_0;
     }
     if (holderThread) CloseHandle(holderThread);
-    if (index == 1 && TryTake(holder, me)) break;  // the holder ended without letting go
+    if (index == 1 && TryTake(me, holder)) break;  // the holder ended without letting go
   }
   g_waiters.fetch_sub(1);
 }
 
-}  // namespace
+void WakeOne() { SetEvent(Released()); }
 
-CallLock::CallLock() {
-  const DWORD me = GetCurrentThreadId();
-  if (g_owner.load(std::memory_order_relaxed) == me) {
-    ++g_depth;
-    return;
-  }
-  if (!TryTake(0, me)) Wait(me);
-}
-
-CallLock::~CallLock() {
-  if (--g_depth > 0) return;
-  g_owner.store(0);
-  if (g_waiters.load() > 0) SetEvent(Released());
-}
+}  // namespace lock_detail
 
 #else
 
+namespace lock_detail {
 namespace {
 
-// As on Windows: the holder (an address of its thread's own; null: free), how
-// often it has entered, which only the holder touches, and how many threads
-// wait, which sleep until the holder lets go. Taking a free lock or entering
-// again costs an atomic exchange.
-std::atomic<const void*> g_owner{nullptr};
-unsigned g_depth = 0;
-std::atomic<int> g_waiters{0};
+// Waiting threads sleep here until the holder lets go.
 std::mutex g_sleep;
 std::condition_variable g_released;
 
-const void* Me() {
-  static thread_local const char mine = 0;
-  return &mine;
-}
-
-bool TryTake(const void* me) {
-  const void* free = nullptr;
-  if (!g_owner.compare_exchange_strong(free, me)) return false;
-  g_depth = 1;
-  return true;
-}
-
 }  // namespace
 
-CallLock::CallLock() {
-  const void* me = Me();
-  if (g_owner.load(std::memory_order_relaxed) == me) {
-    ++g_depth;
-    return;
-  }
-  if (TryTake(me)) return;
+void Wait(Holder me) {
   std::unique_lock sleep(g_sleep);
   g_waiters.fetch_add(1);
   while (!TryTake(me)) g_released.wait(sleep);
   g_waiters.fetch_sub(1);
 }
 
-CallLock::~CallLock() {
-  if (--g_depth > 0) return;
-  g_owner.store(nullptr);
-  // A waiter counts itself in before it tries the lock, and sleeps only with
-  // g_sleep held until then: it either finds the lock free or is woken here.
-  if (g_waiters.load() > 0) {
-    const std::lock_guard sleep(g_sleep);
-    g_released.notify_one();
-  }
+// A waiter counts itself in before it tries the lock, and sleeps only with
+// g_sleep held until then: it either finds the lock free or is woken here.
+void WakeOne() {
+  const std::lock_guard sleep(g_sleep);
+  g_released.notify_one();
 }
+
+}  // namespace lock_detail
 
 #endif
 

@@ -271,7 +271,45 @@ constexpr Pair kHittitePairs[] = {{'u', '(', u"u\u032F"}, {'h', ')', u"h\u032E"}
 constexpr Single kHittiteSingles[] = {{'S', u"\u0161"}, {'ä', u"\u0101"}, {'ë', u"\u0113"},
                                       {'ï', u"\u012B"}, {'ö', u"\u014D"}, {'ü', u"\u016B"}};
 
-const Row* RowOfLangid(std::int32_t langid) {
+// Which row a langid converts by (None: code page 1252).
+enum class RowKind : std::uint8_t {
+  None, Romanian, Stressed, Seto, Esperanto, Gothic, OldNorse, Welsh, Turkish, Hindi, Tamil, rmy, Osc, Rsw,
+  Yiddish, IndoEuropean, Hausa, Lingala, Hittite, Count
+};
+
+constexpr RowKind KindOf(std::int32_t langid) {
+  switch (langid) {
+    case lang::Romanian: return RowKind::Romanian;
+    case lang::Latin: case lang::OldSwedish: case lang::OldEnglish: return RowKind::Stressed;
+    case lang::Seto: return RowKind::Seto;
+    case lang::Esperanto: return RowKind::Esperanto;
+    case lang::Gothic: return RowKind::Gothic;
+    case lang::OldNorse: return RowKind::OldNorse;
+    case lang::Welsh: return RowKind::Welsh;
+    case lang::Turkish: return RowKind::Turkish;
+    case lang::Hindi: case lang::Urdu: return RowKind::Hindi;
+    case lang::Tamil: return RowKind::Tamil;
+    case lang::rmy: return RowKind::rmy;
+    case lang::Osc: return RowKind::Osc;
+    case lang::Rsw: return RowKind::Rsw;
+    case lang::Yiddish: return RowKind::Yiddish;
+    case lang::IndoEuropean: return RowKind::IndoEuropean;
+    case lang::Hausa: return RowKind::Hausa;
+    case lang::Lingala: return RowKind::Lingala;
+    case lang::Hittite: return RowKind::Hittite;
+    default: return RowKind::None;
+  }
+}
+
+// ToUnicode sends exactly the langids with a row here.
+static_assert([] {
+  for (int id = -1; id <= 0x1FF; ++id) {
+    if ((KindOf(id) != RowKind::None) != HasPlaceholderLetters(id)) return false;
+  }
+  return true;
+}());
+
+const Row* RowOfKind(RowKind kind) {
   static const Row romanian{.singles = kRomanian};
   static const Row stressed{.stressPass = true, .singles = kStressed};
   static const Row seto{.singles = kSeto};
@@ -293,40 +331,11 @@ const Row* RowOfLangid(std::int32_t langid) {
       .singles = kHausa};
   static const Row lingala{.singles = kLingala};
   static const Row hittite{.pairs = kHittitePairs, .singles = kHittiteSingles};
-  switch (langid) {
-    case lang::Romanian: return &romanian;
-    case lang::Latin: case lang::OldSwedish: case lang::OldEnglish: return &stressed;
-    case lang::Seto: return &seto;
-    case lang::Esperanto: return &esperanto;
-    case lang::Gothic: return &gothic;
-    case lang::OldNorse: return &oldNorse;
-    case lang::Welsh: return &welsh;
-    case lang::Turkish: return &turkish;
-    case lang::Hindi: case lang::Urdu: return &hindi;
-    case lang::Tamil: return &tamil;
-    case lang::rmy: return &rmy;
-    case lang::Osc: return &osc;
-    case lang::Rsw: return &rsw;
-    case lang::Yiddish: return &yiddish;
-    case lang::IndoEuropean: return &indoEuropean;
-    case lang::Hausa: return &hausa;
-    case lang::Lingala: return &lingala;
-    case lang::Hittite: return &hittite;
-    default: return nullptr;
-  }
-}
-
-[[gnu::cold, gnu::noinline]] std::array<const Row*, 256> RowTable() {
-  std::array<const Row*, 256> r{};
-  for (int id = 0; id < 256; ++id) r[id] = RowOfLangid(id);
-  return r;
-}
-
-// Asked on every call: one table, not a check per row that it is made, and
-// small enough to inline.
-const Row* RowOf(std::int32_t langid) {
-  static const std::array<const Row*, 256> rows = RowTable();
-  return langid >= 0 && langid < 256 ? rows[static_cast<std::size_t>(langid)] : nullptr;
+  static const Row* const rows[] = {nullptr, &romanian, &stressed, &seto, &esperanto, &gothic, &oldNorse,
+                                    &welsh, &turkish, &hindi, &tamil, &rmy, &osc, &rsw, &yiddish,
+                                    &indoEuropean, &hausa, &lingala, &hittite};
+  static_assert(std::size(rows) == static_cast<std::size_t>(RowKind::Count));
+  return rows[static_cast<std::size_t>(kind)];
 }
 
 bool Applies(const Single& s, std::string_view t, std::size_t i) {
@@ -535,15 +544,14 @@ std::u16string ByRow(const Row& row, std::int32_t langid, std::string_view text)
 
 }  // namespace
 
-std::u16string ToUnicode(std::int32_t langid, std::string_view text) {
-  const Row* row = RowOf(langid);
-  if (!row) return Cp1252ToWideUntilNul(text);
-  return ByRow(*row, langid, text);
+std::u16string ToUnicodeByRow(std::int32_t langid, std::string_view text) {
+  const Row* row = RowOfKind(KindOf(langid));
+  return row ? ByRow(*row, langid, text) : Cp1252ToWideUntilNul(text);
 }
 
 void ToUnicode(std::int32_t langid, std::string_view text, WideAnswer& out) {
-  if (const Row* row = RowOf(langid)) {
-    const std::u16string wide = ByRow(*row, langid, text);
+  if (HasPlaceholderLetters(langid)) {
+    const std::u16string wide = ToUnicodeByRow(langid, text);
     std::copy(wide.begin(), wide.end(), out.Room(wide.size()));
     return;
   }

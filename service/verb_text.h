@@ -93,7 +93,7 @@ inline bool NarrowEach(std::u16string_view text, char* out) {
 //
 // The bytes of the characters of a and b (their numbers, saturated), and a bit
 // for each that is such a character.
-inline int OwnBytes(__m128i a, __m128i b, __m128i& bytes) {
+inline int OwnBytesByNotation(__m128i a, __m128i b, __m128i& bytes) {
   const __m128i zero = _mm_setzero_si128();
   bytes = _mm_packus_epi16(a, b);
   const __m128i highBytes = _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
@@ -107,6 +107,30 @@ inline int OwnBytes(__m128i a, __m128i b, __m128i& bytes) {
   return _mm_movemask_epi8(_mm_andnot_si128(_mm_or_si128(notation, high), _mm_cmpeq_epi8(highBytes, zero)));
 }
 
+// Bytes from lo to hi (lo < hi < lo + 128): as signed numbers, x + 0x80 - lo
+// runs from -128 up.
+inline __m128i InRange(__m128i bytes, unsigned char lo, unsigned char hi) {
+  const __m128i shifted = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - lo)));
+  return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(0x80 + hi - lo + 1)));
+}
+
+// The same. A verb is mostly made of letters, which no notation comes near: a
+// text of small letters, Latin-1 letters (0xC0 to 0xFF) and blanks and
+// apostrophes (0x20 to 0x29) is verb text in three ranges, and only another
+// text is held against each character of the notation. Only the characters of
+// the bits of want are asked about.
+inline int OwnBytes(__m128i a, __m128i b, __m128i& bytes, int want = 0xFFFF) {
+  bytes = _mm_packus_epi16(a, b);
+  // Saturated, a character from 0x100 up would pass for 0xFF: no high byte.
+  const __m128i low =
+      _mm_cmpeq_epi8(_mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8)), _mm_setzero_si128());
+  const __m128i letters =
+      _mm_or_si128(_mm_or_si128(InRange(bytes, 0x61, 0x7A), InRange(bytes, 0xC0, 0xFF)), InRange(bytes, 0x20, 0x29));
+  const int own = _mm_movemask_epi8(_mm_and_si128(letters, low));
+  if ((own & want) == want) return own;
+  return OwnBytesByNotation(a, b, bytes);
+}
+
 inline __m128i Load8(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline __m128i Load4(const char16_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
 #endif
@@ -116,7 +140,7 @@ inline __m128i Load4(const char16_t* p) { return _mm_loadl_epi64(reinterpret_cas
 // The engine bytes of a verb or form text, written to out (room for
 // text.size() bytes); false when the text names no verb, and then out holds
 // nothing useful.
-inline bool NarrowVerbText(std::u16string_view text, char* out) {
+[[gnu::always_inline]] inline bool NarrowVerbText(std::u16string_view text, char* out) {
 #if defined(__SSE2__)
   using namespace verb_text_detail;
   const char16_t* in = text.data();
@@ -134,7 +158,7 @@ inline bool NarrowVerbText(std::u16string_view text, char* out) {
     }
   } else if (n >= 4) {
     // Two runs of four.
-    if ((OwnBytes(_mm_unpacklo_epi64(Load4(in), Load4(in + n - 4)), _mm_setzero_si128(), bytes) & 0xFF) == 0xFF) {
+    if ((OwnBytes(_mm_unpacklo_epi64(Load4(in), Load4(in + n - 4)), _mm_setzero_si128(), bytes, 0xFF) & 0xFF) == 0xFF) {
       const auto first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
       const auto last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_epi64(bytes, 32)));
       std::memcpy(out, &first, 4);

@@ -143,9 +143,10 @@ TEST(CodePage1252, WindowsTableBothWays) {
 
 TEST(CodePage1252, TextsOfAnyLengthWidenAsTheirBytesOneByOne) {
   // Runs of bytes are widened together: a byte of 0x80 to 0x9F (whose character
-  // has another number) at every place of texts of every length up to three runs.
+  // has another number) at every place of texts of every length up to two
+  // rounds of two runs and a tail.
   const std::string letters = "ab\xE9z\xFF" "0 /";
-  for (std::size_t length = 0; length <= 48; ++length) {
+  for (std::size_t length = 0; length <= 80; ++length) {
     for (std::size_t special = 0; special <= length; ++special) {
       std::string text;
       for (std::size_t i = 0; i < length; ++i) text += i == special ? '\x9C' : letters[i % letters.size()];
@@ -176,10 +177,10 @@ TEST(CodePage1252, TextsOfAnyLengthNarrowAsTheirCharactersOneByOne) {
 }
 
 TEST(CodePage1252, TextsEndAtTheirFirstZeroByte) {
-  // A zero byte at every place of texts of every length up to three runs, with
-  // a byte of 0x80 to 0x9F before or after it.
+  // A zero byte at every place of texts of every length up to two rounds of
+  // two runs and a tail, with a byte of 0x80 to 0x9F before or after it.
   const std::string letters = "ab\xE9z\x9C" "0 /";
-  for (std::size_t length = 1; length <= 48; ++length) {
+  for (std::size_t length = 1; length <= 80; ++length) {
     for (std::size_t nul = 0; nul < length; ++nul) {
       std::string text;
       for (std::size_t i = 0; i < length; ++i) text += i == nul ? '\0' : letters[i % letters.size()];
