@@ -40,7 +40,7 @@ std::u16string Widen(std::string_view s) { return Cp1252ToWide(s); }
 // the length of any verb is narrowed on the stack.
 class VerbText {
  public:
-  explicit VerbText(std::u16string_view s) {
+  [[gnu::always_inline]] explicit VerbText(std::u16string_view s) {
     char* out = small_;
     if (s.size() > sizeof(small_)) {
       large_ = std::make_unique_for_overwrite<char[]>(s.size());

@@ -93,7 +93,7 @@ inline bool NarrowEach(std::u16string_view text, char* out) {
 //
 // The bytes of the characters of a and b (their numbers, saturated), and a bit
 // for each that is such a character.
-inline int OwnBytesByNotation(__m128i a, __m128i b, __m128i& bytes) {
+inline int OwnBytes(__m128i a, __m128i b, __m128i& bytes) {
   const __m128i zero = _mm_setzero_si128();
   bytes = _mm_packus_epi16(a, b);
   const __m128i highBytes = _mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8));
@@ -114,60 +114,76 @@ inline __m128i InRange(__m128i bytes, unsigned char lo, unsigned char hi) {
   return _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(0x80 + hi - lo + 1)));
 }
 
-// The same. A verb is mostly made of letters, which no notation comes near: a
-// text of small letters, Latin-1 letters (0xC0 to 0xFF) and blanks and
-// apostrophes (0x20 to 0x29) is verb text in three ranges, and only another
-// text is held against each character of the notation. Only the characters of
-// the bits of want are asked about.
-inline int OwnBytes(__m128i a, __m128i b, __m128i& bytes, int want = 0xFFFF) {
+// The same bits for letters alone: small letters, Latin-1 letters (0xC0 to
+// 0xFF), and blanks and apostrophes (0x20 to 0x29), which no character of
+// the notation comes near, in three ranges.
+inline int LetterBytes(__m128i a, __m128i b, __m128i& bytes) {
   bytes = _mm_packus_epi16(a, b);
   // Saturated, a character from 0x100 up would pass for 0xFF: no high byte.
   const __m128i low =
       _mm_cmpeq_epi8(_mm_packus_epi16(_mm_srli_epi16(a, 8), _mm_srli_epi16(b, 8)), _mm_setzero_si128());
   const __m128i letters =
       _mm_or_si128(_mm_or_si128(InRange(bytes, 0x61, 0x7A), InRange(bytes, 0xC0, 0xFF)), InRange(bytes, 0x20, 0x29));
-  const int own = _mm_movemask_epi8(_mm_and_si128(letters, low));
-  if ((own & want) == want) return own;
-  return OwnBytesByNotation(a, b, bytes);
+  return _mm_movemask_epi8(_mm_and_si128(letters, low));
 }
 
 inline __m128i Load8(const char16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 inline __m128i Load4(const char16_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+
+// Narrows the text by runs whose characters all pass own (OwnBytes or
+// LetterBytes): runs of eight from the start, two at a time, the last two
+// ending where the text ends (they may cover characters a run before them
+// narrowed, to the same bytes), or two runs of four in a shorter text. False
+// when a run holds another character, or the text is shorter than four.
+template <int (*own)(__m128i, __m128i, __m128i&)>
+inline bool NarrowByRuns(std::u16string_view text, char* out) {
+  const char16_t* in = text.data();
+  const std::size_t n = text.size();
+  __m128i bytes;
+  const auto two = [&](std::size_t i, std::size_t j) {
+    if (own(Load8(in + i), Load8(in + j), bytes) != 0xFFFF) return false;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + j), _mm_unpackhi_epi64(bytes, bytes));
+    return true;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) {
+      if (!two(i, i + 8)) return false;
+    }
+    return two(n >= 16 ? n - 16 : 0, n - 8);
+  }
+  if (n < 4) return false;
+  const __m128i both = _mm_unpacklo_epi64(Load4(in), Load4(in + n - 4));
+  if ((own(both, both, bytes) & 0xFF) != 0xFF) return false;
+  const auto first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+  const auto last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_epi64(bytes, 32)));
+  std::memcpy(out, &first, 4);
+  std::memcpy(out + n - 4, &last, 4);
+  return true;
+}
 #endif
+
+// Any text: runs held against every character of the notation, or one
+// character at a time.
+[[gnu::noinline]] inline bool NarrowAny(std::u16string_view text, char* out) {
+#if defined(__SSE2__)
+  if (NarrowByRuns<OwnBytes>(text, out)) return true;
+#endif
+  return NarrowEach(text, out);
+}
 
 }  // namespace verb_text_detail
 
 // The engine bytes of a verb or form text, written to out (room for
 // text.size() bytes); false when the text names no verb, and then out holds
-// nothing useful.
-[[gnu::always_inline]] inline bool NarrowVerbText(std::u16string_view text, char* out) {
+// nothing useful. A verb is mostly made of letters: a text of them is
+// narrowed by three range tests a run; only another is held against each
+// character of the notation.
+inline bool NarrowVerbText(std::u16string_view text, char* out) {
 #if defined(__SSE2__)
-  using namespace verb_text_detail;
-  const char16_t* in = text.data();
-  const std::size_t n = text.size();
-  __m128i bytes;
-  // Runs from the start, the last one ending where the text ends (it may
-  // cover characters a run before it narrowed, to the same bytes).
-  if (n >= 8) {
-    for (std::size_t i = 0;; i = std::min(i + 16, n - 16)) {
-      const std::size_t second = n >= 16 ? i + 8 : n - 8;
-      if (OwnBytes(Load8(in + i), Load8(in + second), bytes) != 0xFFFF) break;
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), bytes);
-      _mm_storel_epi64(reinterpret_cast<__m128i*>(out + second), _mm_unpackhi_epi64(bytes, bytes));
-      if (second == n - 8) return true;
-    }
-  } else if (n >= 4) {
-    // Two runs of four.
-    if ((OwnBytes(_mm_unpacklo_epi64(Load4(in), Load4(in + n - 4)), _mm_setzero_si128(), bytes, 0xFF) & 0xFF) == 0xFF) {
-      const auto first = static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
-      const auto last = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_epi64(bytes, 32)));
-      std::memcpy(out, &first, 4);
-      std::memcpy(out + n - 4, &last, 4);
-      return true;
-    }
-  }
+  if (verb_text_detail::NarrowByRuns<verb_text_detail::LetterBytes>(text, out)) return true;
 #endif
-  return verb_text_detail::NarrowEach(text, out);
+  return verb_text_detail::NarrowAny(text, out);
 }
 
 }  // namespace service

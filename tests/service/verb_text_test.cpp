@@ -10,7 +10,7 @@ namespace {
 
 // Texts are narrowed several characters at a time: every character below
 // 0x200, and a few beyond, at every place of texts of every length up to
-// three blocks, among letters that are verb text, narrow as each alone.
+// five runs of eight, among letters that are verb text, narrow as each alone.
 TEST(VerbText, TextsNarrowAsTheirCharactersOneByOne) {
   std::vector<char16_t> probes;
   for (char16_t c = 0; c < 0x200; ++c) probes.push_back(c);
@@ -18,7 +18,7 @@ TEST(VerbText, TextsNarrowAsTheirCharactersOneByOne) {
   // Letters with a hyphen, which the notation's neighbours send down the slow
   // path, and letters without, which a block of the quick one takes whole.
   for (const std::u16string letters : {u"cant\u00E9r '-\u00FF\u00E7", u"cant\u00E9r'\u00FF \u00E7"}) {
-    for (std::size_t length = 1; length <= 24; ++length) {
+    for (std::size_t length = 1; length <= 40; ++length) {
       for (std::size_t at = 0; at < length; ++at) {
         for (const char16_t probe : probes) {
           std::u16string text;
