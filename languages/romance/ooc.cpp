@@ -145,7 +145,7 @@ void AppendItems(Cells& c, int first) {
 
 constexpr romance::RowKey kBothMoods[] = {{"1b", "1236", "1236"}};
 
-void SimplePresent(romance::PresentRows& rows, const VerbRecord& r, romance::Rows asked) {
+void SimplePresent(romance::PresentRows& rows, const VerbRecord& r) {
   const std::string_view typeText = kTables.TypeRules(r.VerbType);
   const RuleKeys type(typeText);
   const std::string_view own = r.OwnRules;
@@ -153,7 +153,7 @@ void SimplePresent(romance::PresentRows& rows, const VerbRecord& r, romance::Row
   rows.Fill(r.Stem);
   romance::ApplyRowKeys(rows, kBothMoods, typeText);
 
-  if (romance::Wants(asked, romance::Rows::Indicative)) {
+  {  // the indicative
     Cells& c = rows.ind;
     if (const Rule list = type.Find("1s"))
       rule_ops::SetPersonList(c, kAll, r.Stem, list);
@@ -166,7 +166,7 @@ void SimplePresent(romance::PresentRows& rows, const VerbRecord& r, romance::Row
     rule_ops::ReplacePersons(c, FindRule("1m", own));
     rule_ops::AddPersonAlternatives(c, FindRule("1M", own));
   }
-  if (romance::Wants(asked, romance::Rows::Subjunctive)) {
+  {  // the subjunctive
     Cells& c = rows.subj;
     if (const Rule list = type.Find("1t")) {
       rule_ops::SetPersonList(c, kAll, r.Stem, list);
@@ -185,6 +185,34 @@ void SimplePresent(romance::PresentRows& rows, const VerbRecord& r, romance::Row
     rule_ops::AddPersonAlternatives(c, FindRule("1N", own));
   }
   rows.Clip();
+}
+
+// Both rows of the present of r, made of its stem, type, class and own rules
+// alone. The present of each mood and the imperative of a verb are asked for
+// one after the other: the thread keeps the rows it made last, with the fields
+// they were made of, until the next verb's present.
+const romance::PresentRows& PresentRowsOf(const VerbRecord& r) {
+  struct Kept {
+    bool kept = false;
+    engine::SStr<engine::kStemCap> stem;
+    std::uint8_t type = 0;
+    std::uint8_t cls = 0;
+    engine::SStr<engine::kRulesCap> own;
+    romance::PresentRows rows{kPresentCell};
+  };
+  static thread_local Kept last;
+  if (last.kept && last.type == r.VerbType && last.cls == r.ConjClass && last.stem == r.Stem && last.own == r.OwnRules)
+    return last.rows;
+  last.kept = false;
+  last.rows.ind.clear();
+  last.rows.subj.clear();
+  SimplePresent(last.rows, r);
+  last.stem = r.Stem;
+  last.type = r.VerbType;
+  last.cls = r.ConjClass;
+  last.own = r.OwnRules;
+  last.kept = true;
+  return last.rows;
 }
 
 }  // namespace
@@ -214,10 +242,8 @@ std::string BuildInfinitive(VerbRecord r) {
 }
 
 std::string BuildPresent(VerbRecord r) {
-  romance::PresentRows rows(kPresentCell);
-  const romance::Rows asked = romance::RowOf(r.Mood);
-  SimplePresent(rows, r, asked);
-  return rule_ops::JoinCells(asked == romance::Rows::Subjunctive ? rows.subj : rows.ind);
+  const romance::PresentRows& rows = PresentRowsOf(r);
+  return rule_ops::JoinCells(romance::RowOf(r.Mood) == romance::Rows::Subjunctive ? rows.subj : rows.ind);
 }
 
 std::string BuildPast(VerbRecord r) {
@@ -295,12 +321,11 @@ std::string BuildParticiple(VerbRecord r, int /*kind*/) {
 }
 
 std::string BuildImperative(VerbRecord r) {
-  romance::PresentRows rows(kPresentCell);
-  SimplePresent(rows, r, romance::Rows::Both);
+  const romance::PresentRows& rows = PresentRowsOf(r);
   const RuleKeys type(kTables.TypeRules(r.VerbType));
   // The 2sg is the 3sg present, the 1pl the subjunctive's, the 2pl the
   // present's; "7a" takes the 2sg and 2pl from the subjunctive too.
-  Cells& persons = type.Has("7a") ? rows.subj : rows.ind;
+  const Cells& persons = type.Has("7a") ? rows.subj : rows.ind;
   Cells c;
   c[2] = persons[3];
   c[4] = rows.subj[4];

@@ -151,6 +151,9 @@ TEST(IdentifyOnce, TensesAnswerAsIfAskedAlone) {
       // and before verbs of other types
       {{22, "erlöschen", 0}, {22, "machen", 0}, {22, "dünken", 0}, {22, "dünken", 2}, {22, "erlöschen", 2},
        {22, "schallen", 0}, {22, "machen", 2}, {3, "pleuvoir", 0}, {3, "aimer", 0}},
+      // langid 55 makes its present once for both moods and the imperative
+      {{55, "esser", 1}, {55, "esser", 8}, {55, "esser", 0}, {55, "tener", 8}, {55, "tener", 1}, {55, "aver", 0},
+       {55, "conquerer", 8}, {55, "conquerer", 0}, {55, "cantar", 1}, {55, "anar", 8}},
   };
   ASSERT_EQ(OpenVerbDatabase((testing::ProgramFolder() / "verb.db").string()), 0);
   for (const auto& run : runs) {
