@@ -113,9 +113,8 @@ std::string TEvalResource::RulesForWord(int i, std::string_view word) const {
 // scores, truncated toward zero; in integers, score x 999 / (10 x total), which
 // is exact and gives the same numbers as the 80-bit product.
 //
-// The rules are walked twice, the first time for the total and the room the
-// answer needs, the second to write it; walking them costs less than keeping
-// them.
+// The rules are found once, for the total and the room the answer needs, and
+// kept for the writing (found again for a word that matches very many).
 std::string TEvalResource::Evaluate(int index, std::string_view word) const {
   std::string answer;
   Evaluate(index, word, answer);
@@ -136,6 +135,13 @@ void TEvalResource::Evaluate(int index, std::string_view word, std::string& answ
       language->ForEachRule(first, end, [&](const LanguageRules::Rule& rule) { visit(rule, rule.endingLength == suffix); });
     });
   };
+  // The rules found are kept for the writing where they are few, as they are
+  // for nearly every word; the rules of a word that finds more are found again.
+  struct Found {
+    const LanguageRules::Rule* rule;
+    bool isKey;
+  };
+  std::array<Found, 256> found;
   std::int64_t total = 0;
   std::size_t room = 0;  // for the candidates and codes
   std::size_t items = 0;
@@ -144,6 +150,7 @@ void TEvalResource::Evaluate(int index, std::string_view word, std::string& answ
     total += rule.score;
     negative |= rule.score < 0;
     room += isKey ? std::min(word.size() - rule.endingLength + rule.tailLength, kItemCap) : kItemCap;
+    if (items < found.size()) found[items] = {&rule, isKey};
     ++items;
   });
   // Every rule scored 0: no percentage can be formed, so there is no candidate.
@@ -159,7 +166,8 @@ void TEvalResource::Evaluate(int index, std::string_view word, std::string& answ
   // pass the end by less than a block.
   answer.resize(room + items * (negative ? 21 : 3) + kCopyBlock);
   char* out = answer.data();
-  forEachRule([&](const LanguageRules::Rule& rule, bool isKey) {
+  // Written out at both of its calls: a call per item costs more than its work.
+  const auto write = [&](const LanguageRules::Rule& rule, bool isKey) __attribute__((always_inline)) {
     const std::int64_t percent = percentage.Of(rule.score);
     if (percent < 0) return;
     // A candidate of a word of about a hundred letters loses the end of its
@@ -182,7 +190,12 @@ void TEvalResource::Evaluate(int index, std::string_view word, std::string& answ
       out = std::to_chars(out, out + 20, percent).ptr;
       *out++ = '/';
     }
-  });
+  };
+  if (items <= found.size()) {
+    for (std::size_t i = 0; i < items; ++i) write(*found[i].rule, found[i].isKey);
+  } else {
+    forEachRule(write);
+  }
   answer.resize(static_cast<std::size_t>(out - answer.data()));
 }
 

@@ -199,6 +199,21 @@ TEST(Evaluate, ScoresEachRuleByCountTimesLettersChanged) {
   for (const auto& c : cases) EXPECT_EQ(Evaluate({{1, c.rules}}, 1, c.word), c.want) << c.word;
 }
 
+// Where a word matches more rules than are kept for the writing, and just
+// as many: each rule's item, in order.
+TEST(Evaluate, WritesEveryRuleOfAWordThatMatchesHundreds) {
+  for (const int items : {256, 257, 300}) {
+    std::vector<std::string> rules = {"x{0.9}>y|1000"};  // sorts before the empty key
+    std::string want;
+    for (int k = 1; k < items; ++k) {
+      rules.push_back("{0." + std::to_string(k) + "}>r|1");
+      want += "xr{0." + std::to_string(k) + "}0/";
+    }
+    want += "y{0.9}" + std::to_string(2000 * 999 / (10 * (2000 + items - 1))) + "/";
+    EXPECT_EQ(Evaluate({{1, rules}}, 1, "x"), want) << items;
+  }
+}
+
 TEST(Evaluate, GivesNothingWhenNoRuleScores) {
   EXPECT_EQ(Evaluate({{1, {"a{20.1}>|10", "{20.1}>|50"}}}, 1, "cant"), "");
   EXPECT_EQ(Evaluate({{1, {"{0.3}>r|5"}}}, 1, ""), "");
