@@ -6,9 +6,14 @@
 // database lacks, or lists with type 0, takes the type its stem's last vowels
 // call for (TurkishVerbType). A type's rule string holds "0v{>xyz}", the three
 // vowels that the templates write as "1" (the two-way vowel a/e), "2" (the
-// aorist's vowel) and "3" (the four-way vowel), and for git-, et-, tat- and
-// güt- also "0a{v:t>*d}": the stem's last t becomes *d when the tense's first
-// person begins with a vowel (gi*diyorum, but git+tim); ye- and de- have
+// aorist's vowel) and "3" (the four-way vowel). The type's "1" and "3" stand
+// only where nothing the form writes before them decides the harmony: right
+// after a consonant-final stem (koş+tum, tut+tum) and after a stem vowel the
+// tense drops (oyn+uyor, söyl+üyor). After a vowel the form writes, a suffix's
+// (koşarım, yüzerim, koşar mıyım) or the stem's last where it stays (oynadım,
+// oynayın, söyledim), they follow that vowel. The types of git-, et-, tat-
+// and güt- hold "0a{v:t>*d}": the stem's last t becomes *d when the tense's
+// first person begins with a vowel (gi*diyorum, but git+tim); ye- and de- have
 // "0a{v:e>*i}" (y*iy+eceğim, but yemeyeceğim). A key of a group number and
 // "a" ("5a{f>t}") would respell the stem in every tense of that group; the type
 // table holds none today.
@@ -69,10 +74,28 @@ struct Resolution {
   std::string_view vowels;  // the type's letters for "1", "2" and "3"
   bool front = false;       // the harmony's front letters
   std::string_view past;    // what "{d}" becomes; "" leaves it as written
+  char kept = '\0';         // the stem's last vowel where the tense keeps it
 };
 
-// out += the template with its placeholders resolved: "1", "2" and "3" by the
-// type's vowels (left out where the type has none), "{a}", "{i}", "{o}" and
+// The two-way (a/e) and the four-way (ı/i/u/ü) vowel after a vowel: back or
+// front, and for the four-way one rounded or not.
+char TwoWayAfter(char vowel) { return std::string_view("eiöü").find(vowel) != std::string_view::npos ? 'e' : 'a'; }
+char FourWayAfter(char vowel) {
+  switch (vowel) {
+    case 'a':
+    case 'I': return 'I';
+    case 'e':
+    case 'i': return 'i';
+    case 'o':
+    case 'u': return 'u';
+    default: return 'ü';
+  }
+}
+
+// out += the template with its placeholders resolved: "2" by the type's
+// aorist vowel, "1" and "3" by the type's vowels or, after a vowel of the
+// suffix or the stem's kept last vowel, by that vowel's harmony (a digit is
+// left out where the type has no vowels), "{a}", "{i}", "{o}" and
 // "{u}" by their harmony letters, and the template's last "{d}" by the past
 // consonant. Everything else stands as written: blanks, "?", the placeholder
 // letters G I S, and parentheses, which show letters a form may take
@@ -80,11 +103,20 @@ struct Resolution {
 // forms that ExpandAlternation writes out.
 void AppendTemplate(Cell& out, std::string_view tpl, const Resolution& how) {
   const std::size_t lastPast = how.past.empty() ? std::string_view::npos : engine::FindLast(tpl, "{d}");
+  char before = how.kept;  // the last vowel written so far, '\0' for none
+  const auto put = [&](char letter) {
+    out += letter;
+    if (IsVowel(letter)) before = letter;
+  };
   for (std::size_t i = 0; i < tpl.size(); ++i) {
     const char c = tpl[i];
     if (c >= '1' && c <= '3') {
       const auto n = static_cast<std::size_t>(c - '1');
-      if (n < how.vowels.size()) out += how.vowels[n];
+      if (n >= how.vowels.size()) continue;
+      if (before == '\0' || c == '2')
+        put(how.vowels[n]);
+      else
+        put(c == '1' ? TwoWayAfter(before) : FourWayAfter(before));
       continue;
     }
     if (c == '{' && i + 2 < tpl.size() && tpl[i + 2] == '}') {
@@ -98,12 +130,12 @@ void AppendTemplate(Cell& out, std::string_view tpl, const Resolution& how) {
       for (const Harmony& row : kHarmony)
         if (row.placeholder == p) h = &row;
       if (h != nullptr) {
-        out += how.front ? h->front : h->back;
+        put(how.front ? h->front : h->back);
         i += 2;
         continue;
       }
     }
-    out += c;
+    put(c);
   }
 }
 
@@ -212,19 +244,22 @@ std::string BuildTense(VerbRecord r, int group, int /*variant*/, int tenseId) {
   // stem's last vowel, "{vy}" puts a y behind it; a consonant-final stem stays
   // as it is.
   std::string_view first = item(1);
+  char kept = IsVowel(engine::LastChar(stem)) ? engine::LastChar(stem) : '\0';
   if (const std::size_t marker = first.find("{v"); marker != std::string_view::npos) {
-    if (IsVowel(engine::LastChar(stem))) {
+    if (kept != '\0') {
       const char letter = engine::At(first, static_cast<int>(marker) + 3);
-      if (letter == '-')
+      if (letter == '-') {
         stem.cut(stem.size() - 1);
-      else if (letter != '\0')
+        kept = '\0';
+      } else if (letter != '\0') {
         stem += letter;
+      }
       stem += '+';
     }
     if (const std::size_t end = first.find('}'); end != std::string_view::npos) first.remove_prefix(end + 1);
   }
 
-  Resolution how{vowels.to.view().substr(0, 3), r.ClassFlag == 1, {}};
+  Resolution how{vowels.to.view().substr(0, 3), r.ClassFlag == 1, {}, kept};
   if (first.find("{d}") != std::string_view::npos)
     how.past = kIsVoiceless[static_cast<unsigned char>(engine::LastChar(stem))] ? "+t" : "d";
 

@@ -27,7 +27,8 @@ const std::string kLongVerb = std::string(24, 'd') + "yap" + "mak";
 class Turkish : public language_test::LanguageTest<Turkish, kTur> {
  public:
   static const std::vector<FixtureVerb>& Verbs() {
-    static const std::vector<FixtureVerb> verbs = {{kTur, "gitmek", 1, ""}, {kTur, "etmek", 2, ""}};
+    static const std::vector<FixtureVerb> verbs = {
+        {kTur, "gitmek", 1, ""}, {kTur, "etmek", 2, ""}, {kTur, "oynamak", 32, ""}, {kTur, "söylemek", 33, ""}};
     return verbs;
   }
 
@@ -246,6 +247,33 @@ TEST_F(Turkish, EdgeCases) {
   });
 }
 
+// "1" and "3" follow the vowel the form writes before them, a suffix's or the
+// stem's last where the tense keeps it; the type's own letter stands right
+// after a consonant-final stem and where the tense drops the stem's vowel.
+TEST_F(Turkish, HarmonyFollowsTheVowelBeforeIt) {
+  ExpectCells({
+      // Types 30 and 31 (a a u, e e ü): the aorist's persons were koSarum, yüzerüm.
+      {"koSmak", 31, 1, "koSarIm"},
+      {"koSmak", 32, 2, "koSar mIsIn?"},
+      {"koSmak", 35, 1, "koSuyorum"},
+      {"koSmak", 39, 1, "koS+tum"},
+      {"yüzmek", 31, 1, "yüzerim"},
+      {"yüzmek", 55, 4, "yüzmüSüz"},
+      // Types 32 and 33, a vowel-final stem after o or ö: oynadum, oyn+arum were written.
+      {"oynamak", 31, 1, "oyn+arIm"},
+      {"oynamak", 35, 3, "oyn+uyor"},
+      {"oynamak", 37, 1, "oynamIyorum"},
+      {"oynamak", 39, 1, "oynadIm"},
+      {"oynamak", 43, 1, "oynay+acaGIm"},
+      {"oynamak", 51, 3, "oynasIn"},
+      {"oynamak", 51, 5, "oynay+In(Iz)"},
+      {"söylemek", 35, 3, "söyl+üyor"},
+      {"söylemek", 39, 1, "söyledim"},
+      // A stem in o keeps its type's o only where nothing comes before it: dokodom was written.
+      {"dokomak", 39, 1, "dokodum"},
+  });
+}
+
 // Templates that gave wrong forms, each shown by a cell it builds.
 TEST_F(Turkish, MendedTemplates) {
   ExpectCells({
@@ -318,6 +346,9 @@ TEST_F(TurkishVerbList, ListedVerbsConjugate) {
       {"durmak", 31, "dururum/durursun/durur/dururuz/durursunuz/dururlar/"},
       {"vurmak", 31, "vururum/vurursun/vurur/vururuz/vurursunuz/vururlar/"},
       {"düSünmek", 31, "düSünürüm/düSünürsün/düSünür/düSünürüz/düSünürsünüz/düSünürler/"},
+      // Listed u-stems go as koSmak: u where the stem ends in a consonant, the aorist's vowel after it.
+      {"tutmak", 31, "tutarIm/tutarsIn/tutar/tutarIz/tutarsInIz/tutarlar/"},
+      {"tutmak", 35, "tutuyorum/tutuyorsun/tutuyor/tutuyoruz/tutuyorsunuz/tutuyorlar/"},
   });
 }
 

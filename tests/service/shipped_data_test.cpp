@@ -173,9 +173,12 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
 // unrounded vowels (tutıyorum, kızdırar), dolmak and uymak the -ur aorist of
 // olmak and uyumak, and compounds of etmek and olmak the aorist of a stem of
-// more syllables (emretir, mahvolar). A generated verb goes as the verb it ends
-// in only behind a prefix (afpasse as passe, anse as se, avholde as holde);
-// vide and forlade have forms no lexicon can choose.
+// more syllables (emretir, mahvolar); the aorist's persons of koşmak and
+// yüzmek took the stem's rounded vowel (koşarum, yüzerüm), and a stem such as
+// oyna- or söyle- wrote ı and i where the stem's vowel drops (oynıyor). A
+// generated verb goes as the verb it ends in only behind a prefix (afpasse as
+// passe, anse as se, avholde as holde); vide and forlade have forms no lexicon
+// can choose.
 TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
   const struct {
     const char16_t* verb;
@@ -247,6 +250,14 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"uymak", 31, 31, 3, u"uyar"},
       {u"emretmek", 31, 35, 3, u"emre*diyor"},
       {u"mahvolmak", 31, 31, 3, u"mahvolur"},
+      {u"koSmak", 31, 31, 1, u"koşarım"},
+      {u"yüzmek", 31, 31, 1, u"yüzerim"},
+      {u"tutmak", 31, 35, 3, u"tutuyor"},
+      {u"gütmek", 31, 31, 4, u"gü*deriz"},
+      {u"oynamak", 31, 39, 1, u"oynadım"},
+      {u"oynamak", 31, 31, 1, u"oyn+arım"},
+      {u"oynamak", 31, 35, 3, u"oyn+uyor"},
+      {u"söylemek", 31, 35, 3, u"söyl+üyor"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(v().GetInflectionW(c.verb, c.langid, c.tense, c.person), c.cell) << Utf16ToUtf8(c.verb) << " " << c.tense;
