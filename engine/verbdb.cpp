@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <atomic>
@@ -333,6 +334,65 @@ struct Reader {
     } while (hi - s.lo > 1);
     return s;
   }
+
+  // A word as the walk of DbVerbsAmong compares it: its first bytes (as many as a
+  // name can hold) with zeros behind, so that it is read eight bytes at a step
+  // as the names are.
+  struct Padded {
+    unsigned char bytes[fmt::kMaxRecLen + 8];  // read no further than eight bytes behind the word
+    std::size_t size = 0;
+
+    explicit Padded(std::string_view word) : size(word.size()) {
+      const std::size_t n = std::min<std::size_t>(word.size(), fmt::kMaxRecLen);
+      std::memcpy(bytes, word.data(), n);
+      std::memset(bytes + n, 0, 8);
+    }
+  };
+
+  // Verb n against word as CompareNames orders them; a verb that cannot be read
+  // sorts before every word, as it steers Find upwards. A name is read eight
+  // bytes at a step: behind its field lie the record's other fields.
+  int Order(const LanguageVerbs& verbs, int n, const Padded& word) const {
+    const unsigned char* p = verbs.At(n);
+    const int length = p != nullptr ? p[0] : recLen + 1;  // read once, as in VerbName
+    if (length > recLen) return -1;
+    const auto size = static_cast<std::size_t>(length);
+    const std::size_t common = std::min(size, word.size);
+    for (std::size_t i = 0; i < common; i += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, p + 1 + i, 8);
+      std::memcpy(&y, word.bytes + i, 8);
+      if constexpr (std::endian::native == std::endian::little) {
+        x = __builtin_bswap64(x);
+        y = __builtin_bswap64(y);
+      }
+      if (common - i < 8) {
+        const std::uint64_t keep = ~(~std::uint64_t{0} >> (8 * (common - i)));
+        x &= keep;
+        y &= keep;
+      }
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return size < word.size ? -1 : (size > word.size ? 1 : 0);
+  }
+
+  // The first of the verbs after verb lo that does not sort before word, given
+  // that verb lo does (or is 0) and that none from hi on does; hi when there is
+  // none before it. order is that verb against word, left as it was when none
+  // is read.
+  int FirstNotBefore(const LanguageVerbs& verbs, int lo, int hi, const Padded& word, int& order) const {
+    while (hi - lo > 1) {
+      const int mid = lo + (hi - lo) / 2;
+      const int o = Order(verbs, mid, word);
+      if (o < 0) {
+        lo = mid;
+      } else {
+        hi = mid;
+        order = o;
+      }
+    }
+    return hi;
+  }
 };
 
 // A readers-writer lock whose readers never write a cache line that readers
@@ -480,6 +540,34 @@ std::string DbNearestVerb(int langid, std::string_view word) {
   const Reader::Search s = g_reader.Find(langid, word, {});
   std::string_view name;
   return g_reader.VerbName(langid, s.found ? s.found : s.lo + 1, name) ? std::string(name) : std::string();
+}
+
+void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found) {
+  std::shared_lock lock(g_lock);
+  const Reader& r = g_reader;
+  const Reader::LanguageVerbs& verbs = r.VerbsOf(langid);
+  const int end = r.Count(langid) + 1;
+  int next = 0;  // the verb the last search ended at: those before it sort before every word still to come
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i].empty()) continue;
+    const Reader::Padded word(words[i]);
+    int order = 1;
+    if (next == 0) {
+      next = r.FirstNotBefore(verbs, 0, end, word, order);
+    } else {
+      // Leaps of 1, 2, 4, ... verbs from the last one until one does not sort
+      // before the word, then a binary search within the last leap.
+      int lo = next - 1;
+      int step = 1;
+      while (lo + step < end && (order = r.Order(verbs, lo + step, word)) < 0) {
+        lo += step;
+        step *= 2;
+      }
+      if (lo + step >= end) order = 1;
+      next = r.FirstNotBefore(verbs, lo, std::min(lo + step, end), word, order);
+    }
+    if (next < end && order == 0) found.push_back(i);
+  }
 }
 
 bool DbFindVerb(int langid, std::string_view verb, std::span<const std::string_view> alternatives,

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/text.h"
 
@@ -66,6 +67,15 @@ bool DbVerbExists(int langid, std::string_view word);
 // word itself when it is a verb of the language; otherwise the first verb that
 // sorts after it in byte order; "" when none does and for an empty word.
 std::string DbNearestVerb(int langid, std::string_view word);
+
+// The verbs of the language among words, which come in byte order (ascending):
+// the positions in words of those that are verbs are added to found, in order.
+// The search for each word walks on from where the one before it ended, so
+// words that lie near each other among the verbs, as the candidate infinitives
+// of one inflected form mostly do, cost a comparison or a few each. Over a
+// database in order, as the file's verbs are, a word counts as DbVerbExists
+// counts it.
+void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found);
 
 // The binary search of the verb lookup: steered by verb, a probed entry matches
 // when its name is verb or one of the alternatives. On a match, rules receive

@@ -57,6 +57,9 @@ bool DbVerbEntry(int langid, int n, std::string& name, int& type) {
 std::string DbVerbName(int langid, int n) { return engine::DbVerbName(langid, n); }
 bool DbVerbExists(int langid, std::string_view word) { return engine::DbVerbExists(langid, word); }
 std::string DbNearestVerb(int langid, std::string_view word) { return engine::DbNearestVerb(langid, word); }
+void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found) {
+  engine::DbVerbsAmong(langid, words, found);
+}
 
 std::string TenseNames(int langid) { return std::string(TTenseNames().GetTenseNames(langid)); }
 

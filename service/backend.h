@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/pipeline.h"
 
@@ -59,6 +61,9 @@ bool DbVerbEntry(int langid, int n, std::string& name, int& type);
 std::string DbVerbName(int langid, int n);
 bool DbVerbExists(int langid, std::string_view word);
 std::string DbNearestVerb(int langid, std::string_view word);
+// The positions of the verbs of the language among words, which come in byte
+// order (engine::DbVerbsAmong).
+void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found);
 
 // --- the tense-name trees -----------------------------------------------------
 

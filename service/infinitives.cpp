@@ -5,6 +5,10 @@
 #include <climits>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/cell_forms.h"
 #include "engine/listkit.h"
 #include "engine/state.h"
@@ -81,41 +85,97 @@ Candidate Read(std::string_view text) { return Read(text, text.find('{')); }
 // One infinitive of the candidates, however many items name it.
 struct Verb {
   std::string_view infinitive;
-  bool inDatabase = false;   // a verb of the database
-  bool confirmed = false;    // one of its cells writes the word
+  std::uint64_t head = 0;                  // its Key
+  std::uint64_t tail = 0;
+  std::uint64_t hash = 0;                  // HashOf its key and length
+  std::size_t lastItem = ~std::size_t{0};  // the candidate that named it last; none yet
+  bool inDatabase = false;                 // a verb of the database
+  bool confirmed = false;                  // one of its cells writes the word
 };
 
-// Eight bytes of text from position at on, the first one highest; zeros
-// after its end. The bytes are read as one word where memory up to readable
-// holds them (the candidates' infinitives lie in the evaluator's answer).
-std::uint64_t EightBytes(std::string_view text, std::size_t at, const char* readable) {
-  const std::size_t n = text.size() - at;
-  std::uint64_t r = 0;
-  if (n == 0) return 0;
-  if (readable - (text.data() + at) >= 8) {
-    std::memcpy(&r, text.data() + at, 8);
-    if constexpr (std::endian::native == std::endian::little) r = __builtin_bswap64(r);
-    return n >= 8 ? r : r & (~std::uint64_t{0} << (8 * (8 - n)));
+// A text's first eight bytes and its last eight, as they lie in memory (so
+// loaded in one step each), the bytes after a shorter text's end zero and its
+// tail then its head. Two texts of one length up to sixteen bytes are equal
+// when their keys are.
+struct Key {
+  std::uint64_t head;
+  std::uint64_t tail;
+};
+
+// Memory up to readable may be read (the candidates' infinitives lie in the
+// evaluator's answer, most with more of it behind them).
+inline Key KeyOf(std::string_view text, const char* readable) {
+  const std::size_t n = text.size();
+  if (n == 0) return {0, 0};
+  std::uint64_t head = 0;
+  if (readable - text.data() >= 8) {
+    std::memcpy(&head, text.data(), 8);
+    if (n < 8) {
+      // Only the text's own bytes: the first n in memory order.
+      constexpr std::uint64_t kAll = ~std::uint64_t{0};
+      head &= std::endian::native == std::endian::little ? kAll >> (64 - 8 * n) : ~(kAll >> (8 * n));
+    }
+  } else {
+    std::memcpy(&head, text.data(), std::min<std::size_t>(n, 8));
   }
-  for (std::size_t i = 0; i < 8; ++i) r = (r << 8) | (i < n ? static_cast<unsigned char>(text[at + i]) : 0u);
-  return r;
+  std::uint64_t tail = head;
+  if (n > 8) std::memcpy(&tail, text.data() + n - 8, 8);
+  return {head, tail};
 }
 
-// The infinitive's slot in a table of size slots (a power of two), from its
-// first eight bytes. Candidates of one word share long beginnings
-// ("finissions": finisser, finissionner, ...), so the end and the length count
-// as much as the beginning.
-std::size_t HashOf(std::string_view text, std::uint64_t prefix, const char* readable, std::size_t size) {
-  const std::uint64_t last = text.size() > 8 ? EightBytes(text, text.size() - 8, readable) : prefix;
-  std::uint64_t h = prefix ^ (last * 0x9E3779B97F4A7C15ull) ^ (text.size() * 0xC2B2AE3D27D4EB4Full);
+// Candidates of one word share long beginnings ("finissions": finisser,
+// finissionner, ...), so the end and the length count as much as the
+// beginning.
+inline std::uint64_t HashOf(const Key& k, std::size_t length) {
+  std::uint64_t h = k.head ^ (k.tail * 0x9E3779B97F4A7C15ull) ^ (length * 0xC2B2AE3D27D4EB4Full);
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;
-  return static_cast<std::size_t>(h) & (size - 1);
+  return h;
 }
 
-// A verb with its first sixteen bytes (EightBytes from 0 and from 8), as the
-// infinitives are sorted.
+// Whether a and b, which lie in one text that may be read up to readable, a
+// before b, are the same.
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b, const char* readable) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n == 0) return true;
+  if constexpr (std::endian::native == std::endian::little) {
+    if (n <= 16 && readable - b.data() >= 16) {
+      std::uint64_t a0, a1, b0, b1;
+      std::memcpy(&a0, a.data(), 8);
+      std::memcpy(&a1, a.data() + 8, 8);
+      std::memcpy(&b0, b.data(), 8);
+      std::memcpy(&b1, b.data() + 8, 8);
+      // The bytes of the texts only: the low n of the sixteen.
+      constexpr std::uint64_t kAll = ~std::uint64_t{0};
+      if (n <= 8) return ((a0 ^ b0) & (kAll >> (64 - 8 * n))) == 0;
+      return a0 == b0 && ((a1 ^ b1) & (kAll >> (128 - 8 * n))) == 0;
+    }
+  }
+  return a == b;
+}
+
+inline bool IsVerb(const Verb& v, std::string_view text, const Key& k, std::uint64_t hash) {
+  return v.hash == hash && v.head == k.head && v.tail == k.tail && v.infinitive.size() == text.size() &&
+         (text.size() <= 16 || std::memcmp(v.infinitive.data() + 8, text.data() + 8, text.size() - 16) == 0);
+}
+
+// Eight bytes of a verb's infinitive from at (0 or 8) on, as numbers that
+// order as the bytes do, zeros after its end.
+std::uint64_t SortKey(const Verb& v, std::size_t at) {
+  const std::size_t n = v.infinitive.size();
+  if (n <= at) return 0;
+  std::uint64_t r = v.head;
+  if (at != 0) {
+    r = 0;
+    std::memcpy(&r, v.infinitive.data() + at, std::min<std::size_t>(n - at, 8));
+  }
+  if constexpr (std::endian::native == std::endian::little) r = __builtin_bswap64(r);
+  return r;
+}
+
+// A verb with its first sixteen bytes (SortKey), as the infinitives are sorted.
 struct Sorted {
   std::uint64_t first;
   std::uint64_t second;
@@ -140,7 +200,9 @@ struct Workspace {
   std::vector<Candidate> candidates;
   std::vector<Verb> verbs;
   std::vector<std::uint32_t> slots;  // 1 + the index of a Verb; 0 for a free slot
-  std::vector<Sorted> order;         // the verbs in byte order
+  std::vector<Sorted> order;            // the verbs in byte order
+  std::vector<std::string_view> names;  // their infinitives in that order
+  std::vector<std::size_t> found;       // the places in names of the verbs of the database
   std::vector<Conjugated> conjugated;
   std::size_t conjugatedUsed = 0;
 };
@@ -153,8 +215,57 @@ Workspace& FreshWorkspace() {
   static thread_local Workspace w;
   w.candidates.clear();
   w.verbs.clear();
+  w.slots.assign(128, 0);
   w.conjugatedUsed = 0;
   return w;
+}
+
+// Adds text's Verb at slot at of the table, which stays at most half full.
+std::uint32_t AddVerb(Workspace& w, std::size_t at, std::string_view text, const Key& k, std::uint64_t hash) {
+  w.verbs.push_back({text, k.head, k.tail, hash});
+  const auto index = static_cast<std::uint32_t>(w.verbs.size() - 1);
+  w.slots[at] = index + 1;
+  if (2 * w.verbs.size() > w.slots.size()) {
+    w.slots.assign(4 * w.slots.size(), 0);
+    const std::size_t mask = w.slots.size() - 1;
+    for (std::uint32_t i = 0; i < w.verbs.size(); ++i) {
+      std::size_t to = w.verbs[i].hash & mask;
+      while (w.slots[to] != 0) to = (to + 1) & mask;
+      w.slots[to] = i + 1;
+    }
+  }
+  return index;
+}
+
+// The index of text's Verb, which is added when it is new.
+[[gnu::noinline]] std::uint32_t Gather(Workspace& w, std::string_view text, const char* readable) {
+  const Key k = KeyOf(text, readable);
+  const std::uint64_t hash = HashOf(k, text.size());
+  const std::size_t mask = w.slots.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const std::uint32_t slot = w.slots[at];
+    if (slot == 0) return AddVerb(w, at, text, k, hash);
+    if (IsVerb(w.verbs[slot - 1], text, k, hash)) return slot - 1;
+  }
+}
+
+// The index of the Verb of the next candidate's infinitive. The rules of one
+// ending name their infinitives in turn, for one person after the other
+// ("thought": thoughd, thoughe, ..., though for 2.1, the same for 2.2, ...), so
+// an infinitive mostly comes back after as many items as it came back after
+// the last time, period: the candidate that far back is looked at before the
+// table.
+[[gnu::always_inline]] inline std::uint32_t VerbOf(Workspace& w, std::string_view infinitive, std::size_t& period, const char* readable) {
+  const std::size_t item = w.candidates.size();
+  std::uint32_t verb;
+  if (item >= period && SameText(w.candidates[item - period].infinitive, infinitive, readable)) {
+    verb = w.candidates[item - period].verb;
+  } else {
+    verb = Gather(w, infinitive, readable);
+    if (const std::size_t last = w.verbs[verb].lastItem; last < item) period = item - last;
+  }
+  w.verbs[verb].lastItem = item;
+  return verb;
 }
 
 // Up to nine digits from p on, as a number; p is left after them. False when
@@ -170,46 +281,113 @@ inline bool ReadDigits(const char*& p, const char* end, std::int32_t& value) {
   return digits > 0;
 }
 
-// The first "/" or "{" from p on; end when there is none. Eight bytes are
-// looked at in one step: a byte of x ^ c is zero where x holds c.
-const char* FindItemStop(const char* p, const char* end) {
-  if constexpr (std::endian::native == std::endian::little) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-    for (; end - p >= 8; p += 8) {
-      std::uint64_t x;
-      std::memcpy(&x, p, 8);
-      const std::uint64_t slash = x ^ (kOnes * '/');
-      const std::uint64_t brace = x ^ (kOnes * '{');
-      // The lowest byte found is exact: a false one can only follow a true one.
-      const std::uint64_t found = (((slash - kOnes) & ~slash) | ((brace - kOnes) & ~brace)) & kHighs;
-      if (found != 0) return p + std::countr_zero(found) / 8;
+// The "/" and "{" of a text, found 64 bytes at a time: a bit for each such
+// byte of the 64 from base on.
+class ItemStops {
+ public:
+  ItemStops(const char* begin, const char* end) : base_(begin), end_(end) { Load(); }
+
+  // The first "/" or "{" from p on (p at or after the place asked for last);
+  // end when there is none.
+  const char* From(const char* p) {
+    while (p - base_ >= 64) {
+      if (!Next()) return end_;
+    }
+    for (std::uint64_t bits = bits_ & (~std::uint64_t{0} << (p - base_));; bits = bits_) {
+      if (bits != 0) return base_ + std::countr_zero(bits);
+      if (!Next()) return end_;
     }
   }
-  while (p != end && *p != '/' && *p != '{') ++p;
-  return p;
+
+ private:
+  // On to the next 64 bytes; false when the text ends before them.
+  bool Next() {
+    if (end_ - base_ <= 64) return false;
+    base_ += 64;
+    Load();
+    return true;
+  }
+
+  void Load() {
+    const char* p = base_;
+    if (end_ - base_ < 64) {
+      // The last bytes, in a copy padded with bytes that stop nothing.
+      std::memset(last_, 0, sizeof last_);
+      std::memcpy(last_, base_, static_cast<std::size_t>(end_ - base_));
+      p = last_;
+    }
+    bits_ = 0;
+#if defined(__SSE2__)
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i brace = _mm_set1_epi8('{');
+    for (int i = 0; i < 4; ++i) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+      const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, slash), _mm_cmpeq_epi8(x, brace))));
+      bits_ |= std::uint64_t{found} << (16 * i);
+    }
+#else
+    for (int i = 0; i < 64; ++i) bits_ |= std::uint64_t{p[i] == '/' || p[i] == '{'} << i;
+#endif
+  }
+
+  const char* base_;
+  const char* const end_;
+  std::uint64_t bits_ = 0;
+  alignas(16) char last_[64];
+};
+
+// The tense and person of an item "{t.p}" that stand as one digit or a tense
+// of two, from the "{" at open on; p is left after the "}". False for any other
+// (ReadDigits takes those apart), or when the text ends before.
+inline bool ReadShortNumbers(const char* open, const char* end, const char*& p, std::int32_t& tense,
+                             std::int32_t& person) {
+  if (end - open < 6) return false;
+  const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+  const unsigned t = digit(open[1]);
+  if (t >= 10) return false;
+  if (open[2] == '.') {
+    const unsigned n = digit(open[3]);
+    if (n >= 10 || open[4] != '}') return false;
+    tense = static_cast<std::int32_t>(t);
+    person = static_cast<std::int32_t>(n);
+    p = open + 5;
+    return true;
+  }
+  const unsigned u = digit(open[2]);
+  const unsigned n = digit(open[4]);
+  if (u >= 10 || open[3] != '.' || n >= 10 || open[5] != '}') return false;
+  tense = static_cast<std::int32_t>(10 * t + u);
+  person = static_cast<std::int32_t>(n);
+  p = open + 6;
+  return true;
 }
 
 // Reads every item of raw (the text before each "/"; text after the last "/"
-// is no item) and gathers their infinitives, each once. Nearly every item reads
-// "infinitive{tense.person}percentage" with plain numbers: such an item is
-// read in one pass; any other is taken apart as Read does.
+// is no item) and gathers their infinitives, each once, in the same pass.
+// Nearly every item reads "infinitive{tense.person}percentage" with plain
+// numbers: such an item is read where it stands; any other is taken apart as
+// Read does.
 void ReadItems(std::string_view raw, Workspace& w) {
   w.answer = raw;
   const char* const begin = raw.data();
   const char* const end = begin + raw.size();
+  ItemStops stops(begin, end);
+  std::size_t period = 1;  // see VerbOf
   for (const char* start = begin;;) {
-    const char* const open = FindItemStop(start, end);
-    Candidate c;
+    const char* const open = stops.From(start);
+    std::int32_t tense = 0;
+    std::int32_t person = 0;
     const char* p = open + 1;
-    if (open != end && *open == '{' && ReadDigits(p, end, c.tense) && p != end && *p == '.' &&
-        ReadDigits(++p, end, c.person) && p != end && *p == '}') {
-      const char* const percentage = ++p;
+    if (open != end && *open == '{' &&
+        (ReadShortNumbers(open, end, p, tense, person) ||
+         (ReadDigits(p, end, tense) && p != end && *p == '.' && ReadDigits(++p, end, person) && p != end &&
+          *p++ == '}'))) {
+      const char* const percentage = p;
       while (p != end && *p != '/') ++p;
       if (p == end) break;
-      c.infinitive = std::string_view(start, static_cast<std::size_t>(open - start));
-      c.percentage = std::string_view(percentage, static_cast<std::size_t>(p - percentage));
-      w.candidates.push_back(c);
+      const std::string_view infinitive(start, static_cast<std::size_t>(open - start));
+      w.candidates.push_back({infinitive, std::string_view(percentage, static_cast<std::size_t>(p - percentage)),
+                              tense, person, VerbOf(w, infinitive, period, end)});
       start = p + 1;
       continue;
     }
@@ -217,77 +395,44 @@ void ReadItems(std::string_view raw, Workspace& w) {
     if (slash == std::string_view::npos) break;
     const std::string_view item(start, static_cast<std::size_t>(begin + slash - start));
     const bool braced = open != end && *open == '{' && open < begin + slash;
-    w.candidates.push_back(Read(item, braced ? static_cast<std::size_t>(open - start) : std::string_view::npos));
+    Candidate c = Read(item, braced ? static_cast<std::size_t>(open - start) : std::string_view::npos);
+    c.verb = VerbOf(w, c.infinitive, period, end);
+    w.candidates.push_back(c);
     start = begin + slash + 1;
-  }
-  std::size_t size = 64;
-  while (size < 2 * w.candidates.size()) size *= 2;
-  w.slots.assign(size, 0);
-  std::uint64_t previous = 0;  // the first eight bytes of the infinitive before
-  for (std::size_t k = 0; k < w.candidates.size(); ++k) {
-    Candidate& c = w.candidates[k];
-    const std::uint64_t prefix = EightBytes(c.infinitive, 0, end);
-    // A rule names its infinitive for several persons, one item after the other.
-    if (k > 0 && prefix == previous && w.candidates[k - 1].infinitive == c.infinitive) {
-      c.verb = w.candidates[k - 1].verb;
-      continue;
-    }
-    previous = prefix;
-    for (std::size_t at = HashOf(c.infinitive, prefix, end, size);; at = (at + 1) & (size - 1)) {
-      if (w.slots[at] == 0) {
-        w.verbs.push_back({c.infinitive});
-        w.slots[at] = static_cast<std::uint32_t>(w.verbs.size());
-      } else if (w.verbs[w.slots[at] - 1].infinitive != c.infinitive) {
-        continue;
-      }
-      c.verb = w.slots[at] - 1;
-      break;
-    }
   }
 }
 
 // The verb of text among the candidates' infinitives; nullptr when none is.
 const Verb* FindVerb(const Workspace& w, std::string_view text) {
-  const std::size_t size = w.slots.size();
-  const char* const end = text.data() + text.size();
-  for (std::size_t at = HashOf(text, EightBytes(text, 0, end), end, size); w.slots[at] != 0; at = (at + 1) & (size - 1)) {
+  const Key k = KeyOf(text, text.data() + text.size());
+  const std::uint64_t hash = HashOf(k, text.size());
+  const std::size_t mask = w.slots.size() - 1;
+  for (std::size_t at = hash & mask; w.slots[at] != 0; at = (at + 1) & mask) {
     const Verb& v = w.verbs[w.slots[at] - 1];
-    if (v.infinitive == text) return &v;
+    if (IsVerb(v, text, k, hash)) return &v;
   }
   return nullptr;
 }
 
 // Marks the infinitives that are verbs of the database, looked up in byte
-// order: the database verb nearest to one (the first that sorts after it, or
-// itself) answers for every infinitive before that verb. "finissions" has
-// some forty candidates, mostly finiss... where French has no verb, and a
-// handful of searches answer for all of them.
+// order: each search walks on from where the one before it ended, and the
+// candidates of one word mostly lie near each other among the verbs.
 void MarkDatabaseVerbs(std::int32_t langid, Workspace& w) {
   // The infinitives of one word often share their first eight bytes
   // ("finissions": finisser, finissionner, ...): they are sorted by their first
   // sixteen, and by the rest where those are equal.
-  const char* const end = w.answer.data() + w.answer.size();
   w.order.clear();
-  for (std::uint32_t i = 0; i < w.verbs.size(); ++i) {
-    const std::string_view text = w.verbs[i].infinitive;
-    w.order.push_back({EightBytes(text, 0, end), text.size() > 8 ? EightBytes(text, 8, end) : 0, i});
-  }
+  for (std::uint32_t i = 0; i < w.verbs.size(); ++i) w.order.push_back({SortKey(w.verbs[i], 0), SortKey(w.verbs[i], 8), i});
   std::sort(w.order.begin(), w.order.end(), [&](const Sorted& x, const Sorted& y) {
     if (x.first != y.first) return x.first < y.first;
     if (x.second != y.second) return x.second < y.second;
     return w.verbs[x.verb].infinitive < w.verbs[y.verb].infinitive;
   });
-  std::string nearest;  // the verb nearest to an earlier infinitive; "" when not known
-  for (const Sorted& sorted : w.order) {
-    Verb& v = w.verbs[sorted.verb];
-    if (!nearest.empty() && v.infinitive < nearest) continue;  // no verb between
-    if (v.infinitive.empty()) {
-      v.inDatabase = backend::DbVerbExists(langid, v.infinitive);
-      continue;
-    }
-    if (v.infinitive != nearest) nearest = backend::DbNearestVerb(langid, v.infinitive);
-    v.inDatabase = nearest == v.infinitive;
-  }
+  w.names.clear();
+  for (const Sorted& sorted : w.order) w.names.push_back(w.verbs[sorted.verb].infinitive);
+  w.found.clear();
+  backend::DbVerbsAmong(langid, w.names, w.found);
+  for (const std::size_t at : w.found) w.verbs[w.order[at].verb].inDatabase = true;
 }
 
 // Whether the cell the candidate names writes the word.

@@ -8,8 +8,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/lookup.h"
 #include "engine/pipeline.h"
@@ -74,6 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The engine on the file's verbs: their own rule texts drive the modules.
   const std::string verb = engine::DbVerbName(langid, n);
+  // The walk over words in byte order, over whatever the file holds.
+  std::string_view words[] = {verb, word};
+  std::sort(std::begin(words), std::end(words));
+  std::vector<std::size_t> found;
+  engine::DbVerbsAmong(langid, words, found);
   for (const std::string_view v : {std::string_view(verb), word}) {
     engine::InflectVerb(langid, tenseid, v, false);
     engine::InflectVerb(langid, tenseid, v, true);

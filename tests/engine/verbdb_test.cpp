@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <thread>
@@ -101,6 +102,34 @@ TEST(VerbDatabase, EveryVerbOfALargeLanguageIsFound) {
     ASSERT_TRUE(DbVerbExists(7, name)) << name;
     // Just behind a verb, the nearest verb is the next one.
     ASSERT_EQ(DbNearestVerb(7, name + "\x01"), DbVerbName(7, n + 1)) << name;
+  }
+}
+
+// The walk over words in byte order finds what a search for each word finds,
+// whether the words lie close together or far apart among the verbs.
+TEST(VerbDatabase, VerbsAmongWordsInOrderAreTheOnesThatExist) {
+  std::vector<FixtureVerb> verbs;
+  for (int i = 0; i < 1000; ++i) verbs.push_back({7, "v" + std::to_string(i * 7919 % 100003), 1, ""});
+  FixtureDb db(verbs);
+  std::vector<std::string> all = {"", "a", "v", "zzz"};
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string name = DbVerbName(7, n);
+    all.insert(all.end(), {name, name + "\x01", name.substr(0, name.size() - 1)});
+  }
+  std::sort(all.begin(), all.end());
+  for (const std::size_t stride : {1, 2, 5, 64, 700}) {
+    std::vector<std::string_view> words;
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i < all.size(); i += stride) {
+      if (DbVerbExists(7, all[i])) expected.push_back(words.size());
+      words.push_back(all[i]);
+    }
+    std::vector<std::size_t> found;
+    DbVerbsAmong(7, words, found);
+    EXPECT_EQ(found, expected) << "every " << stride;
+    found.clear();
+    DbVerbsAmong(8, words, found);
+    EXPECT_TRUE(found.empty());
   }
 }
 

@@ -488,6 +488,31 @@ TEST_F(VerbDbTest, CandidatesSharingALongBeginningAreEachFound) {
             u"internacionalizarse[100%]\r\n");
 }
 
+// A long answer: items crossing every 64-byte boundary, each infinitive coming
+// back once per person among others of its length that differ from it in
+// their last letter only.
+TEST_F(VerbDbTest, EveryItemOfALongAnswerNamesItsOwnInfinitive) {
+  FakeEngine engine;
+  const std::pair<const char*, int> verbs[] = {{"amor", 7},          {"amos", 6},
+                                               {"contrarrestar", 5}, {"contrarrestor", 4},
+                                               {"internacionalizar", 3}, {"internacionalizas", 2}};
+  std::u16string answer;
+  for (const int tense : {0, 12})
+    for (int person = 1; person <= 6; ++person)
+      for (const auto& [verb, percentage] : verbs)
+        answer += Utf8ToUtf16(std::string(verb) + "{" + std::to_string(tense) + "." + std::to_string(person) + "}" +
+                              std::to_string(percentage) + "/");
+  FakeEngine::forms[{1, "amor", 0}] = "x/x/x/x/x/x/";
+  FakeEngine::forms[{1, "amos", 0}] = "y/y/y/y/y/y/";
+  FakeEngine::forms[{1, "contrarrestar", 12}] = "x/x/x/x/x/x/";
+  FakeEngine::forms[{1, "contrarrestor", 12}] = "y/y/y/y/y/y/";
+  FakeEngine::forms[{1, "internacionalizar", 0}] = "x/x/x/x/x/x/";
+  FakeEngine::forms[{1, "internacionalizas", 0}] = "y/y/y/y/y/y/";
+  EXPECT_EQ(Infinitives(u"x", answer),
+            u"zurcir[-->100%]\r\namor[7%]\r\ncontrarrestar[5%]\r\ninternacionalizar[3%]\r\n");
+  EXPECT_EQ(FakeEngine::conjugations, 12);  // each infinitive in each tense once
+}
+
 TEST_F(VerbDbTest, WordThatIsADatabaseVerbLeadsTheList) {
   FakeEngine engine;
   FakeEngine::forms[{1, "amor", 20}] = "amar/";
