@@ -548,8 +548,16 @@ void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vect
   const Reader::LanguageVerbs& verbs = r.VerbsOf(langid);
   const int end = r.Count(langid) + 1;
   int next = 0;  // the verb the last search ended at: those before it sort before every word still to come
+  std::string_view nextName;  // its name, when it has one that can be read
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (words[i].empty()) continue;
+    // Most words of a list lie before the verb the last search ended at, where
+    // one comparison answers.
+    if (nextName.data() != nullptr) {
+      const int before = CompareNames(words[i], nextName);
+      if (before == 0) found.push_back(i);
+      if (before <= 0) continue;
+    }
     const Reader::Padded word(words[i]);
     int order = 1;
     if (next == 0) {
@@ -567,6 +575,11 @@ void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vect
       next = r.FirstNotBefore(verbs, lo, std::min(lo + step, end), word, order);
     }
     if (next < end && order == 0) found.push_back(i);
+    nextName = {};
+    if (const unsigned char* p = verbs.At(next)) {
+      const int length = p[0];  // read once, as in VerbName
+      if (length <= r.recLen) nextName = {reinterpret_cast<const char*>(p + 1), static_cast<std::size_t>(length)};
+    }
   }
 }
 

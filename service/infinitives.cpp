@@ -36,6 +36,9 @@ std::int32_t ToInteger(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
+// Whether a percentage reads "100", as a database verb's does.
+inline bool ReadsHundred(std::string_view percentage) { return percentage.substr(0, 3) == "100"; }
+
 // A candidate item taken apart: "amar{2.5}40". An item without "{" names no
 // infinitive and is read for its tense and person from its start.
 struct Item {
@@ -67,7 +70,6 @@ struct Candidate {
   std::int32_t tense = 0;
   std::int32_t person = 0;
   std::uint32_t verb = 0;  // its infinitive among the distinct ones (Verb)
-  bool stands = false;     // confirmed, and its line is part of the answer
 };
 
 Candidate Read(std::string_view text, std::size_t open) {
@@ -156,6 +158,7 @@ inline std::uint64_t HashOf(const Key& k, std::size_t length) {
   return a == b;
 }
 
+// Whether v is the verb of text, whose key and hash are given.
 inline bool IsVerb(const Verb& v, std::string_view text, const Key& k, std::uint64_t hash) {
   return v.hash == hash && v.head == k.head && v.tail == k.tail && v.infinitive.size() == text.size() &&
          (text.size() <= 16 || std::memcmp(v.infinitive.data() + 8, text.data() + 8, text.size() - 16) == 0);
@@ -205,6 +208,8 @@ struct Workspace {
   std::vector<std::size_t> found;       // the places in names of the verbs of the database
   std::vector<Conjugated> conjugated;
   std::size_t conjugatedUsed = 0;
+  std::vector<std::uint32_t> standing;  // the candidates confirmed whose lines stand
+  bool hundred = false;                 // whether a candidate's percentage reads "100"
 };
 
 // The calling thread's workspace, emptied. A search takes it once the
@@ -217,6 +222,8 @@ Workspace& FreshWorkspace() {
   w.verbs.clear();
   w.slots.assign(128, 0);
   w.conjugatedUsed = 0;
+  w.standing.clear();
+  w.hundred = false;
   return w;
 }
 
@@ -386,8 +393,9 @@ void ReadItems(std::string_view raw, Workspace& w) {
       while (p != end && *p != '/') ++p;
       if (p == end) break;
       const std::string_view infinitive(start, static_cast<std::size_t>(open - start));
-      w.candidates.push_back({infinitive, std::string_view(percentage, static_cast<std::size_t>(p - percentage)),
-                              tense, person, VerbOf(w, infinitive, period, end)});
+      const std::string_view percent(percentage, static_cast<std::size_t>(p - percentage));
+      w.hundred = w.hundred || (percent.size() >= 3 && ReadsHundred(percent));
+      w.candidates.push_back({infinitive, percent, tense, person, VerbOf(w, infinitive, period, end)});
       start = p + 1;
       continue;
     }
@@ -397,6 +405,7 @@ void ReadItems(std::string_view raw, Workspace& w) {
     const bool braced = open != end && *open == '{' && open < begin + slash;
     Candidate c = Read(item, braced ? static_cast<std::size_t>(open - start) : std::string_view::npos);
     c.verb = VerbOf(w, c.infinitive, period, end);
+    w.hundred = w.hundred || ReadsHundred(c.percentage);
     w.candidates.push_back(c);
     start = begin + slash + 1;
   }
@@ -507,20 +516,26 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   // database verbs are confirmed first, each up to its first confirming cell,
   // and the other candidates only when that leaves the answer open.
   MarkDatabaseVerbs(langid, w);
-  bool found = false;
-  for (Candidate& c : w.candidates) {
+  const auto count = static_cast<std::uint32_t>(w.candidates.size());
+  for (std::uint32_t i = 0; i < count && !w.found.empty(); ++i) {
+    const Candidate& c = w.candidates[i];
     Verb& v = w.verbs[c.verb];
     // A verb's line stands once, from its first confirming cell.
     if (!v.inDatabase || v.confirmed) continue;
-    c.stands = v.confirmed = Confirms(langid, inflected, c, w);
-    found = found || c.stands;
+    if ((v.confirmed = Confirms(langid, inflected, c, w))) w.standing.push_back(i);
   }
-  for (Candidate& c : w.candidates) {
-    if (w.verbs[c.verb].inDatabase || (found && c.percentage.substr(0, 3) != "100")) continue;
-    c.stands = Confirms(langid, inflected, c, w);
+  const bool found = !w.standing.empty();
+  if (!found || w.hundred) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const Candidate& c = w.candidates[i];
+      if (w.verbs[c.verb].inDatabase || (found && !ReadsHundred(c.percentage))) continue;
+      if (Confirms(langid, inflected, c, w)) w.standing.push_back(i);
+    }
+    // The lines are added in the order of the items.
+    if (found) std::sort(w.standing.begin(), w.standing.end());
   }
-  for (const Candidate& c : w.candidates) {
-    if (!c.stands) continue;
+  for (const std::uint32_t i : w.standing) {
+    const Candidate& c = w.candidates[i];
     const std::string_view percentage = w.verbs[c.verb].inDatabase ? "100" : c.percentage;
     lines.Add(std::string(c.infinitive) + "[" + std::string(percentage) + "%]");
   }

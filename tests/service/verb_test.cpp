@@ -471,6 +471,9 @@ TEST_F(VerbDbTest, EveryCandidateThatIsADatabaseVerbIsFoundAmongOthers) {
   EXPECT_EQ(Infinitives(u"x", u"zz{0.1}1/bebera{0.1}2/amarse{0.1}3/b{0.1}4/{0.1}5/beber{0.1}6/amar{0.1}7/"
                               u"zurcir{0.1}8/cantar{0.1}9/"),
             u"amar[100%]\r\nbeber[100%]\r\ncantar[100%]\r\nzurcir[100%]\r\n");
+  // Beside them stands a confirmed candidate whose percentage reads 100, and
+  // no other.
+  EXPECT_EQ(Infinitives(u"x", u"zz{0.1}100/amar{0.1}7/bebera{0.1}10/"), u"amar[100%]\r\nzz[100%]\r\n");
 }
 
 // Candidates of one word share long beginnings; each that is a verb of the
