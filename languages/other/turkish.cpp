@@ -93,10 +93,11 @@ char FourWayAfter(char vowel) {
 }
 
 // out += the template with its placeholders resolved: "2" by the type's
-// aorist vowel, "1" and "3" by the type's vowels or, after a vowel of the
+// aorist vowel; "1" and "3" by the type's vowels or, after a vowel of the
 // suffix or the stem's kept last vowel, by that vowel's harmony (a digit is
-// left out where the type has no vowels), "{a}", "{i}", "{o}" and
-// "{u}" by their harmony letters, and the template's last "{d}" by the past
+// left out where the type has no vowels); "{a}", "{i}", "{o}" and "{u}" by
+// their harmony letters, except that "{i}" after a vowel is that vowel's
+// four-way vowel (koşsun mu?); and the template's last "{d}" by the past
 // consonant. Everything else stands as written: blanks, "?", the placeholder
 // letters G I S, and parentheses, which show letters a form may take
 // ("3n(3z)": gelin, geliniz) and stay in the answer, or, with ";-", hold two
@@ -130,7 +131,7 @@ void AppendTemplate(Cell& out, std::string_view tpl, const Resolution& how) {
       for (const Harmony& row : kHarmony)
         if (row.placeholder == p) h = &row;
       if (h != nullptr) {
-        put(how.front ? h->front : h->back);
+        put(p == 'i' && before != '\0' ? FourWayAfter(before) : how.front ? h->front : h->back);
         i += 2;
         continue;
       }

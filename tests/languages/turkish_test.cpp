@@ -269,6 +269,10 @@ TEST_F(Turkish, HarmonyFollowsTheVowelBeforeIt) {
       {"oynamak", 51, 5, "oynay+In(Iz)"},
       {"söylemek", 35, 3, "söyl+üyor"},
       {"söylemek", 39, 1, "söyledim"},
+      // The question after a rounded vowel: koSsun mI?, görsün mi? were written.
+      {"koSmak", 52, 3, "koSsun mu?"},
+      {"görmek", 52, 6, "görsünler mi?"},
+      {"görmek", 52, 3, "görsün mü?"},
       // A stem in o keeps its type's o only where nothing comes before it: dokodom was written.
       {"dokomak", 39, 1, "dokodum"},
   });
