@@ -216,6 +216,41 @@ TEST(VerblistsLemmas, FormsOfAnotherVerbAreNoInfinitives) {
   EXPECT_EQ(dropped, (std::map<std::string, std::string>{{"us", "use"}, {"pleas", "please"}, {"kleedden", "kleden"}}));
 }
 
+TEST(VerblistsLemmas, ANounsOrAnAdjectivesEntryNamesNoVerb) {
+  // Danish: 2, 4 and 11 write a noun's definite singular and plural (billedet,
+  // billeder); 1, 20, 21, 22 a verb's past, present, imperative and passive.
+  const Readings danish{{"2", "4", "11"}, {"1", "20", "21", "22"}, true};
+  struct Case {
+    const char* candidate;
+    const char* word;
+    const char* fields;
+    std::vector<std::string> flags;
+    bool verb;
+  };
+  const Case cases[] = {
+      {"dømme", "dømme", "", {"20", "21", "22", "79", "39", "31"}, true},
+      {"bedømme", "bedømme", "", {"20", "21", "22", "79", "39"}, true},
+      {"fryse", "fryse", "al:fryser al:frøs", {"31"}, true},  // a strong verb: its forms are spelled out
+      // The infinitive spelled out under another word.
+      {"betvinge", "bevinge", "al:betvinge al:betvinger al:betvang", {}, true},
+      {"betvinger", "bevinge", "al:betvinge", {}, false},
+      {"billede", "billede", "", {"10", "4", "11", "39", "55"}, false},
+      {"omdømme", "omdømme", "", {"10", "4", "11", "39", "31"}, false},
+      {"køkkenhave", "køkkenhave", "", {"10", "11", "2", "39", "31"}, false},
+      {"ahornblade", "ahornblad", "", {"4", "10", "5", "39"}, false},
+      {"foretagende", "foretage", "", {"1", "21", "22"}, false},  // a participle
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(VerbReading(c.candidate, c.word, c.fields, c.flags, danish, false), c.verb) << c.candidate << " of " << c.word;
+  // Norwegian: X writes an adjective's comparative (sentralere), S a verb's
+  // present participle; any form of an entry may name a verb.
+  const Readings norwegian{{"X"}, {"S"}, false};
+  EXPECT_FALSE(VerbReading("sentrale", "sentral", "", {"A", "E", "V", "W", "X"}, norwegian, false));
+  EXPECT_TRUE(VerbReading("ønske", "ønsk", "", {"B", "E", "V", "W"}, norwegian, false));
+  EXPECT_TRUE(VerbReading("rå", "rå", "", {"C", "E", "S", "V", "X"}, norwegian, false));  // adjective and verb
+  EXPECT_TRUE(VerbReading("brygge", "brygg", "", {"A", "V", "X"}, norwegian, true));     // brygge has its own
+}
+
 // Spanish and Danish through English, as the dictionaries give them: an entry
 // of the word's own dictionary weighs 2, one of the other direction read
 // backwards 1. "comprar" has no entry of its own: the English entries buy and

@@ -66,18 +66,26 @@ bool ReadConfig(const fs::path& path, Config& config) {
       }
       config.languages.push_back(std::move(l));
     } else if ((f[0] == "key" || f[0] == "variant" || f[0] == "fit" || f[0] == "prefix" || f[0] == "prefix-rules" ||
-                f[0] == "evidence" || f[0] == "whole" || f[0] == "evidence-type") &&
+                f[0] == "evidence" || f[0] == "whole" || f[0] == "evidence-type" || f[0] == "reading") &&
                f.size() >= 2) {
       const int langid = std::stoi(f[1]);
       const auto l = std::find_if(config.languages.begin(), config.languages.end(),
                                   [&](const Language& x) { return x.langid == langid; });
       if (l == config.languages.end()) return false;
       if (f[0] == "prefix-rules") l->prefixRules = true;
+      if (f[0] == "reading") l->hasReadings = true;
       if (f.size() < 3) continue;
       if (f[0] == "variant" && f.size() >= 4) l->variants.push_back({f[2], f[3]});
       if (f[0] == "fit" && f.size() >= 4) l->typeEndings[std::stoi(f[2])] = Blanks(f[3]);
       if (f[0] == "evidence") l->entryEvidence = std::stoi(f[2]);
       if (f[0] == "whole") l->wholeForms = Blanks(f[2]);
+      if (f[0] == "reading") {
+        l->readings.ownWordsOnly = f[2] == "own";
+        if (f.size() >= 4)
+          for (const std::string& flag : Blanks(f[3])) l->readings.other.insert(flag);
+        if (f.size() >= 5)
+          for (const std::string& flag : Blanks(f[4])) l->readings.verb.insert(flag);
+      }
       if (f[0] == "evidence-type" && f.size() >= 4) l->evidenceTypes.push_back({std::stoi(f[2]), Blanks(f[3])});
       if (f[0] == "prefix" && f.size() >= 4)
         for (const std::string& p : Blanks(f[3])) l->prefixes[p] = f[2][0];

@@ -11,6 +11,7 @@
 
 #include "tools/text/cp1252.h"
 #include "tools/verbdb/writer.h"
+#include "tools/verblists/decisions.h"
 
 namespace verblists {
 
@@ -81,6 +82,10 @@ struct Language {
     std::vector<std::string> endings;  // UTF-8
   };
   std::vector<EvidenceType> evidenceTypes;
+  // Whether and how the hunspell dictionary tells a verb's entry from a
+  // noun's or an adjective's (see VerbReading); "reading" lines.
+  bool hasReadings = false;
+  Readings readings;
 
   // Engine text (code page 1252) in the lexicon's spelling (UTF-8): each
   // letter in its first spelling.
@@ -119,8 +124,8 @@ struct Config {
 };
 
 // Reads sources.tsv; false when it cannot be read or a line of a language
-// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence", "whole", "evidence-type") comes before
-// the line of the language itself.
+// ("key", "variant", "fit", "prefix", "prefix-rules", "evidence", "whole", "evidence-type",
+// "reading") comes before the line of the language itself.
 bool ReadConfig(const fs::path& path, Config& config);
 
 struct Paths {

@@ -116,6 +116,21 @@ bool IsCompound(std::string_view beginning, std::string_view base, const std::se
   return letters >= 3 && isWord(std::string(beginning));
 }
 
+bool VerbReading(std::string_view candidate, std::string_view word, std::string_view fields,
+                 const std::vector<std::string>& flags, const Readings& readings, bool candidateIsVerb) {
+  bool named = !readings.ownWordsOnly || candidate == word;
+  for (std::size_t at = 0; !named && at < fields.size();) {
+    const std::size_t end = std::min(fields.find(' ', at), fields.size());
+    const std::string_view field = fields.substr(at, end - at);
+    named = field.size() == candidate.size() + 3 && field.substr(0, 3) == "al:" && field.substr(3) == candidate;
+    at = end + 1;
+  }
+  const auto carries = [&](const std::set<std::string>& set) {
+    return std::any_of(flags.begin(), flags.end(), [&](const std::string& f) { return set.count(f) > 0; });
+  };
+  return named && (candidateIsVerb || carries(readings.verb) || !carries(readings.other));
+}
+
 void ExcuseLexiconGaps(std::vector<Trial>& trials, std::size_t guess) {
   const auto formsOf = [](const Trial& t, const CellId& cell) -> const std::string* {
     for (const auto& [c, forms] : t.keyForms)

@@ -122,6 +122,28 @@ using StemsOf = std::function<std::set<std::string>(const std::string&)>;
 std::map<std::string, std::string> NonLemmas(const FormsOf& forms, const std::set<std::string>& droppable,
                                              const StemsOf& stems);
 
+// How a spelling dictionary tells a verb's entry from a noun's or an
+// adjective's: by the flags whose rules write a noun's or an adjective's
+// forms (other) and those that only a verb's entry carries (verb); with
+// ownWordsOnly, an entry names only its own word.
+struct Readings {
+  std::set<std::string> other, verb;
+  bool ownWordsOnly = false;
+};
+
+// Whether a spelling dictionary's entry, word with flags and morphological
+// fields, may name candidate as a verb: not when it carries an other flag and
+// no verb flag (Danish billede, whose billeder and billedet look like a verb's
+// present and participle; Norwegian sentral, whose sentrale looks like an
+// infinitive), unless the candidate has an entry of its own with a verb flag
+// (candidateIsVerb: Norwegian brygge, which the adjective brygg names too).
+// An entry with neither flag is a verb's (tage, whose forms its fields spell
+// out). With ownWordsOnly, only the entry's own word or a form its "al:"
+// fields spell out may be the verb, not a form its rules make of it (Danish
+// foretagende of foretage).
+bool VerbReading(std::string_view candidate, std::string_view word, std::string_view fields,
+                 const std::vector<std::string>& flags, const Readings& readings, bool candidateIsVerb);
+
 // --- translations ----------------------------------------------------------------
 
 // Words of one language for a word of another, each with its support: the

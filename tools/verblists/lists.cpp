@@ -624,6 +624,11 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
           return l.endings.empty() ||
                  std::any_of(l.endings.begin(), l.endings.end(), [&](const std::string& e) { return EndsWith(w, e); });
         };
+        // The words whose own entry carries a flag only a verb's carries.
+        std::set<std::string> verbEntries;
+        for (const DictionaryEntry& entry : dic.entries())
+          if (std::any_of(entry.flags.begin(), entry.flags.end(), [&](const std::string& f) { return l.readings.verb.count(f); }))
+            verbEntries.insert(entry.word);
         // An entry names a candidate as a verb when the forms its flags make
         // hold several of the candidate's forms. Dictionaries that keep the
         // irregular forms as entries of their own give the irregular verbs'
@@ -649,8 +654,12 @@ int BuildLists(const Paths& paths, const Config& config, const std::set<int>& on
                                            : !marker.empty() && entry.fields.find(marker) != std::string::npos;
             c->marked = c->marked || verb;
             // An entry that the dictionary tags as another part of speech (a
-            // noun, an adjective) says nothing of a verb, whatever its forms.
+            // noun, an adjective), by a field or by the flags of its rules,
+            // says nothing of a verb, whatever its forms.
             if (byField && !verb && entry.fields.find(posKey) != std::string::npos) continue;
+            if (l.hasReadings && !verb &&
+                !VerbReading(f, entry.word, entry.fields, entry.flags, l.readings, verbEntries.count(f) > 0))
+              continue;
             for (const std::set<std::string>& engineForms : {formsOf(e), formsAsBase(e), typedForms(e)}) {
               int shared = 0;
               for (const std::string& w : engineForms)
