@@ -24,6 +24,7 @@
 #include "engine/state.h"
 #include "engine/toolkit.h"
 #include "languages/shared/frame.h"
+#include "languages/shared/kept.h"
 #include "languages/shared/rule_reads.h"
 
 namespace taiv_tag {
@@ -75,40 +76,57 @@ std::string BuildInfinitive(VerbRecord r) {
   return list;
 }
 
+// A verb's citation affixes and the root they leave: the same for every tense
+// of the verb, so the thread keeps them for its next tense.
+struct Citation {
+  Slot prefix, infix, suffix;
+  std::string root;
+};
+
+Citation MakeCitation(const VerbRecord& r) {
+  const rule_ops::RuleKeys keys(kTables.TypeRules(r.VerbType));
+  Citation c;
+  c.root = r.Stem.view();
+  if (const rule_ops::Rule p = keys.Find("0A")) {
+    c.prefix = p.to;
+    c.root = engine::ReplaceFirst(c.root, c.prefix, "");
+  }
+  if (const rule_ops::Rule i = keys.Find("0B")) {
+    c.infix = i.to;
+    c.root = engine::ReplaceFirst(c.root, c.infix, "");
+  }
+  if (const rule_ops::Rule s = keys.Find("0C")) {
+    c.suffix = s.to;
+    c.root = engine::ReplaceLast(c.root, c.suffix, "");
+  }
+  std::erase(c.root, '-');
+  return c;
+}
+
+const Citation& CitationOf(const VerbRecord& r) {
+  static thread_local rule_ops::KeptByRecord<Citation> kept;
+  if (const Citation* c = kept.Find(r)) return *c;
+  kept.Keep(r, MakeCitation(r));
+  return *kept.Find(r);
+}
+
 std::string BuildTense(VerbRecord r, int subTense) {
   if ((subTense < 0 || subTense > 9) && subTense != kVerbalNoun) return {};
   const rule_ops::RuleKeys keys(kTables.TypeRules(r.VerbType));
+  const Citation& citation = CitationOf(r);
 
-  // The citation affixes fill the slots and leave the root.
-  Slot prefix, infix, suffix;
-  std::string root(r.Stem.view());
-  if (const rule_ops::Rule p = keys.Find("0A")) {
-    prefix = p.to;
-    root = engine::ReplaceFirst(root, prefix, "");
-  }
-  if (const rule_ops::Rule i = keys.Find("0B")) {
-    infix = i.to;
-    root = engine::ReplaceFirst(root, infix, "");
-  }
-  if (const rule_ops::Rule s = keys.Find("0C")) {
-    suffix = s.to;
-    root = engine::ReplaceLast(root, suffix, "");
-  }
-  std::erase(root, '-');
-
-  // The template: 1 prefix, 2 infix (after the first letter, or before a
-  // first vowel; an empty root is the infix alone), 3 suffix.
-  std::string form = keys.Gives(rule_ops::SubTenseKey(subTense, 'r'), 1) ? Reduplicate(root) : root;
-  engine::Insert("2", form, engine::IsVowel(engine::At(form, 1)) ? 1 : 2);
-  Slot cell;
-  rule_ops::SetCell(cell, {"1", form, "3"});
-
+  // The tense's affixes around the root: 1 prefix, 2 infix (after the first
+  // letter, or before a first vowel; an empty root is the infix alone), 3
+  // suffix.
+  Slot prefix = citation.prefix, infix = citation.infix, suffix = citation.suffix;
   if (const rule_ops::Rule a = keys.Find(rule_ops::SubTenseKey(subTense, 'a'))) prefix = a.ApplyTo(prefix);
   if (const rule_ops::Rule b = keys.Find(rule_ops::SubTenseKey(subTense, 'b'))) infix = b.ApplyTo(infix);
   if (const rule_ops::Rule c = keys.Find(rule_ops::SubTenseKey(subTense, 'c'))) suffix = c.ApplyTo(suffix);
-  cell = engine::ReplaceLast(cell, "1", prefix);
-  cell = engine::ReplaceLast(cell, "2", infix);
-  cell = engine::ReplaceLast(cell, "3", suffix);
+  std::string form =
+      keys.Gives(rule_ops::SubTenseKey(subTense, 'r'), 1) ? Reduplicate(citation.root) : citation.root;
+  engine::Insert(infix.view(), form, engine::IsVowel(engine::At(form, 1)) ? 1 : 2);
+  Slot cell;
+  rule_ops::SetCell(cell, {prefix, form, suffix});
 
   // A hyphen before a vowel, nothing before anything else.
   form = cell.view();
