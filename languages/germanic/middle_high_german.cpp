@@ -126,8 +126,9 @@ std::string BuildPast(VerbRecord r) {
   if (r.Mood != 0) old_germanic::AddParadigm(c, analysed, FindRule("3i", own), kPersons);
   rule_ops::AddRuleAlternative(c, kAll, FindRule("3f", own));
   old_germanic::AddParadigm(c, analysed, FindRule("3g", own), kPersons);
-  const std::string list = old_germanic::JoinExpanded(c, kPersons, Order::LongFirst);
-  return old_germanic::ReplaceInEachCell(list, type.Find("3o"));
+  std::string list = old_germanic::JoinExpanded(c, kPersons, Order::LongFirst);
+  if (const Rule o = type.Find("3o")) return old_germanic::ReplaceInEachCell(list, o);
+  return list;
 }
 
 std::string BuildImperative(VerbRecord r) {

@@ -185,13 +185,14 @@ std::string BuildPast(VerbRecord r) {
   rule_ops::FillCells(c, stem);
   // The type's vowel changes, then the verb's own (seon takes tēon's present
   // and its own past: s*eah, s*:ægon;s*äwon).
-  for (const std::string_view rules : {kTables.TypeRules(r.VerbType), r.OwnRules.view()}) {
-    rule_ops::ApplyRule(c, "13", FindRule("2c", rules));
-    if (const Rule d = FindRule("2d", rules)) {
-      rule_ops::ApplyRule(c, "2456", d);
-      if (r.Mood != 0) stem = d.ApplyTo(stem);
-    }
-  }
+  const auto grade = [&](const Rule& c13, const Rule& d) {
+    rule_ops::ApplyRule(c, "13", c13);
+    if (!d) return;
+    rule_ops::ApplyRule(c, "2456", d);
+    if (r.Mood != 0) stem = d.ApplyTo(stem);
+  };
+  grade(type.Find("2c"), type.Find("2d"));
+  grade(FindRule("2c", r.OwnRules), FindRule("2d", r.OwnRules));
   const int n = type.Value("3p");
   if (r.Mood != 0) {
     rule_ops::FillCells(c, stem);
