@@ -182,15 +182,18 @@ std::string BuildPast(VerbRecord r) {
   if (const Rule v = type.Find("2v")) stem = v.ApplyTo(stem);
   if (const Rule v = FindRule("2v", r.OwnRules)) stem = v.ApplyTo(stem);
   Cells c;
-  rule_ops::FillCells(c, stem);
   // The type's vowel changes, then the verb's own (seon takes tēon's present
-  // and its own past: s*eah, s*:ægon;s*äwon).
+  // and its own past: s*eah, s*:ægon;s*äwon). The subjunctive's cells all
+  // take the stem of "2d".
   const auto grade = [&](const Rule& c13, const Rule& d) {
+    if (r.Mood != 0) {
+      if (d) stem = d.ApplyTo(stem);
+      return;
+    }
     rule_ops::ApplyRule(c, "13", c13);
-    if (!d) return;
     rule_ops::ApplyRule(c, "2456", d);
-    if (r.Mood != 0) stem = d.ApplyTo(stem);
   };
+  if (r.Mood == 0) rule_ops::FillCells(c, stem);
   grade(type.Find("2c"), type.Find("2d"));
   grade(FindRule("2c", r.OwnRules), FindRule("2d", r.OwnRules));
   const int n = type.Value("3p");
