@@ -214,13 +214,12 @@ SStr<engine::kStemCap> BeginPresent(Cells& c, const VerbRecord& r, const RuleKey
   SStr<engine::kStemCap> stem = r.Stem;
   if (const Rule v = type.Find("1v")) stem = v.ApplyTo(r.Stem);
   rule_ops::FillCells(c, stem, 1, persons);
-  rule_ops::ApplyRule(c, "23", type.Find("1k"));
   if (r.Mood == 0) {
+    rule_ops::ApplyRule(c, "23", type.Find("1k"));
     rule_ops::ApplyRule(c, "123", type.Find("1l"));
     return stem;
   }
-  // The subjunctive starts again from the stem.
-  rule_ops::FillCells(c, stem, 1, persons);
+  // The subjunctive's cells all start from the stem.
   rule_ops::AppendEndingSet(c, tables, type.Value("1q"), persons);
   SetParadigm(c, stem, type.Find("1t"), persons);
   rule_ops::AddRuleAlternative(c, Persons(persons), type.Find("1i"));
