@@ -85,12 +85,15 @@ SStr<engine::kCellCap> Shortened(std::string_view stem) { return rule_ops::Cat({
 // Type 23 writes its participle stem as "4ac{ü>+u}" where type 24 has
 // "4c{ü>+u}". Keys match as prefixes, so read as it stands the entry would
 // answer for "4a" with the text "{ü" and hide the "4a{>*en}" behind it
-// (brucan: gebrūc). The participle reads it as the "4c" it stands for.
-SStr<engine::kRulesCap> ParticipleRules(std::string_view rules) {
+// (brucan: gebrūc). The participle reads it as the "4c" it stands for, in a
+// copy made in respelled; every other type's rules are read where they lie,
+// through the type's index.
+std::string_view ParticipleRules(std::string_view rules, SStr<engine::kRulesCap>& respelled) {
   std::size_t at = rules.starts_with("4ac{") ? 0 : rules.find("/4ac{");
   if (at == std::string_view::npos) return rules;
   if (rules[at] == '/') ++at;
-  return rule_ops::Cat({rules.substr(0, at + 1), rules.substr(at + 2)});
+  respelled = rule_ops::Cat({rules.substr(0, at + 1), rules.substr(at + 2)});
+  return respelled;
 }
 
 // The six cells of the present as the keys of its mood make them.
@@ -241,8 +244,8 @@ std::string BuildImperative(VerbRecord r) {
 }
 
 std::string BuildParticiple(VerbRecord r, int /*kind*/) {
-  const SStr<engine::kRulesCap> rules = conj_Oen::ParticipleRules(kTables.TypeRules(r.VerbType));
-  const RuleKeys type(rules);
+  SStr<engine::kRulesCap> respelled;
+  const RuleKeys type(conj_Oen::ParticipleRules(kTables.TypeRules(r.VerbType), respelled));
   // An inseparable prefix takes the place of ge- (forberan: forb*oren); the
   // stem loses it first, so it is not written twice.
   std::string_view prefix = "ge";
