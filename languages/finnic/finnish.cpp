@@ -333,11 +333,6 @@ void AddActivePresentForms(const VerbRecord& r, Cells& c, Persons persons = {}) 
     rule_ops::ForPersons(ruled, [&](int k) { PutUnmarkedInFront(c[k], rule.from, rule.to); });
 }
 
-void ActivePresent(const VerbRecord& r, Cells& c, Persons persons = {}) {
-  PresentCells(r, c, persons);
-  AddActivePresentForms(r, c, persons);
-}
-
 // What the thread keeps of the verb it conjugated last, for its next tenses:
 // made of the verb's stem, type, group and harmony alone, and kept while these
 // stay the same.
@@ -345,15 +340,20 @@ struct KeptVerb {
   bool kept = false;
   SStr<engine::kStemCap> stem;
   std::uint8_t type = 0, group = 0, front = 0;
-  // The active present, cells 1 to 6.
+  // The active present, cells 1 to 6, and its 1st singular before the second
+  // forms (the passive present is made of it).
   bool presentMade = false;
   Cell present[6];
+  Cell plainFirst;
   // The active nominal forms before their case endings (cells 1 to 5).
   bool nominalMade = false;
   Cell nominal[5];
-  // The passive present participle (puhuttava).
+  // The passive present participle (puhuttava), and the passive nominal
+  // forms' stem read off it (puhutta).
   bool passiveParticipleMade = false;
   Cell passiveParticiple;
+  bool passiveNominalStemMade = false;
+  Cell passiveNominalStem;
 };
 
 KeptVerb& Kept(const VerbRecord& r) {
@@ -364,7 +364,7 @@ KeptVerb& Kept(const VerbRecord& r) {
     kept.type = r.VerbType;
     kept.group = r.ConjClass;
     kept.front = r.ClassFlag;
-    kept.presentMade = kept.nominalMade = kept.passiveParticipleMade = false;
+    kept.presentMade = kept.nominalMade = kept.passiveParticipleMade = kept.passiveNominalStemMade = false;
     kept.kept = true;
   }
   return kept;
@@ -377,7 +377,9 @@ const Cell* KeptActivePresent(const VerbRecord& r) {
   KeptVerb& kept = Kept(r);
   if (!kept.presentMade) {
     Cells c;
-    ActivePresent(r, c);
+    PresentCells(r, c);
+    kept.plainFirst = c[1];
+    AddActivePresentForms(r, c);
     for (int k = 1; k <= 6; ++k) kept.present[k - 1] = c[k];
     kept.presentMade = true;
   }
@@ -734,8 +736,10 @@ std::string BuildPresent(VerbRecord r) {
     for (int k = 1; k <= 6; ++k) c[k] = active[k - 1];
     return rule_ops::JoinCells(c, 6);
   }
-  // The passive is made of the 1st singular's cell alone.
-  PresentCells(r, c, Persons::Only(1));
+  // The passive is made of the 1st singular's cell alone, as the active
+  // present starts it: the persons a present is made for do not change it.
+  KeptActivePresent(r);
+  c[1] = Kept(r).plainFirst;
   const bool front = r.ClassFlag;
   if (r.ConjClass == 1) {  // puhu-taan, *anne-taan
     DropLast(c[1]);
@@ -965,9 +969,14 @@ const Cell* Uncased(const VerbRecord& r) {
 // The passive nominal forms' stem: the passive present participle without its
 // last two letters (puhutta).
 Cell PassiveNominalStem(const VerbRecord& r) {
-  Cell ps(FirstAlternative(PresentParticiple(r)));
-  DropLast(ps, 2);
-  return ps;
+  KeptVerb& kept = Kept(r);
+  if (!kept.passiveNominalStemMade) {
+    Cell ps(FirstAlternative(PresentParticiple(r)));
+    DropLast(ps, 2);
+    kept.passiveNominalStem = ps;
+    kept.passiveNominalStemMade = true;
+  }
+  return kept.passiveNominalStem;
 }
 
 // Cell k of the nominal forms: of the passive (puhutta-essa, puhutta-man; only
