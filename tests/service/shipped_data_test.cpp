@@ -149,6 +149,10 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
       {22, 26, u"spielen", u"spille/", u"gøre/"},
       {14, 22, u"helpi", u"helfen/", u"beherbergen/"},
       {1, 3, u"dejar", u"laisser/", u"partir/"},
+      // eng-tur writes "(ate, eaten) yemek": the note must not split the sense.
+      {20, 31, u"eat", u"yemek/", u"eaten) yemek/"},
+      {1, 31, u"comer", u"yemek/", u"comer/"},
+      {3, 31, u"parler", u"konuSmak/", u"parler/"},
   };
   for (const Case& c : cases) {
     const std::u16string text = v().GetTranslation(c.from, c.to, c.verb);

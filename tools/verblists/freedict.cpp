@@ -102,6 +102,13 @@ bool ReadFreedict(const std::string& base, std::vector<FreedictEntry>& entries, 
       // "1. marchar, caminar": the sense number goes.
       const auto dot = l.find(". ");
       if (dot != std::string::npos && dot > 0 && l.find_first_not_of("0123456789") == dot) l.erase(0, dot + 2);
+      // "1. (ate, eaten) yemek", "(A.B.D.) (argo) yemek": the notes in
+      // parentheses before a sense's words go, or their commas would split it.
+      while (l.size() > 1 && l[0] == '(') {
+        const auto close = l.find(')');
+        if (close == std::string::npos || close + 1 == l.size()) break;
+        l = Trim(l.substr(close + 1));
+      }
       std::istringstream items(l);
       for (std::string item; std::getline(items, item, ',');) {
         item = Trim(item);
