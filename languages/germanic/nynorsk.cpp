@@ -28,8 +28,8 @@
 // the type's; "1f", "3f", "3g" further presents and pasts person by person
 // from the entry stem, "3q" the past made from it alone, "1q" a change of
 // every present cell made last; "4a" the whole participle, "4b" a second one.
-// The imperative is the stem (skriv), the infinitive of a verb of one syllable
-// (sjå); the modal verbs have none.
+// The imperative is the stem (skriv; døm+ for dømme, as no word ends in mm),
+// the infinitive of a verb of one syllable (sjå); the modal verbs have none.
 //
 // Marks come from the tables and rules ("*" before an irregular part, "+"
 // where the seam doubled or dropped a letter); the perfects take the
@@ -144,8 +144,9 @@ std::string BuildFuture(VerbRecord r) {
 std::string BuildImperative(VerbRecord r) {
   if (norwegian_common::IsModal(kNynorsk, r)) return {};
   Cells c;
-  // skriv, kast; sjå keeps its vowel.
+  // skriv, kast; sjå keeps its vowel; døm+ writes one m where the stem has two.
   c[2] = norwegian_common::ImperativeForm(r.Stem, norwegian_common::Infinitive(kNynorsk, r));
+  if (engine::EndsWith(c[2], "mm")) rule_ops::ReplaceInCell(c[2], "m", "+");
   return rule_ops::JoinCells(c);
 }
 

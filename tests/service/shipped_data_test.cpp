@@ -172,7 +172,8 @@ TEST_F(ShippedData, TranslatesTheCommonVerbsThroughEnglishByTheirMeaning) {
 // verbs in -e with a present in -er (kjennar, tenkjar), those in -je (leggjar)
 // or written without the j (planleggar), kome (komar) and vite (vitar); the
 // short verbs (tru) and those in -ere (studera) were missing, and a compound's participle must keep its
-// prefix (opplevd, not levd). Swedish klä was no
+// prefix (opplevd, not levd); the imperative of dømme kept both m (dømm).
+// Swedish klä was no
 // verb, and kläda, tåla and smörja went as verbs in -ar. Turkish yemek and
 // demek kept their e before y (yeyeceğim), tutmak and kızdırmak took the back
 // unrounded vowels (tutıyorum, kızdırar), dolmak and uymak the -ur aorist of
@@ -237,6 +238,7 @@ TEST_F(ShippedData, ListedVerbsAnswerWithTheirOwnForms) {
       {u"kjenne", 77, 2, 1, u"kjen+de"},
       {u"tenkje", 77, 0, 3, u"tenkjer"},
       {u"leggje", 77, 2, 1, u"l*a"},
+      {u"dømme", 77, 8, 2, u"døm+"},
       {u"kome", 77, 0, 3, u"k*jem"},
       {u"tru", 77, 0, 3, u"trur"},
       {u"oppleve", 77, 22, 1, u"opplevd"},
