@@ -24,6 +24,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/best_of_five.h"
 #include "com/radicor/imorpho.h"
 
 namespace {
@@ -52,20 +53,7 @@ HRESULT GetByName(IDispatch* d, const wchar_t* name, VARIANT* result) {
 
 template <typename Query>
 void Measure(const char* label, int queries, Query&& query) {
-  std::vector<double> runs;
-  for (int r = 0; r < 5; ++r) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < queries; ++i) {
-      if (FAILED(query(1, kForms[i % std::size(kForms)]))) {
-        std::printf("%s: a query failed\n", label);
-        std::exit(1);
-      }
-    }
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    runs.push_back(spent.count() / queries);
-  }
-  std::sort(runs.begin(), runs.end());
-  std::printf("%-48s %8.2f us per query (median %.2f, %d queries x 5)\n", label, runs[0], runs[2], queries);
+  MeasureBestOfFive(label, 48, "query", "queries", queries, [&](int i) { return query(1, kForms[i % std::size(kForms)]); });
 }
 
 }  // namespace

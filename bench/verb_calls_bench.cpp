@@ -23,6 +23,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/best_of_five.h"
 #include "com/conjugator/iverb.h"
 
 namespace {
@@ -46,20 +47,7 @@ VARIANT Long(LONG n) {
 
 template <typename Call>
 void Measure(const char* label, int calls, Call&& call) {
-  std::vector<double> runs;
-  for (int r = 0; r < 5; ++r) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < calls; ++i) {
-      if (FAILED(call())) {
-        std::printf("%s: a call failed\n", label);
-        std::exit(1);
-      }
-    }
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-    runs.push_back(spent.count() / calls);
-  }
-  std::sort(runs.begin(), runs.end());
-  std::printf("%-36s %8.2f us per call (median %.2f, %d calls x 5)\n", label, runs[0], runs[2], calls);
+  MeasureBestOfFive(label, 36, "call", "calls", calls, [&](int) { return call(); });
 }
 
 }  // namespace
