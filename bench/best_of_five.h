@@ -12,9 +12,10 @@
 #include <vector>
 
 // Calls call(i) for i = 0 .. count - 1 in each run; `one` and `many` name the
-// calls in the report ("call", "calls"), `width` is the label's column.
+// calls in the report ("call", "calls"), `width` is the label's column. Returns
+// the median, in microseconds per call.
 template <typename Call>
-void MeasureBestOfFive(const char* label, int width, const char* one, const char* many, int count, Call&& call) {
+double MeasureBestOfFive(const char* label, int width, const char* one, const char* many, int count, Call&& call) {
   std::vector<double> runs;
   for (int r = 0; r < 5; ++r) {
     const auto start = std::chrono::steady_clock::now();
@@ -29,4 +30,5 @@ void MeasureBestOfFive(const char* label, int width, const char* one, const char
   }
   std::sort(runs.begin(), runs.end());
   std::printf("%-*s %8.2f us per %s (median %.2f, %d %s x 5)\n", width, label, runs[0], one, runs[2], count, many);
+  return runs[2];
 }

@@ -1,7 +1,8 @@
 // What a C++ client pays for one call of the verb class: GetInflectionW,
 // GetVerbType and DataBaseisopen through the method table (early-bound) and
 // through IDispatch, each call asking GetIDsOfNames for the name and then
-// Invoke (late-bound, as a script host calls), and GetInfinitive beside them.
+// Invoke (late-bound, as a script host calls), and GetInfinitive of one form of
+// four languages, each beside a GetInflectionW of its language, with the ratio.
 // Windows build; run it under Wine from the folder of conjugator.dll and
 // verb.db:
 //
@@ -46,8 +47,8 @@ VARIANT Long(LONG n) {
 }
 
 template <typename Call>
-void Measure(const char* label, int calls, Call&& call) {
-  MeasureBestOfFive(label, 36, "call", "calls", calls, [&](int) { return call(); });
+double Measure(const char* label, int calls, Call&& call) {
+  return MeasureBestOfFive(label, 36, "call", "calls", calls, [&](int) { return call(); });
 }
 
 }  // namespace
@@ -116,30 +117,64 @@ int main(int argc, char** argv) {
   if (!morphology) {
     std::printf("radicor.dll not registered: GetInfinitive not measured\n");
   } else {
-    const BSTR thought = SysAllocString(L"thought");
-    const BSTR cantamos = SysAllocString(L"cantamos");
-    for (const auto& [label, form, langid] : {std::tuple{"early GetInfinitive(thought,20)", thought, 20},
-                                             std::tuple{"early GetInfinitive(cantamos,1)", cantamos, 1}}) {
-      Measure(label, calls / 10, [&, form = form, langid = langid] {
+    // One form of each language beside a conjugation of one tense of a verb of
+    // that language (the whole form list), early- and late-bound: the last
+    // column is what a reverse lookup costs in conjugations, for this client.
+    struct Lookup {
+      const char* language;
+      LONG langid;
+      const wchar_t* form;
+      const wchar_t* verb;
+      LONG tenseid;
+    };
+    for (const Lookup& l : {Lookup{"esp", 1, L"cantásemos", L"cantar", 3}, Lookup{"fra", 3, L"finissions", L"finir", 1},
+                            Lookup{"eng", 20, L"thought", L"think", 2}, Lookup{"ger", 22, L"sahest", L"sehen", 2}}) {
+      const BSTR form = SysAllocString(l.form);
+      const BSTR verbName = SysAllocString(l.verb);
+      char label[64];
+      std::snprintf(label, sizeof label, "early GetInflectionW %s", l.language);
+      const double earlyInflection = Measure(label, calls, [&] {
         BSTR s = nullptr;
-        const HRESULT hr = verb->get_GetInfinitive(form, langid, &s);
+        const HRESULT hr = verb->get_GetInflectionW(verbName, l.langid, l.tenseid, 0, &s);
         SysFreeString(s);
         return hr;
       });
+      std::snprintf(label, sizeof label, "early GetInfinitive %s", l.language);
+      const double earlyLookup = Measure(label, calls / 10, [&] {
+        BSTR s = nullptr;
+        const HRESULT hr = verb->get_GetInfinitive(form, l.langid, &s);
+        SysFreeString(s);
+        return hr;
+      });
+      std::snprintf(label, sizeof label, "late GetInflectionW %s", l.language);
+      const double lateInflection = Measure(label, calls, [&] {
+        VARIANT text;
+        V_VT(&text) = VT_BSTR;
+        V_BSTR(&text) = verbName;
+        VARIANT args[] = {Long(0), Long(l.tenseid), Long(l.langid), text};
+        VARIANT result;
+        VariantInit(&result);
+        const HRESULT hr = LateGet(verb, L"GetInflectionW", args, 4, &result);
+        VariantClear(&result);
+        return hr;
+      });
+      std::snprintf(label, sizeof label, "late GetInfinitive %s", l.language);
+      const double lateLookup = Measure(label, calls / 10, [&] {
+        VARIANT text;
+        V_VT(&text) = VT_BSTR;
+        V_BSTR(&text) = form;
+        VARIANT args[] = {Long(l.langid), text};
+        VARIANT result;
+        VariantInit(&result);
+        const HRESULT hr = LateGet(verb, L"GetInfinitive", args, 2, &result);
+        VariantClear(&result);
+        return hr;
+      });
+      std::printf("%s: GetInfinitive / GetInflectionW, medians: early %.1f, late %.1f\n", l.language,
+                  earlyLookup / earlyInflection, lateLookup / lateInflection);
+      SysFreeString(form);
+      SysFreeString(verbName);
     }
-    Measure("late GetInfinitive(thought,20)", calls / 10, [&] {
-      VARIANT text;
-      V_VT(&text) = VT_BSTR;
-      V_BSTR(&text) = thought;
-      VARIANT args[] = {Long(20), text};
-      VARIANT result;
-      VariantInit(&result);
-      const HRESULT hr = LateGet(verb, L"GetInfinitive", args, 2, &result);
-      VariantClear(&result);
-      return hr;
-    });
-    SysFreeString(thought);
-    SysFreeString(cantamos);
   }
 
   SysFreeString(cantar);
