@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -76,6 +77,15 @@ std::string DbNearestVerb(int langid, std::string_view word);
 // database in order, as the file's verbs are, a word counts as DbVerbExists
 // counts it.
 void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found);
+
+// The verbs of the language whose names begin with prefix (not ""), when there
+// are at most `most` of them: each name is passed to each, in the file's
+// order, and the answer is true. When there are more, each is not called and
+// the answer is false. The candidate infinitives of one inflected form mostly
+// share a beginning that few verbs have. Over a database in order, a verb
+// counts as DbVerbExists counts it.
+bool DbVerbsBeginningWith(int langid, std::string_view prefix, std::size_t most,
+                          const std::function<void(std::string_view)>& each);
 
 // The binary search of the verb lookup: steered by verb, a probed entry matches
 // when its name is verb or one of the alternatives. On a match, rules receive

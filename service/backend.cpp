@@ -60,6 +60,10 @@ std::string DbNearestVerb(int langid, std::string_view word) { return engine::Db
 void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found) {
   engine::DbVerbsAmong(langid, words, found);
 }
+bool DbVerbsBeginningWith(int langid, std::string_view prefix, std::size_t most,
+                          const std::function<void(std::string_view)>& each) {
+  return engine::DbVerbsBeginningWith(langid, prefix, most, each);
+}
 
 std::string TenseNames(int langid) { return std::string(TTenseNames().GetTenseNames(langid)); }
 

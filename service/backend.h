@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +65,10 @@ std::string DbNearestVerb(int langid, std::string_view word);
 // The positions of the verbs of the language among words, which come in byte
 // order (engine::DbVerbsAmong).
 void DbVerbsAmong(int langid, std::span<const std::string_view> words, std::vector<std::size_t>& found);
+// The verbs of the language that begin with prefix, when at most `most` do
+// (engine::DbVerbsBeginningWith).
+bool DbVerbsBeginningWith(int langid, std::string_view prefix, std::size_t most,
+                          const std::function<void(std::string_view)>& each);
 
 // --- the tense-name trees -----------------------------------------------------
 

@@ -206,6 +206,7 @@ struct Workspace {
   std::vector<Sorted> order;            // the verbs in byte order
   std::vector<std::string_view> names;  // their infinitives in that order
   std::vector<std::size_t> found;       // the places in names of the verbs of the database
+  bool inDatabase = false;              // whether an infinitive is a verb of the database
   std::vector<Conjugated> conjugated;
   std::size_t conjugatedUsed = 0;
   std::vector<std::uint32_t> standing;  // the candidates confirmed whose lines stand
@@ -395,7 +396,15 @@ void ReadItems(std::string_view raw, Workspace& w) {
       const std::string_view infinitive(start, static_cast<std::size_t>(open - start));
       const std::string_view percent(percentage, static_cast<std::size_t>(p - percentage));
       w.hundred = w.hundred || (percent.size() >= 3 && ReadsHundred(percent));
-      w.candidates.push_back({infinitive, percent, tense, person, VerbOf(w, infinitive, period, end)});
+      const std::uint32_t verb = VerbOf(w, infinitive, period, end);
+      // Filled where it lies: a candidate made aside and copied in is read back
+      // in blocks just after its fields were written one by one, which stalls.
+      Candidate& c = w.candidates.emplace_back();
+      c.infinitive = infinitive;
+      c.percentage = percent;
+      c.tense = tense;
+      c.person = person;
+      c.verb = verb;
       start = p + 1;
       continue;
     }
@@ -412,21 +421,45 @@ void ReadItems(std::string_view raw, Workspace& w) {
 }
 
 // The verb of text among the candidates' infinitives; nullptr when none is.
-const Verb* FindVerb(const Workspace& w, std::string_view text) {
+Verb* FindVerb(Workspace& w, std::string_view text) {
   const Key k = KeyOf(text, text.data() + text.size());
   const std::uint64_t hash = HashOf(k, text.size());
   const std::size_t mask = w.slots.size() - 1;
   for (std::size_t at = hash & mask; w.slots[at] != 0; at = (at + 1) & mask) {
-    const Verb& v = w.verbs[w.slots[at] - 1];
+    Verb& v = w.verbs[w.slots[at] - 1];
     if (IsVerb(v, text, k, hash)) return &v;
   }
   return nullptr;
 }
 
-// Marks the infinitives that are verbs of the database, looked up in byte
-// order: each search walks on from where the one before it ended, and the
-// candidates of one word mostly lie near each other among the verbs.
+// The beginning that every infinitive of the candidates has.
+std::string_view SharedBeginning(const Workspace& w) {
+  std::string_view shared = w.verbs.empty() ? std::string_view() : w.verbs.front().infinitive;
+  for (const Verb& v : w.verbs) {
+    const std::size_t most = std::min(shared.size(), v.infinitive.size());
+    std::size_t n = 0;
+    while (n < most && shared[n] == v.infinitive[n]) ++n;
+    shared = shared.substr(0, n);
+  }
+  return shared;
+}
+
+// Marks the infinitives that are verbs of the database. Where no more verbs
+// of the database begin as all of them do than there are infinitives
+// ("finissions": finir, finasser, ... against finisser, finissionner, ...),
+// those verbs are looked up among the infinitives. Otherwise the infinitives
+// are looked up in byte order: each search walks on from where the one before
+// it ended, and the candidates of one word mostly lie near each other among
+// the verbs.
 void MarkDatabaseVerbs(std::int32_t langid, Workspace& w) {
+  w.inDatabase = false;
+  const std::string_view shared = SharedBeginning(w);
+  // A single letter begins too many verbs of any list worth the search.
+  if (shared.size() >= 2 && backend::DbVerbsBeginningWith(langid, shared, w.verbs.size(), [&w](std::string_view name) {
+        if (Verb* v = FindVerb(w, name)) w.inDatabase = v->inDatabase = true;
+      })) {
+    return;
+  }
   // The infinitives of one word often share their first eight bytes
   // ("finissions": finisser, finissionner, ...): they are sorted by their first
   // sixteen, and by the rest where those are equal.
@@ -442,6 +475,7 @@ void MarkDatabaseVerbs(std::int32_t langid, Workspace& w) {
   w.found.clear();
   backend::DbVerbsAmong(langid, w.names, w.found);
   for (const std::size_t at : w.found) w.verbs[w.order[at].verb].inDatabase = true;
+  w.inDatabase = !w.found.empty();
 }
 
 // Whether the cell the candidate names writes the word.
@@ -517,7 +551,7 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   // and the other candidates only when that leaves the answer open.
   MarkDatabaseVerbs(langid, w);
   const auto count = static_cast<std::uint32_t>(w.candidates.size());
-  for (std::uint32_t i = 0; i < count && !w.found.empty(); ++i) {
+  for (std::uint32_t i = 0; i < count && w.inDatabase; ++i) {
     const Candidate& c = w.candidates[i];
     Verb& v = w.verbs[c.verb];
     // A verb's line stands once, from its first confirming cell.

@@ -133,6 +133,47 @@ TEST(VerbDatabase, VerbsAmongWordsInOrderAreTheOnesThatExist) {
   }
 }
 
+// The verbs that begin with a prefix, in order, when there are no more than
+// asked for; none at all when there are more.
+TEST(VerbDatabase, VerbsBeginningWithAPrefix) {
+  FixtureDb db(std::vector<FixtureVerb>{{3, "finir", 2, ""},
+                                        {3, "finasser", 1, ""},
+                                        {3, "fin", 1, ""},
+                                        {3, "figer", 1, ""},
+                                        {3, "finaliser", 1, ""},
+                                        {3, "fio", 1, ""},
+                                        {3, "fîner", 1, ""},
+                                        {4, "finire", 3, ""}});
+  struct Case {
+    std::string_view prefix;
+    std::size_t most;
+    bool answered;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"fin", 4, true, {"fin", "finaliser", "finasser", "finir"}},
+      {"fin", 9, true, {"fin", "finaliser", "finasser", "finir"}},
+      {"fin", 3, false, {}},
+      {"fina", 2, true, {"finaliser", "finasser"}},
+      {"fi", 7, true, {"figer", "fin", "finaliser", "finasser", "finir", "fio"}},
+      {"finir", 1, true, {"finir"}},
+      {"finirx", 1, true, {}},
+      {"fî", 1, true, {"fîner"}},
+      {"a", 0, true, {}},
+      {"zz", 1, true, {}},
+      {"", 9, false, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names;
+    EXPECT_EQ(DbVerbsBeginningWith(3, c.prefix, c.most, [&](std::string_view n) { names.emplace_back(n); }),
+              c.answered)
+        << c.prefix << " " << c.most;
+    EXPECT_EQ(names, c.names) << c.prefix << " " << c.most;
+  }
+  bool called = false;
+  EXPECT_TRUE(DbVerbsBeginningWith(5, "fin", 9, [&](std::string_view) { called = true; }));
+  EXPECT_FALSE(called);
+}
+
 TEST(VerbDatabase, MissingOrClosedDatabaseHasNoVerbs) {
   EXPECT_EQ(OpenVerbDatabase("/nonexistent/folder/verb.db"), -1);
   {
