@@ -49,7 +49,11 @@ BENCHMARK_CAPTURE(BM_GetInfinitiveOf, ger, 22, u"sahest");
 
 void BM_QueryOf(benchmark::State& state, std::int32_t langid, const char* form) {
   service::LinkedMorpho morpho;
-  for (auto _ : state) benchmark::DoNotOptimize(morpho.QueryCodePage(langid, form));
+  std::string answer;  // kept from one query to the next, as the search keeps it
+  for (auto _ : state) {
+    morpho.QueryCodePage(langid, form, answer);
+    benchmark::DoNotOptimize(answer.data());
+  }
 }
 BENCHMARK_CAPTURE(BM_QueryOf, esp, 1, "cantásemos");
 BENCHMARK_CAPTURE(BM_QueryOf, fra, 3, "finissions");

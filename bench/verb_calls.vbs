@@ -1,5 +1,6 @@
 ' What a script client pays for one late-bound call of the class verb, run by
-' cscript: GetInflectionW, GetVerbType, DataBaseisopen and GetInfinitive, beside
+' cscript: GetInflectionW, GetVerbType, DataBaseisopen and GetInfinitive (English
+' and French, each beside a GetInflectionW of its language), beside
 ' an empty loop and a trivial member of another server (Scripting.Dictionary's
 ' Count) for the script host's own cost. Needs conjugator.dll and radicor.dll
 ' registered (scripts/demo leaves them so in build/demo/wineprefix):
@@ -50,6 +51,18 @@ Function Spent(kind)
       For i = 1 To n
         x = verb.GetInfinitive("thought", 20)
       Next
+    Case 6
+      For i = 1 To n
+        x = verb.GetInflectionW("think", 20, 2, 0)
+      Next
+    Case 7
+      For i = 1 To n
+        x = verb.GetInfinitive("finissions", 3)
+      Next
+    Case 8
+      For i = 1 To n
+        x = verb.GetInflectionW("finir", 3, 1, 0)
+      Next
   End Select
   Spent = Timer - start
 End Function
@@ -71,3 +84,6 @@ Report "GetInflectionW(""cantar"", 1, 0, 1)", 2
 Report "GetVerbType(""cantar"", 1)", 3
 Report "DataBaseisopen", 4
 Report "GetInfinitive(""thought"", 20)", 5
+Report "GetInflectionW(""think"", 20, 2, 0)", 6
+Report "GetInfinitive(""finissions"", 3)", 7
+Report "GetInflectionW(""finir"", 3, 1, 0)", 8

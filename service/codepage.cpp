@@ -127,7 +127,13 @@ std::u16string Cp1252ToWideUntilNul(std::string_view text) { return Widened<true
 std::size_t Cp1252ToWideUntilNul(std::string_view text, char16_t* out) { return Widen<true>(text, out); }
 
 std::string WideToCp1252(std::u16string_view text) {
-  std::string r(text.size(), '?');
+  std::string r;
+  WideToCp1252(text, r);
+  return r;
+}
+
+void WideToCp1252(std::u16string_view text, std::string& r) {
+  r.assign(text.size(), '?');
   const std::size_t n = text.size();
   const auto each = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
@@ -152,11 +158,10 @@ std::string WideToCp1252(std::u16string_view text) {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) eight(i);
     if (i < n) eight(n - 8);
-    return r;
+    return;
   }
 #endif
   each(0, n);
-  return r;
 }
 
 }  // namespace service

@@ -42,5 +42,7 @@ std::size_t Cp1252ToWideUntilNul(std::string_view text, char16_t* out);
 // A character the code page lacks becomes "?" (the code page's default
 // character); so does each half of a surrogate pair.
 std::string WideToCp1252(std::u16string_view text);
+// The same written into out, whose storage is kept where it has room.
+void WideToCp1252(std::u16string_view text, std::string& out);
 
 }  // namespace service

@@ -199,7 +199,8 @@ struct Conjugated {
 // that its lists and the strings of its conjugations keep their storage from
 // one query to the next.
 struct Workspace {
-  std::string_view answer;  // the evaluator's, which the texts below lie in
+  std::string raw;          // the evaluator's answer
+  std::string_view answer;  // raw, which the texts below lie in
   std::vector<Candidate> candidates;
   std::vector<Verb> verbs;
   std::vector<std::uint32_t> slots;  // 1 + the index of a Verb; 0 for a free slot
@@ -213,12 +214,18 @@ struct Workspace {
   bool hundred = false;                 // whether a candidate's percentage reads "100"
 };
 
-// The calling thread's workspace, emptied. A search takes it once the
-// evaluator has answered: while the query runs, the thread may serve another
-// GetInfinitive (see Tverb::GetInfinitive), and after it a search calls nothing
-// that could.
-Workspace& FreshWorkspace() {
+// The calling thread's workspace. While a query runs, the thread may serve
+// another GetInfinitive (see Tverb::GetInfinitive), which takes it too: a search
+// writes in it only once the evaluator has answered, and after that calls
+// nothing that could serve another.
+Workspace& ThreadWorkspace() {
   static thread_local Workspace w;
+  return w;
+}
+
+// The same, emptied but for the answer.
+Workspace& FreshWorkspace() {
+  Workspace& w = ThreadWorkspace();
   w.candidates.clear();
   w.verbs.clear();
   w.slots.assign(128, 0);
@@ -397,14 +404,9 @@ void ReadItems(std::string_view raw, Workspace& w) {
       const std::string_view percent(percentage, static_cast<std::size_t>(p - percentage));
       w.hundred = w.hundred || (percent.size() >= 3 && ReadsHundred(percent));
       const std::uint32_t verb = VerbOf(w, infinitive, period, end);
-      // Filled where it lies: a candidate made aside and copied in is read back
+      // Made where it lies: a candidate made aside and copied in is read back
       // in blocks just after its fields were written one by one, which stalls.
-      Candidate& c = w.candidates.emplace_back();
-      c.infinitive = infinitive;
-      c.percentage = percent;
-      c.tense = tense;
-      c.person = person;
-      c.verb = verb;
+      w.candidates.emplace_back(infinitive, percent, tense, person, verb);
       start = p + 1;
       continue;
     }
@@ -526,7 +528,9 @@ class Lines {
 }  // namespace
 
 std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected) {
-  return morpho.QueryCodePage(langid, inflected);
+  std::string raw;
+  morpho.QueryCodePage(langid, inflected, raw);
+  return raw;
 }
 
 bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item) {
@@ -539,7 +543,9 @@ bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::stri
 bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected,
                      std::vector<std::string>& result) {
   Lines lines(result);
-  const std::string raw = QueryInfinitives(morpho, langid, inflected);
+  // The answer is written once the evaluator has answered (Tmorpho::QueryCodePage).
+  std::string& raw = ThreadWorkspace().raw;
+  morpho.QueryCodePage(langid, inflected, raw);
   Workspace& w = FreshWorkspace();
   // Every item is read first: one whose numbers are no integers fails the
   // search, whichever items come before it.

@@ -18,17 +18,21 @@ class LinkedMorpho final : public Tmorpho {
  public:
   void SetLanguage(std::int32_t langid) override { morpho_.SetLanguage(langid); }
   void SetInflectedForm(std::u16string_view text) override { morpho_.SetInflectedForm(WideToCp1252(text)); }
-  std::u16string ReadInfinitiveRaw() override { return Cp1252ToWide(ReadCodePage()); }
-  std::string QueryCodePage(std::int32_t langid, std::string_view text) override {
+  std::u16string ReadInfinitiveRaw() override {
+    std::string answer;
+    ReadCodePage(answer);
+    return Cp1252ToWide(answer);
+  }
+  void QueryCodePage(std::int32_t langid, std::string_view text, std::string& answer) override {
     morpho_.SetLanguage(langid);
     morpho_.SetInflectedForm(text);
-    return ReadCodePage();
+    ReadCodePage(answer);
   }
 
  private:
-  std::string ReadCodePage() {
+  void ReadCodePage(std::string& answer) {
     try {
-      return morpho_.GetInfinitiveRaw();
+      morpho_.GetInfinitiveRaw(answer);
     } catch (const evaluator::EvalError& e) {
       throw Error(Cp1252ToWide(e.what()));  // quotes the database's own text
     }

@@ -36,10 +36,12 @@ class Tmorpho {
     return ReadInfinitiveRaw();
   }
   // The query in code page 1252 text both ways, as the infinitive search asks
-  // it. A client whose evaluator reads and answers 8-bit text in that code page
-  // passes it on as it is.
-  virtual std::string QueryCodePage(std::int32_t langid, std::string_view text) {
-    return WideToCp1252(Query(langid, Cp1252ToWide(text)));
+  // it, the candidate list written into answer (which the search keeps from one
+  // query to the next: the list runs to kilobytes). A client whose evaluator
+  // reads and answers 8-bit text in that code page passes it on as it is. The
+  // answer is written once the evaluator has answered.
+  virtual void QueryCodePage(std::int32_t langid, std::string_view text, std::string& answer) {
+    WideToCp1252(Query(langid, Cp1252ToWide(text)), answer);
   }
 };
 

@@ -36,7 +36,8 @@ Imorpho* Methods(const ComPtr<IDispatch>& d) { return static_cast<Imorpho*>(d.Ge
 
 void PutLanguage(const ComPtr<IDispatch>& morpho, std::int32_t langid) { Check(Methods(morpho)->put_language(langid)); }
 
-void PutInflectedForm(const ComPtr<IDispatch>& morpho, std::u16string_view text) {
+// form: a BSTR the caller keeps.
+void PutInflectedForm(const ComPtr<IDispatch>& morpho, BSTR form) {
   OLECHAR name[] = L"inflectedform";
   LPOLESTR names[] = {name};
   DISPID id = 0;
@@ -44,13 +45,12 @@ void PutInflectedForm(const ComPtr<IDispatch>& morpho, std::u16string_view text)
   VARIANT arg;
   VariantInit(&arg);
   arg.vt = VT_BSTR;
-  arg.bstrVal = com::NewBstr(text);
+  arg.bstrVal = form;
   DISPID named = DISPID_PROPERTYPUT;
   DISPPARAMS params{&arg, &named, 1, 1};
   EXCEPINFO excep{};
   const HRESULT hr =
       morpho->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYPUT, &params, nullptr, &excep, nullptr);
-  VariantClear(&arg);
   if (hr == DISP_E_EXCEPTION) {
     if (excep.pfnDeferredFillIn) excep.pfnDeferredFillIn(&excep);
     const HRESULT code = excep.scode ? excep.scode : E_UNEXPECTED;
@@ -117,23 +117,30 @@ ComPtr<IDispatch> MorphoClient::Interface() {
 
 void MorphoClient::SetLanguage(std::int32_t langid) { PutLanguage(Interface(), langid); }
 
-void MorphoClient::SetInflectedForm(std::u16string_view text) { PutInflectedForm(Interface(), text); }
+void MorphoClient::SetInflectedForm(std::u16string_view text) {
+  const com::OwnedBstr form(com::NewBstr(text));
+  PutInflectedForm(Interface(), form.get());
+}
 
 std::u16string MorphoClient::ReadInfinitiveRaw() { return std::u16string(com::View(ReadRaw(Interface()).get())); }
 
-com::OwnedBstr MorphoClient::QueryRaw(std::int32_t langid, std::u16string_view text) {
+com::OwnedBstr MorphoClient::QueryRaw(std::int32_t langid, BSTR form) {
   const ComPtr<IDispatch> morpho = Interface();
   PutLanguage(morpho, langid);
-  PutInflectedForm(morpho, text);
+  PutInflectedForm(morpho, form);
   return ReadRaw(morpho);
 }
 
 std::u16string MorphoClient::Query(std::int32_t langid, std::u16string_view text) {
-  return std::u16string(com::View(QueryRaw(langid, text).get()));
+  const com::OwnedBstr form(com::NewBstr(text));
+  return std::u16string(com::View(QueryRaw(langid, form.get()).get()));
 }
 
-std::string MorphoClient::QueryCodePage(std::int32_t langid, std::string_view text) {
-  return service::WideToCp1252(com::View(QueryRaw(langid, service::Cp1252ToWide(text)).get()));
+void MorphoClient::QueryCodePage(std::int32_t langid, std::string_view text, std::string& answer) {
+  const com::OwnedBstr form(SysAllocStringLen(nullptr, static_cast<UINT>(text.size())));
+  if (!form) throw std::bad_alloc();
+  service::Cp1252ToWide(text, reinterpret_cast<char16_t*>(form.get()));
+  service::WideToCp1252(com::View(QueryRaw(langid, form.get()).get()), answer);
 }
 
 }  // namespace conjugator

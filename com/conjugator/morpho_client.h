@@ -41,12 +41,13 @@ class MorphoClient final : public service::Tmorpho {
   std::u16string ReadInfinitiveRaw() override;
   std::u16string Query(std::int32_t langid, std::u16string_view text) override;
   // The candidate list narrowed from the evaluator's own string, which runs to
-  // kilobytes, without a copy between.
-  std::string QueryCodePage(std::int32_t langid, std::string_view text) override;
+  // kilobytes, without a copy between; the form widened straight into the
+  // string passed.
+  void QueryCodePage(std::int32_t langid, std::string_view text, std::string& answer) override;
 
  private:
   // The three steps of a query; the answer is the evaluator's string.
-  com::OwnedBstr QueryRaw(std::int32_t langid, std::u16string_view text);
+  com::OwnedBstr QueryRaw(std::int32_t langid, BSTR form);
   // The connected interface, for the calling thread.
   Microsoft::WRL::ComPtr<IDispatch> Interface();
 

@@ -83,7 +83,9 @@ HRESULT MorphoObject::get_getinfinitiveraw(BSTR* Value) {
     }
     evaluator::Morpho morpho;
     morpho.SetLanguage(language_);
-    morpho.SetInflectedForm(ToAnsi(form_));
+    // A verb's text has characters of code page 1252 only, which narrow to
+    // their own bytes there.
+    morpho.SetInflectedForm(AnsiWidensAsCp1252() ? service::WideToCp1252(form_) : ToAnsi(form_));
     try {
       morpho.GetInfinitiveRaw(answer_);
     } catch (const evaluator::EvalError& e) {

@@ -171,6 +171,9 @@ TEST(CodePage1252, TextsOfAnyLengthNarrowAsTheirCharactersOneByOne) {
         std::string want;
         for (const char16_t c : text) want += WideToCp1252(std::u16string_view(&c, 1));
         EXPECT_EQ(WideToCp1252(text), want) << "length " << length << ", " << int{special} << " at " << at;
+        std::string kept(40, 'x');  // storage that held a longer text
+        WideToCp1252(text, kept);
+        EXPECT_EQ(kept, want) << "length " << length << ", " << int{special} << " at " << at << ", into kept storage";
       }
     }
   }
