@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -11,27 +12,36 @@ namespace evaluator {
 namespace {
 
 // score x 999 / (10 x total), truncated toward zero, for the scores of one
-// answer. Where no score is negative the quotient comes from a multiplication
-// by the divisor's reciprocal, set right by at most a step each way: the
-// dividend stays below 2^53, so it is exact as a double, and the estimate is
-// off by less than one.
+// answer. Where no score is negative the quotient is a multiplication by a
+// fixed-point reciprocal of the divisor d and a shift (division by an
+// invariant integer, after Granlund and Montgomery): with 2^(l-1) <= d < 2^l,
+// N + l >= 64 and m = floor(2^(N+l) / d) + 1 (below 2^(N+1) + 1),
+// floor(n / d) = floor(n m / 2^(N+l)) for every n below 2^N: the high half of
+// the 128-bit product, shifted. A dividend is a count of 32 bits times the
+// letters of a rule times 999, below 2^53 <= 2^N; any other is divided out.
 class Percentage {
  public:
-  Percentage(std::int64_t total, bool negative)
-      : divisor_(10 * total), reciprocal_(negative ? 0.0 : 1.0 / static_cast<double>(divisor_)) {}
+  Percentage(std::int64_t total, bool negative) : divisor_(10 * total) {
+    if (negative || divisor_ <= 0) return;
+    const auto d = static_cast<std::uint64_t>(divisor_);
+    const int l = std::bit_width(d);
+    const int shift = std::max(kBits, 64 - l) + l;  // N + l, N from 53 to 60: m fits in 64 bits
+    multiplier_ = static_cast<std::uint64_t>((static_cast<unsigned __int128>(1) << shift) / d) + 1;
+    highShift_ = shift - 64;
+  }
 
   std::int64_t Of(std::int64_t score) const {
     const std::int64_t dividend = score * 999;
-    if (reciprocal_ == 0.0) return dividend / divisor_;
-    auto quotient = static_cast<std::int64_t>(static_cast<double>(dividend) * reciprocal_);
-    if (quotient * divisor_ > dividend) --quotient;
-    else if ((quotient + 1) * divisor_ <= dividend) ++quotient;
-    return quotient;
+    if (multiplier_ == 0 || static_cast<std::uint64_t>(dividend) >> kBits != 0) return dividend / divisor_;
+    const auto high = static_cast<std::uint64_t>((static_cast<unsigned __int128>(dividend) * multiplier_) >> 64);
+    return static_cast<std::int64_t>(high >> highShift_);
   }
 
  private:
+  static constexpr int kBits = 53;  // the dividends the multiplication serves are below 2^53
   std::int64_t divisor_;
-  double reciprocal_;  // 0 where a score is negative: the quotient is divided out
+  std::uint64_t multiplier_ = 0;  // 0 where a score is negative: the quotient is divided out
+  int highShift_ = 0;
 };
 
 // A percentage below 100 and the "/" after it, "0/" to "99/", in four bytes

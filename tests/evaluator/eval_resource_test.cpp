@@ -214,6 +214,29 @@ TEST(Evaluate, WritesEveryRuleOfAWordThatMatchesHundreds) {
   }
 }
 
+// Each percentage is score x 999 / (10 x total) truncated, for totals and
+// scores of every size a count gives, and where the quotient is exact.
+TEST(Evaluate, PercentagesAreTheIntegerQuotients) {
+  const auto answer = [](std::int64_t a, std::int64_t b) {
+    return "xr{0.3}" + std::to_string(a * 999 / (10 * (a + b))) + "/xs{0.3}" + std::to_string(b * 999 / (10 * (a + b))) + "/";
+  };
+  std::vector<std::pair<std::int64_t, std::int64_t>> counts;
+  for (std::int64_t a = 0; a <= 30; ++a)
+    for (std::int64_t b = 1; b <= 30; ++b) counts.emplace_back(a, b);
+  std::mt19937_64 random(20261218);
+  for (int i = 0; i < 300; ++i) {
+    const std::int64_t m = 1 + static_cast<std::int64_t>(random() % 2'000'000);
+    const std::int64_t q = static_cast<std::int64_t>(random() % 100);
+    counts.emplace_back(10 * q * m, (999 - 10 * q) * m);  // the quotient is q exactly
+    counts.emplace_back(static_cast<std::int64_t>(random() % 2'147'483'648),
+                        1 + static_cast<std::int64_t>(random() % 2'147'483'647));
+  }
+  for (const auto& [a, b] : counts) {
+    const std::vector<std::string> rules = {"{0.3}>r|" + std::to_string(a), "{0.3}>s|" + std::to_string(b)};
+    ASSERT_EQ(Evaluate({{1, rules}}, 1, "x"), answer(a, b)) << a << " " << b;
+  }
+}
+
 TEST(Evaluate, GivesNothingWhenNoRuleScores) {
   EXPECT_EQ(Evaluate({{1, {"a{20.1}>|10", "{20.1}>|50"}}}, 1, "cant"), "");
   EXPECT_EQ(Evaluate({{1, {"{0.3}>r|5"}}}, 1, ""), "");
