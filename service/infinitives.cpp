@@ -207,7 +207,7 @@ struct Workspace {
   std::vector<Sorted> order;            // the verbs in byte order
   std::vector<std::string_view> names;  // their infinitives in that order
   std::vector<std::size_t> found;       // the places in names of the verbs of the database
-  bool inDatabase = false;              // whether an infinitive is a verb of the database
+  std::size_t databaseVerbs = 0;        // how many of the infinitives are verbs of the database
   std::vector<Conjugated> conjugated;
   std::size_t conjugatedUsed = 0;
   std::vector<std::uint32_t> standing;  // the candidates confirmed whose lines stand
@@ -434,16 +434,18 @@ Verb* FindVerb(Workspace& w, std::string_view text) {
   return nullptr;
 }
 
-// The beginning that every infinitive of the candidates has.
+// The beginning that every infinitive of the candidates has, up to eight
+// bytes: their keys' heads, compared whole.
 std::string_view SharedBeginning(const Workspace& w) {
-  std::string_view shared = w.verbs.empty() ? std::string_view() : w.verbs.front().infinitive;
+  if (w.verbs.empty()) return {};
+  const Verb& first = w.verbs.front();
+  std::size_t shared = std::min<std::size_t>(first.infinitive.size(), 8);
   for (const Verb& v : w.verbs) {
-    const std::size_t most = std::min(shared.size(), v.infinitive.size());
-    std::size_t n = 0;
-    while (n < most && shared[n] == v.infinitive[n]) ++n;
-    shared = shared.substr(0, n);
+    const std::uint64_t differ = v.head ^ first.head;
+    const int same = std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
+    shared = std::min({shared, static_cast<std::size_t>(same / 8), v.infinitive.size()});
   }
-  return shared;
+  return first.infinitive.substr(0, shared);
 }
 
 // Marks the infinitives that are verbs of the database. Where no more verbs
@@ -454,11 +456,15 @@ std::string_view SharedBeginning(const Workspace& w) {
 // it ended, and the candidates of one word mostly lie near each other among
 // the verbs.
 void MarkDatabaseVerbs(std::int32_t langid, Workspace& w) {
-  w.inDatabase = false;
+  w.databaseVerbs = 0;
   const std::string_view shared = SharedBeginning(w);
   // A single letter begins too many verbs of any list worth the search.
   if (shared.size() >= 2 && backend::DbVerbsBeginningWith(langid, shared, w.verbs.size(), [&w](std::string_view name) {
-        if (Verb* v = FindVerb(w, name)) w.inDatabase = v->inDatabase = true;
+        Verb* v = FindVerb(w, name);
+        if (v != nullptr && !v->inDatabase) {
+          v->inDatabase = true;
+          ++w.databaseVerbs;
+        }
       })) {
     return;
   }
@@ -477,7 +483,7 @@ void MarkDatabaseVerbs(std::int32_t langid, Workspace& w) {
   w.found.clear();
   backend::DbVerbsAmong(langid, w.names, w.found);
   for (const std::size_t at : w.found) w.verbs[w.order[at].verb].inDatabase = true;
-  w.inDatabase = !w.found.empty();
+  w.databaseVerbs = w.found.size();
 }
 
 // Whether the cell the candidate names writes the word.
@@ -557,12 +563,15 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   // and the other candidates only when that leaves the answer open.
   MarkDatabaseVerbs(langid, w);
   const auto count = static_cast<std::uint32_t>(w.candidates.size());
-  for (std::uint32_t i = 0; i < count && w.inDatabase; ++i) {
+  for (std::uint32_t i = 0, open = static_cast<std::uint32_t>(w.databaseVerbs); i < count && open != 0; ++i) {
     const Candidate& c = w.candidates[i];
     Verb& v = w.verbs[c.verb];
     // A verb's line stands once, from its first confirming cell.
     if (!v.inDatabase || v.confirmed) continue;
-    if ((v.confirmed = Confirms(langid, inflected, c, w))) w.standing.push_back(i);
+    if ((v.confirmed = Confirms(langid, inflected, c, w))) {
+      w.standing.push_back(i);
+      --open;  // until every verb of the database stands
+    }
   }
   const bool found = !w.standing.empty();
   if (!found || w.hundred) {
