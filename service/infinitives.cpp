@@ -65,6 +65,10 @@ Item Parse(std::string_view item, std::size_t open) {
 
 // An item with its numbers read.
 struct Candidate {
+  Candidate() = default;
+  Candidate(std::string_view i, std::string_view p, std::int32_t t, std::int32_t n, std::uint32_t v)
+      : infinitive(i), percentage(p), tense(t), person(n), verb(v) {}
+
   std::string_view infinitive;
   std::string_view percentage;
   std::int32_t tense = 0;
