@@ -135,15 +135,12 @@ TEST(VerbDatabase, VerbsAmongWordsInOrderAreTheOnesThatExist) {
 
 // The verbs that begin with a prefix, in order, when there are no more than
 // asked for; none at all when there are more.
+const std::vector<FixtureVerb> kFin = {{3, "finir", 2, ""}, {3, "finasser", 1, ""}, {3, "fin", 1, ""},
+                                       {3, "figer", 1, ""}, {3, "finaliser", 1, ""}, {3, "fio", 1, ""},
+                                       {3, "fîner", 1, ""}, {4, "finire", 3, ""}};
+
 TEST(VerbDatabase, VerbsBeginningWithAPrefix) {
-  FixtureDb db(std::vector<FixtureVerb>{{3, "finir", 2, ""},
-                                        {3, "finasser", 1, ""},
-                                        {3, "fin", 1, ""},
-                                        {3, "figer", 1, ""},
-                                        {3, "finaliser", 1, ""},
-                                        {3, "fio", 1, ""},
-                                        {3, "fîner", 1, ""},
-                                        {4, "finire", 3, ""}});
+  FixtureDb db(kFin);
   struct Case {
     std::string_view prefix;
     std::size_t most;
@@ -172,6 +169,33 @@ TEST(VerbDatabase, VerbsBeginningWithAPrefix) {
   bool called = false;
   EXPECT_TRUE(DbVerbsBeginningWith(5, "fin", 9, [&](std::string_view) { called = true; }));
   EXPECT_FALSE(called);
+}
+
+// In a damaged file a verb whose name cannot be read, or a record cut off by
+// the file's end, is passed over; the others are verbs of the prefix in the
+// file's order (which of them, depends on where the search lands, as for the
+// search of a single verb).
+TEST(VerbDatabase, VerbsBeginningWithAPrefixPassOverWhatCannotBeRead) {
+  const std::vector<std::string> all = {"fin", "finaliser", "finasser", "finir"};
+  for (const std::string& damaged : all) {
+    std::string image = BuildImage(kFin);
+    ImageEditor edit(image);
+    const auto cutAt = static_cast<std::size_t>(edit.Find("finir") * edit.recordSize() + 5);  // inside finir
+    edit.SetNameLength(edit.Find(damaged), edit.recLen() + 1);
+    for (const bool cut : {false, true}) {
+      FixtureDb db(cut ? image.substr(0, cutAt) : image);
+      std::vector<std::string> names;
+      EXPECT_TRUE(DbVerbsBeginningWith(3, "fin", 9, [&](std::string_view n) { names.emplace_back(n); })) << damaged;
+      EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << damaged;
+      for (const std::string& n : names) {
+        EXPECT_NE(n, damaged);
+        EXPECT_TRUE(std::find(all.begin(), all.end(), n) != all.end()) << n;
+        if (cut) {
+          EXPECT_NE(n, "finir");  // cut off
+        }
+      }
+    }
+  }
 }
 
 TEST(VerbDatabase, MissingOrClosedDatabaseHasNoVerbs) {
