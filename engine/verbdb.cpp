@@ -594,25 +594,19 @@ bool DbVerbsBeginningWith(int langid, std::string_view prefix, std::size_t most,
   // The verbs that begin with prefix follow one another from the first that
   // does not sort before it; an unreadable one among them is passed over.
   const int first = r.FirstNotBefore(verbs, 0, end, Reader::Padded(prefix), order);
-  const auto named = [&](int n, std::string_view& name) {
-    const unsigned char* p = verbs.At(n);
-    if (p == nullptr || p[0] > r.recLen) return false;  // the length read once, as in VerbName
-    name = {reinterpret_cast<const char*>(p + 1), p[0]};
-    return true;
-  };
   std::string_view name;
   // There are more when the verb `most` places on begins so too.
-  if (most < static_cast<std::size_t>(end - first) && named(first + static_cast<int>(most), name) &&
+  if (most < static_cast<std::size_t>(end - first) && r.VerbName(langid, first + static_cast<int>(most), name) &&
       name.starts_with(prefix)) {
     return false;
   }
   int last = first;
   for (; last < end; ++last) {
-    if (named(last, name) && !name.starts_with(prefix)) break;
+    if (r.VerbName(langid, last, name) && !name.starts_with(prefix)) break;
     if (static_cast<std::size_t>(last - first) == most) return false;
   }
   for (int n = first; n < last; ++n)
-    if (named(n, name)) each(name);
+    if (r.VerbName(langid, n, name)) each(name);
   return true;
 }
 

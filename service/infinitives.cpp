@@ -537,10 +537,8 @@ class Lines {
 
 }  // namespace
 
-std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected) {
-  std::string raw;
+void QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected, std::string& raw) {
   morpho.QueryCodePage(langid, inflected, raw);
-  return raw;
 }
 
 bool ConfirmCandidate(std::int32_t langid, std::string_view inflected, std::string_view item) {
@@ -555,7 +553,7 @@ bool FindInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view infl
   Lines lines(result);
   // The answer is written once the evaluator has answered (Tmorpho::QueryCodePage).
   std::string& raw = ThreadWorkspace().raw;
-  morpho.QueryCodePage(langid, inflected, raw);
+  QueryInfinitives(morpho, langid, inflected, raw);
   Workspace& w = FreshWorkspace();
   // Every item is read first: one whose numbers are no integers fails the
   // search, whichever items come before it.

@@ -20,8 +20,9 @@
 
 namespace service {
 
-// The evaluator's candidate list for the word (code page 1252 both ways).
-std::string QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected);
+// The evaluator's candidate list for the word (code page 1252 both ways),
+// written into raw.
+void QueryInfinitives(Tmorpho& morpho, std::int32_t langid, std::string_view inflected, std::string& raw);
 
 // Whether the word is one of the forms of the cell the item names. An
 // item whose tense or person is no integer throws Error "'<text>' is not a valid

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "service/codepage.h"
+
 namespace com {
 
 // The text of a BSTR argument (a null BSTR is "").
@@ -19,6 +21,14 @@ inline std::u16string_view View(BSTR s) {
 inline BSTR NewBstr(std::u16string_view text) {
   BSTR b = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), static_cast<UINT>(text.size()));
   if (!b) throw std::bad_alloc();
+  return b;
+}
+
+// The same, of text in code page 1252 widened straight into it.
+inline BSTR NewBstrFromCp1252(std::string_view text) {
+  BSTR b = SysAllocStringLen(nullptr, static_cast<UINT>(text.size()));
+  if (!b) throw std::bad_alloc();
+  service::Cp1252ToWide(text, reinterpret_cast<char16_t*>(b));
   return b;
 }
 

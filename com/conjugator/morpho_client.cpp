@@ -137,9 +137,7 @@ std::u16string MorphoClient::Query(std::int32_t langid, std::u16string_view text
 }
 
 void MorphoClient::QueryCodePage(std::int32_t langid, std::string_view text, std::string& answer) {
-  const com::OwnedBstr form(SysAllocStringLen(nullptr, static_cast<UINT>(text.size())));
-  if (!form) throw std::bad_alloc();
-  service::Cp1252ToWide(text, reinterpret_cast<char16_t*>(form.get()));
+  const com::OwnedBstr form(com::NewBstrFromCp1252(text));
   service::WideToCp1252(com::View(QueryRaw(langid, form.get()).get()), answer);
 }
 

@@ -47,12 +47,7 @@ bool AnsiWidensAsCp1252() {
 // Widened from the system's ANSI code page straight into a new BSTR the caller
 // owns: a candidate list runs to kilobytes, and is copied no more than that.
 BSTR FromAnsi(std::string_view text) {
-  if (AnsiWidensAsCp1252()) {
-    BSTR out = SysAllocStringLen(nullptr, static_cast<UINT>(text.size()));
-    if (!out) throw std::bad_alloc();
-    service::Cp1252ToWide(text, reinterpret_cast<char16_t*>(out));
-    return out;
-  }
+  if (AnsiWidensAsCp1252()) return com::NewBstrFromCp1252(text);
   const int length = static_cast<int>(text.size());
   const int n = text.empty() ? 0 : MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
   BSTR out = SysAllocStringLen(nullptr, static_cast<UINT>(n));
